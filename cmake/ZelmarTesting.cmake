@@ -1,0 +1,14 @@
+# zelmar_add_test(<name> LABEL <folder> SOURCES <files...> LIBS <targets...>)
+# One GoogleTest executable; every test in it is registered with CTest and
+# labelled with its folder, so `ctest -L calc` runs one area.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(zelmar_add_test name)
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name}
+    PROPERTIES LABELS ${ARG_LABEL}
+    DISCOVERY_TIMEOUT 120)
+endfunction()

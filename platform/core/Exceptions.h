@@ -1,0 +1,54 @@
+#pragma once
+// The platform's exception classes. Every failure of the class library and
+// of the package is one of these, carrying a message meant for the user.
+
+#include <exception>
+#include <string>
+
+namespace platform {
+
+class Exception : public std::exception {
+public:
+  explicit Exception(std::string Message) : FMessage(std::move(Message)) {}
+  ~Exception() override;
+
+  const std::string& Message() const noexcept { return FMessage; }
+  void SetMessage(std::string Value) { FMessage = std::move(Value); }
+  const char* what() const noexcept override { return FMessage.c_str(); }
+
+private:
+  std::string FMessage;
+};
+
+class EConvertError : public Exception { public: using Exception::Exception; };
+class EListError : public Exception { public: using Exception::Exception; };
+
+// Floating-point faults. Their texts are the run time's, so each class has a
+// default constructor giving its standard message.
+class EMathError : public Exception { public: using Exception::Exception; };
+
+class EZeroDivide : public EMathError {
+public:
+  EZeroDivide() : EMathError("Floating point division by zero") {}
+  using EMathError::EMathError;
+};
+
+class EInvalidOp : public EMathError {
+public:
+  EInvalidOp() : EMathError("Invalid floating point operation") {}
+  using EMathError::EMathError;
+};
+
+class EOverflow : public EMathError {
+public:
+  EOverflow() : EMathError("Floating point overflow") {}
+  using EMathError::EMathError;
+};
+
+class EUnderflow : public EMathError {
+public:
+  EUnderflow() : EMathError("Floating point underflow") {}
+  using EMathError::EMathError;
+};
+
+} // namespace platform
