@@ -22,6 +22,14 @@ private:
 
 class EConvertError : public Exception { public: using Exception::Exception; };
 class EListError : public Exception { public: using Exception::Exception; };
+class EStringListError : public EListError { public: using EListError::EListError; };
+
+// File and stream failures; each message names the file and the system's reason.
+class EStreamError : public Exception { public: using Exception::Exception; };
+class EFCreateError : public EStreamError { public: using EStreamError::EStreamError; };
+class EFOpenError : public EStreamError { public: using EStreamError::EStreamError; };
+class EFilerError : public EStreamError { public: using EStreamError::EStreamError; };
+class EWriteError : public EFilerError { public: using EFilerError::EFilerError; };
 
 // Floating-point faults. Their texts are the run time's, so each class has a
 // default constructor giving its standard message.
