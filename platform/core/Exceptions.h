@@ -59,4 +59,10 @@ public:
   using EMathError::EMathError;
 };
 
+// Drawing: a picture that cannot be built or loaded (a bad or unknown
+// bitmap resource), and an operation the drawing layer cannot carry out
+// (a canvas without a device, a missing font, a file not written).
+class EInvalidGraphic : public Exception { public: using Exception::Exception; };
+class EInvalidGraphicOperation : public Exception { public: using Exception::Exception; };
+
 } // namespace platform
