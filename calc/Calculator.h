@@ -1,0 +1,54 @@
+#pragma once
+// TCalculator: an expression and a store of variables. Reading Result
+// evaluates the expression; its names resolve first to the built-ins of
+// DefCalcProc, then to the calculator's variables, and its assignments
+// create or change them. Descendants add names by overriding Callback.
+
+#include "calc/CalcVarList.h"
+#include "calc/Functions.h"
+#include "platform/core/Persistent.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+class TCalculator : public platform::TPersistent {
+public:
+  TCalculator() = default;
+  ~TCalculator() override;
+
+  // Published: Expression (read and written directly) and Result (read only).
+  std::string GetExpression() const { return FExpression; }
+  void SetExpression(std::string Value) { FExpression = std::move(Value); }
+  // Evaluates Expression anew, running its assignments each time.
+  double GetResult();
+
+  // Names are stored and compared exactly, case included, while an
+  // expression passes them in lower case: "A" stored here is not reachable
+  // from an expression.
+  void SetVar(std::string_view Name, double Value);
+  // Raises ECalculate with the unknown-name message when Name is not stored.
+  double GetVar(std::string_view Name) const;
+  // The name at position Index, in the order of first storing; raises
+  // platform::EListError past the last one.
+  std::string NameOf(uint16_t Index) const;
+  void ClearVars();
+
+  // The built-ins first (so "pi" always reads as pi), then the variables;
+  // an unknown function is left to the evaluator's error.
+  virtual bool Callback(TCalcCBType CBType, std::string_view Name, double& Value);
+
+private:
+  std::string FExpression;
+  TCalcVarList FVars;
+};
+
+// The TCalcProc of TCalculator::GetResult: it reaches the Callback of the
+// calculator being evaluated on this thread (through the virtual method, so
+// a descendant's override answers). Outside such an evaluation it knows
+// no name.
+bool CalculatorProc(TCalcCBType CBType, std::string_view Name, double& Value);
+
+} // namespace calc

@@ -1,0 +1,87 @@
+#include "calc/Functions.h"
+
+#include "calc/Arith.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace calc {
+namespace {
+
+long double Ln(long double X) {
+  if (X < 0) RaiseInvalidOp();
+  if (X == 0) RaiseZeroDivide(); // the pole of the logarithm
+  return std::log(X);
+}
+
+// Computes function Name of X in extended precision; false for a name it
+// does not know. Names are told apart by length first, so an unknown name
+// costs a comparison or two.
+bool Evaluate(std::string_view Name, long double X, long double& R) {
+  switch (Name.size()) {
+  case 2:
+    if (Name != "ln") return false;
+    R = Ln(X);
+    return true;
+  case 3:
+    if (Name == "sin") R = std::sin(X);
+    else if (Name == "cos") R = std::cos(X);
+    else if (Name == "tan") R = std::sin(X) / std::cos(X);
+    else if (Name == "exp") R = std::exp(X);
+    else return false;
+    return true;
+  case 4:
+    if (Name != "atan") return false;
+    R = std::atan(X);
+    return true;
+  default: return false;
+  }
+}
+
+bool IsWhole(double Y) { return std::trunc(Y) == Y; }
+
+// Whole numbers of 2^53 and beyond are all even.
+bool IsOdd(double Y) { return std::fabs(Y) < 9007199254740992.0 && std::fmod(Y, 2.0) != 0; }
+
+} // namespace
+
+bool DefCalcProc(TCalcCBType CBType, std::string_view Name, double& Value) {
+  switch (CBType) {
+  case ctGetValue:
+    if (Name != "pi") return false;
+    Value = std::numbers::pi;
+    return true;
+  case ctFunction: {
+    long double R;
+    if (!Evaluate(Name, Value, R)) return false;
+    Value = Checked(R);
+    return true;
+  }
+  default: return false;
+  }
+}
+
+double power(double X, double Y) {
+  if (X == 0) {
+    if (Y < 0) RaiseZeroDivide();
+    return Y == 0 ? 1 : 0;
+  }
+  if (X > 0) return Checked(std::exp(std::log(static_cast<long double>(X)) * Y));
+  // A negative base has a real power only for a whole exponent: take it
+  // of the magnitude, then give it the sign.
+  if (!IsWhole(Y)) RaiseInvalidOp();
+  const double Magnitude = Checked(std::exp(std::log(-static_cast<long double>(X)) * Y));
+  return IsOdd(Y) ? -Magnitude : Magnitude;
+}
+
+long double fmod(long double X, long double Y) {
+  if (Y == 0) {
+    if (X == 0) RaiseInvalidOp();
+    RaiseZeroDivide();
+  }
+  const long double Q = X / Y;
+  if (!std::isfinite(Q)) RaiseOverflow();
+  return X - std::trunc(Q) * Y;
+}
+
+} // namespace calc
