@@ -66,18 +66,19 @@ bool Agree(std::span<TEvaluator* const> Evaluators) {
   return Ok;
 }
 
-std::vector<size_t> BatchSizes(TEvaluator& Reference, std::chrono::nanoseconds Target) {
-  std::vector<size_t> Batches;
-  for (size_t Case = 0; Case < BenchCases.size(); ++Case) {
-    size_t Count = 16;
-    while (TimeBatch(Reference, Case, Count) < Target) Count *= 2;
-    Batches.push_back(Count);
+TBatches BatchSizes(std::span<TEvaluator* const> Evaluators, std::chrono::nanoseconds Target) {
+  TBatches Batches(Evaluators.size());
+  for (size_t E = 0; E < Evaluators.size(); ++E) {
+    for (size_t Case = 0; Case < BenchCases.size(); ++Case) {
+      size_t Count = 1;
+      while (TimeBatch(*Evaluators[E], Case, Count) < Target) Count *= 2;
+      Batches[E].push_back(Count);
+    }
   }
   return Batches;
 }
 
-TTimings Measure(std::span<TEvaluator* const> Evaluators, const std::vector<size_t>& Batches,
-                 int Rounds) {
+TTimings Measure(std::span<TEvaluator* const> Evaluators, const TBatches& Batches, int Rounds) {
   const size_t N = Evaluators.size();
   // Samples[evaluator][case][round]
   std::vector<std::vector<std::vector<double>>> Samples(
@@ -87,9 +88,10 @@ TTimings Measure(std::span<TEvaluator* const> Evaluators, const std::vector<size
       // Rotating who goes first spreads any warm-up or drift over all.
       for (size_t K = 0; K < N; ++K) {
         const size_t E = (K + static_cast<size_t>(Round)) % N;
-        const auto Elapsed = std::chrono::duration<double, std::nano>(
-            TimeBatch(*Evaluators[E], Case, Batches[Case]));
-        Samples[E][Case].push_back(Elapsed.count() / static_cast<double>(Batches[Case]));
+        const size_t Count = Batches[E][Case];
+        const auto Elapsed =
+            std::chrono::duration<double, std::nano>(TimeBatch(*Evaluators[E], Case, Count));
+        Samples[E][Case].push_back(Elapsed.count() / static_cast<double>(Count));
       }
     }
   }

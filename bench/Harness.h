@@ -19,11 +19,14 @@ using TTimings = std::vector<std::vector<double>>;
 // rounding). Prints each disagreement, and each error, on stderr.
 bool Agree(std::span<TEvaluator* const> Evaluators);
 
-// Per case, the number of evaluations that take Reference about Target.
-std::vector<size_t> BatchSizes(TEvaluator& Reference, std::chrono::nanoseconds Target);
+// Evaluations per batch, indexed [evaluator][case].
+using TBatches = std::vector<std::vector<size_t>>;
+
+// For each evaluator and case, the number of evaluations that take about
+// Target, so that a slow peer costs the run no more time than a fast one.
+TBatches BatchSizes(std::span<TEvaluator* const> Evaluators, std::chrono::nanoseconds Target);
 
 // Median time per evaluation over Rounds interleaved rounds.
-TTimings Measure(std::span<TEvaluator* const> Evaluators, const std::vector<size_t>& Batches,
-                 int Rounds);
+TTimings Measure(std::span<TEvaluator* const> Evaluators, const TBatches& Batches, int Rounds);
 
 } // namespace bench

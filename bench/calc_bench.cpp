@@ -16,8 +16,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int Rounds = 31;
-constexpr auto BatchTarget = 300us; // calc's time per batch; the peers take longer
+constexpr int Rounds = 61;
+constexpr auto BatchTarget = 500us;
 
 double Total(const std::vector<double>& Times) {
   return std::accumulate(Times.begin(), Times.end(), 0.0);
@@ -63,7 +63,7 @@ int main() {
     std::fprintf(stderr, "calc_bench: the evaluators disagree; nothing measured\n");
     return 1;
   }
-  const std::vector<size_t> Batches = bench::BatchSizes(Calc, BatchTarget);
+  const bench::TBatches Batches = bench::BatchSizes(Evaluators, BatchTarget);
   const bench::TTimings Timings = bench::Measure(Evaluators, Batches, Rounds);
   PrintTimings(Evaluators, Timings);
   PrintSpeedups(Evaluators, Timings);
