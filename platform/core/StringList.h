@@ -64,7 +64,6 @@ protected:
   std::string Get(int Index) const override;
   int GetCount() const override { return static_cast<int>(FList.size()); }
   TObject* GetObject(int Index) const override;
-  void SetTextStr(std::string_view Value) override;
   void SetUpdateState(bool Updating) override;
 
   // Called around every change; they raise the events.
