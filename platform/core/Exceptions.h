@@ -30,6 +30,14 @@ class EFCreateError : public EStreamError { public: using EStreamError::EStreamE
 class EFOpenError : public EStreamError { public: using EStreamError::EStreamError; };
 class EFilerError : public EStreamError { public: using EStreamError::EStreamError; };
 class EWriteError : public EFilerError { public: using EFilerError::EFilerError; };
+// Form files: malformed or hostile input (the message names line and column),
+// and a class name that is not registered.
+class EReadError : public EFilerError { public: using EFilerError::EFilerError; };
+class EClassNotFound : public EReadError { public: using EReadError::EReadError; };
+
+// Components: a bad or duplicate name; an operation the object's state forbids.
+class EComponentError : public Exception { public: using Exception::Exception; };
+class EInvalidOperation : public Exception { public: using Exception::Exception; };
 
 // Floating-point faults. Their texts are the run time's, so each class has a
 // default constructor giving its standard message.
