@@ -10,10 +10,18 @@ namespace calc {
 
 TCalculator::~TCalculator() { ClearVars(); }
 
+void TCalculator::SetExpression(std::string Value) {
+  FExpression = std::make_shared<const std::string>(std::move(Value));
+}
+
 double TCalculator::GetResult() {
   double Value = 0;
+  const std::shared_ptr<const std::string> Text = FExpression;
   TEvaluation Evaluation(CalculatorProc, this);
-  Evaluation.Run(FExpression.data(), FExpression.data() + FExpression.size(), Value);
+  if (Text)
+    Evaluation.Run(Text->data(), Text->data() + Text->size(), Value);
+  else
+    Evaluation.Run(nullptr, nullptr, Value);
   return Value;
 }
 

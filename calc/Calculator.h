@@ -9,6 +9,7 @@
 #include "platform/core/Persistent.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,8 @@ public:
   ~TCalculator() override;
 
   // Published: Expression (read and written directly) and Result (read only).
-  std::string GetExpression() const { return FExpression; }
-  void SetExpression(std::string Value) { FExpression = std::move(Value); }
+  std::string GetExpression() const { return FExpression ? *FExpression : std::string(); }
+  void SetExpression(std::string Value);
   // Evaluates Expression anew, running its assignments each time.
   double GetResult();
 
@@ -41,7 +42,10 @@ public:
   virtual bool Callback(TCalcCBType CBType, std::string_view Name, double& Value);
 
 private:
-  std::string FExpression;
+  // Shared and never changed in place: a callback may set a new Expression
+  // while the old one is being scanned, and the running evaluation keeps
+  // its text alive. Empty when null.
+  std::shared_ptr<const std::string> FExpression;
   TCalcVarList FVars;
 };
 

@@ -162,11 +162,10 @@ public:
       return true;
     }
     if (CBType == ctFunction && Name == "self") {
-      const std::string Saved = GetExpression();
+      // This replaces the text the outer evaluation is scanning.
       SetVar("arg", Value);
       SetExpression("arg * 10 + depth");
       Value = GetResult();
-      SetExpression(Saved);
       return true;
     }
     if (CBType == ctFunction && Name == "plain") {
@@ -186,6 +185,7 @@ TEST(Calculator, CallbackMayEvaluateAnotherExpression) {
   EXPECT_EQ(ResultOf(C, "1 + f(3) * 2 + f(f(1))").Value, 1 + 10 * 2 + 5);
   EXPECT_EQ(ResultOf(C, "y = 2; self(y + 1) + self(self(1)) * y").Value, 30.25 + (10.25 * 10 + 0.25) * 2);
   EXPECT_EQ(C.GetVar("y"), 2);
+  EXPECT_EQ(C.GetExpression(), "arg * 10 + depth");
   EXPECT_EQ(ResultOf(C, "plain(1) + depth").Value, 101.5);
 }
 
