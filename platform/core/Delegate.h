@@ -106,9 +106,12 @@ private:
     return (static_cast<C*>(D.FData)->*Method)(std::forward<Args>(A)...);
   }
 
+  // The callable is held for the call: a handler that frees the delegate's
+  // owner must not free the code that is running.
   template <class F>
   static R InvokeCallable(const TDelegate& D, Args... A) {
-    return static_cast<R>((*static_cast<F*>(D.FCallable.get()))(std::forward<Args>(A)...));
+    std::shared_ptr<void> Keep = D.FCallable;
+    return static_cast<R>((*static_cast<F*>(Keep.get()))(std::forward<Args>(A)...));
   }
 
   void* FData = nullptr;
