@@ -45,6 +45,8 @@ public:
                                               std::is_invocable_r_v<R, F&, Args...>>>
   TDelegate(F&& Callable) {
     using TCallable = std::decay_t<F>;
+    if constexpr (std::is_pointer_v<TCallable>)
+      if (!Callable) return; // a null function leaves the delegate unassigned
     FCallable = std::make_shared<TCallable>(std::forward<F>(Callable));
     FInvoke = &InvokeCallable<TCallable>;
   }

@@ -101,6 +101,21 @@ void SyncFolder(const std::string& Path) {
   throw EFCreateError(Message);
 }
 
+// A device, pipe or socket cannot be replaced by renaming (that would put a
+// plain file in place of /dev/null); it takes the data as it comes.
+void WriteInPlace(const std::string& Path, const std::string& FileName, std::string_view Data) {
+  TFileHandle File(::open(Path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+  if (File.Get() < 0) Raise(SFCreateError, FileName, errno);
+  int Error = 0;
+  if (!WriteAll(File.Get(), Data, Error)) Raise(SWriteError, FileName, Error);
+  if (File.Close() != 0) Raise(SWriteError, FileName, errno);
+}
+
+bool IsSpecialFile(const std::string& Path) {
+  struct stat Info;
+  return ::stat(Path.c_str(), &Info) == 0 && !S_ISREG(Info.st_mode) && !S_ISDIR(Info.st_mode);
+}
+
 } // namespace
 
 std::string ReadFileText(const std::string& FileName) {
@@ -122,6 +137,10 @@ std::string ReadFileText(const std::string& FileName) {
 
 void ReplaceFile(const std::string& FileName, std::string_view Data) {
   const std::string Path = Destination(FileName);
+  if (IsSpecialFile(Path)) {
+    WriteInPlace(Path, FileName, Data);
+    return;
+  }
   TTempFile Temp(TempName(Path));
   TFileHandle File(::open(Temp.Path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (File.Get() < 0) {

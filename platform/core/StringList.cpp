@@ -44,11 +44,22 @@ TObject* TStringList::GetObject(int Index) const {
 
 void TStringList::InsertItem(int Index, std::string S, TObject* AObject) {
   Changing();
-  FList.insert(FList.begin() + Index, TStringItem{std::move(S), AObject});
+  if (Index == GetCount())
+    FList.push_back(TStringItem{std::move(S), AObject});
+  else
+    FList.insert(FList.begin() + Index, TStringItem{std::move(S), AObject});
   Changed();
 }
 
-int TStringList::Add(std::string S) { return AddObject(std::move(S), nullptr); }
+int TStringList::Add(std::string S) {
+  if (FSorted) return AddObject(std::move(S), nullptr);
+  // The common case of filling a list, kept to one move of the string.
+  const int Index = GetCount();
+  Changing();
+  FList.push_back(TStringItem{std::move(S), nullptr});
+  Changed(); // last: the handler may free the list
+  return Index;
+}
 
 int TStringList::AddObject(std::string S, TObject* AObject) {
   int Index = GetCount();
@@ -152,8 +163,8 @@ void TStringList::Sort() {
 
 void TStringList::SetSorted(bool Value) {
   if (Value == FSorted) return;
-  if (Value) Sort();
   FSorted = Value;
+  if (Value) Sort(); // last: its notice may free the list
 }
 
 void TStringList::SetCapacity(int Capacity) {

@@ -87,10 +87,14 @@ TEST(Delegate, CallablesEqualOnlyTheirCopies) {
   EXPECT_EQ(3, Plain(2));
 }
 
-TEST(Delegate, BindingANullObjectLeavesItEmpty) {
+TEST(Delegate, NullTargetsLeaveItEmpty) {
   TReceiver* Nobody = nullptr;
-  TNotifyEvent E(Nobody, &TReceiver::Click);
-  EXPECT_FALSE(E.Assigned());
+  EXPECT_FALSE(TNotifyEvent(Nobody, &TReceiver::Click).Assigned());
+  void (*NoFunction)(TObject*) = nullptr;
+  EXPECT_FALSE(TNotifyEvent(NoFunction).Assigned());
+  TReceiver R;
+  void (TReceiver::*NoMethod)(TObject*) = nullptr;
+  EXPECT_FALSE(TNotifyEvent(&R, NoMethod).Assigned());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -165,6 +166,25 @@ TEST_F(StringsFile, SaveKeepsPermissionsAndSymbolicLinks) {
   EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
             fs::status(Target).permissions() & fs::perms::all);
   EXPECT_EQ((std::vector<std::string>{"link.txt", "target.txt"}), Entries());
+}
+
+// Renaming over a pipe or device would put a plain file in its place (as
+// root, even over /dev/null), so these take the text in place.
+TEST_F(StringsFile, SaveToAPipeWritesIntoIt) {
+  const fs::path Fifo = Dir / "pipe";
+  ASSERT_EQ(0, ::mkfifo(Fifo.c_str(), 0600));
+  // The reader is open first, so the save's open does not wait.
+  int Reader = ::open(Fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(Reader, 0);
+  TStringList L;
+  L.SetText("through\nthe pipe\n");
+  L.SaveToFile(Fifo.string());
+  char Buffer[64] = {};
+  ssize_t Count = ::read(Reader, Buffer, sizeof(Buffer) - 1);
+  ::close(Reader);
+  EXPECT_EQ("through\nthe pipe\n", std::string(Buffer, Count > 0 ? Count : 0));
+  EXPECT_TRUE(fs::is_fifo(Fifo));
+  EXPECT_EQ((std::vector<std::string>{"pipe"}), Entries());
 }
 
 } // namespace
