@@ -73,24 +73,37 @@ bool FuzzProc(calc::TCalcCBType Type, std::string_view Name, double& Value) {
   return calc::DefCalcProc(Type, Name, Value);
 }
 
-// A descendant with a function of its own and one that evaluates another
-// expression from inside the callback.
+// A descendant with a function of its own and three that re-enter the
+// calculator from inside the callback: "inner" evaluates another text,
+// "swap" replaces the expression being evaluated, and "again" reads this
+// calculator's Result (once deep, or an expression holding it would
+// recurse without end).
 class TFuzzCalculator : public calc::TCalculator {
 public:
   bool Callback(calc::TCalcCBType Type, std::string_view Name, double& Value) override {
-    if (Type == calc::ctFunction && Name == "sqr") {
+    if (Type != calc::ctFunction) return TCalculator::Callback(Type, Name, Value);
+    if (Name == "sqr") {
       Value = Value * Value;
       if (!std::isfinite(Value)) throw platform::EOverflow();
-      return true;
-    }
-    if (Type == calc::ctFunction && Name == "inner") {
+    } else if (Name == "inner") {
       double Inner = 0;
       calc::Calculate("b = 2; 3*b + pi", Inner, FuzzProc);
       Value += Inner;
-      return true;
+    } else if (Name == "swap") {
+      SetExpression("x = x + 1; sqr(x)");
+    } else if (Name == "again" && FDepth == 0) {
+      ++FDepth;
+      const double Again = GetResult(); // on an error FDepth stays: no second try
+      --FDepth;
+      Value = Again;
+    } else {
+      return TCalculator::Callback(Type, Name, Value);
     }
-    return TCalculator::Callback(Type, Name, Value);
+    return true;
   }
+
+private:
+  int FDepth = 0;
 };
 
 void EvaluateDefault(const std::string& Text) {
