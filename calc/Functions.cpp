@@ -14,6 +14,14 @@ long double Ln(long double X) {
   return std::log(X);
 }
 
+// sin / cos, both extended; one sincosl gives the same two values as the
+// separate calls at half the cost.
+long double Tan(long double X) {
+  long double Sin, Cos;
+  ::sincosl(X, &Sin, &Cos);
+  return Sin / Cos;
+}
+
 // Computes function Name of X in extended precision; false for a name it
 // does not know. Names are told apart by length first, so an unknown name
 // costs a comparison or two.
@@ -26,7 +34,7 @@ bool Evaluate(std::string_view Name, long double X, long double& R) {
   case 3:
     if (Name == "sin") R = std::sin(X);
     else if (Name == "cos") R = std::cos(X);
-    else if (Name == "tan") R = std::sin(X) / std::cos(X);
+    else if (Name == "tan") R = Tan(X);
     else if (Name == "exp") R = std::exp(X);
     else return false;
     return true;

@@ -72,15 +72,14 @@ struct TScanner {
 
 private:
   char At(const char* P) const { return P < ScanEnd ? *P : '\0'; }
-  const char* SkipBlanks(const char* P) const;
-  void ScanName(const char* P);
+  void ScanName(const char* First);
   void ScanOperator(const char* P);
-  void ScanNumber(const char* P);
+  void ScanNumber(const char* First);
   void ScanPrefixedHex(const char* P);
   void ScanPrefixedBinary(const char* P);
-  void ScanLetterRun(const char* First, const char* DigitsEnd, const char* RunEnd);
+  void ScanLetterRun(const char* First, const char* DigitsEnd);
   void ScanExponentForm(const char* First, const char* DigitsEnd, const char* RunEnd);
-  void ScanDecimal(const char* First, const char* DigitsEnd);
+  void ScanExponent(const char* First, const char* P);
   void ScanAngle(const char* First, const char* DigitsEnd);
   void Token(TToken Kind, const char* Next) {
     CurToken = Kind;

@@ -70,19 +70,35 @@ bool TScanner::ConvertDigits(const char* First, const char* End, int Base) {
   return P == End;
 }
 
-void TScanner::ScanNumber(const char* P) {
-  if (*P == '0' && IsLower(At(P + 1), 'x')) return ScanPrefixedHex(P + 2);
-  if (*P == '0' && IsLower(At(P + 1), 'b')) return ScanPrefixedBinary(P + 2);
-  const char* DigitsEnd = P;
-  while (IsDigit(At(DigitsEnd))) ++DigitsEnd;
-  const char* RunEnd = DigitsEnd;
-  while (IsHexDigit(At(RunEnd))) ++RunEnd;
-  if (IsLower(At(RunEnd), 'h')) {
-    TokenValue = RadixToDouble(P, RunEnd, 16);
-    return Token(tkNUMBER, RunEnd + 1);
+void TScanner::ScanNumber(const char* First) {
+  if (*First == '0' && IsLower(At(First + 1), 'x')) return ScanPrefixedHex(First + 2);
+  if (*First == '0' && IsLower(At(First + 1), 'b')) return ScanPrefixedBinary(First + 2);
+  // The digits are gathered while they are passed, so the usual short
+  // numbers ("7", "2.25") need no second look.
+  uint64_t W = 0;
+  const char* P = First;
+  char C;
+  while (IsDigit(C = At(P))) {
+    W = W * 10 + static_cast<uint64_t>(C - '0');
+    ++P;
   }
-  if (RunEnd != DigitsEnd) return ScanLetterRun(P, DigitsEnd, RunEnd);
-  ScanDecimal(P, DigitsEnd);
+  const char* DigitsEnd = P;
+  if (IsHexDigit(C) || IsLower(C, 'h')) return ScanLetterRun(First, DigitsEnd);
+  if (C == DegreeMark) return ScanAngle(First, DigitsEnd);
+  int Scale = 0;
+  if (C == '.') {
+    const char* Fraction = ++P;
+    while (IsDigit(C = At(P))) {
+      W = W * 10 + static_cast<uint64_t>(C - '0');
+      ++P;
+    }
+    if (IsLower(C, 'e')) return ScanExponent(First, P);
+    Scale = static_cast<int>(P - Fraction);
+  }
+  // W holds every digit exactly while there are at most 19 of them.
+  const bool Exact = (DigitsEnd - First) + Scale <= 19;
+  if (!Exact || !FastDecimal(W, -Scale, TokenValue)) TokenValue = DecimalToDouble(First, P);
+  Token(tkNUMBER, P);
 }
 
 // An empty run is 0: "$" and "0x" alone are numbers.
@@ -102,8 +118,15 @@ void TScanner::ScanPrefixedBinary(const char* P) {
   Token(tkNUMBER, RunEnd);
 }
 
-// The run of hexadecimal digits holds letters and no "h" follows it.
-void TScanner::ScanLetterRun(const char* First, const char* DigitsEnd, const char* RunEnd) {
+// The whole digits are followed by a hexadecimal letter or "h": the run
+// of hexadecimal digits decides the form (see the table at the top).
+void TScanner::ScanLetterRun(const char* First, const char* DigitsEnd) {
+  const char* RunEnd = DigitsEnd;
+  while (IsHexDigit(At(RunEnd))) ++RunEnd;
+  if (IsLower(At(RunEnd), 'h')) {
+    TokenValue = RadixToDouble(First, RunEnd, 16);
+    return Token(tkNUMBER, RunEnd + 1);
+  }
   if (IsLower(*DigitsEnd, 'b') && DigitsEnd + 1 == RunEnd && AllBinary(First, DigitsEnd)) {
     TokenValue = RadixToDouble(First, DigitsEnd, 2);
     return Token(tkNUMBER, RunEnd);
@@ -115,30 +138,18 @@ void TScanner::ScanLetterRun(const char* First, const char* DigitsEnd, const cha
 // "2e3" keeps its exponent digits inside the run; in "2e-3" and "2E+3"
 // the run ends at the sign and the digits follow it.
 void TScanner::ScanExponentForm(const char* First, const char* DigitsEnd, const char* RunEnd) {
-  const char* P = DigitsEnd + 1;
-  if (P < RunEnd) {
-    if (!AllDecimal(P, RunEnd)) return Token(tkERROR, RunEnd);
-    P = RunEnd;
-  } else {
-    if (At(P) == '+' || At(P) == '-') ++P;
-    if (!IsDigit(At(P))) return Token(tkERROR, P);
-    while (IsDigit(At(P))) ++P;
-  }
-  TokenValue = DecimalToDouble(First, P);
-  Token(tkNUMBER, P);
+  if (DigitsEnd + 1 == RunEnd) return ScanExponent(First, DigitsEnd);
+  if (!AllDecimal(DigitsEnd + 1, RunEnd)) return Token(tkERROR, RunEnd);
+  TokenValue = DecimalToDouble(First, RunEnd);
+  Token(tkNUMBER, RunEnd);
 }
 
-void TScanner::ScanDecimal(const char* First, const char* DigitsEnd) {
-  if (At(DigitsEnd) == DegreeMark) return ScanAngle(First, DigitsEnd);
-  const char* P = DigitsEnd;
-  if (At(P) == '.')
-    for (++P; IsDigit(At(P));) ++P;
-  if (IsLower(At(P), 'e')) {
-    ++P;
-    if (At(P) == '+' || At(P) == '-') ++P;
-    if (!IsDigit(At(P))) return Token(tkERROR, P);
-    while (IsDigit(At(P))) ++P;
-  }
+// P is on the "e" or "E": an optional sign, then at least one digit.
+void TScanner::ScanExponent(const char* First, const char* P) {
+  ++P;
+  if (At(P) == '+' || At(P) == '-') ++P;
+  if (!IsDigit(At(P))) return Token(tkERROR, P);
+  while (IsDigit(At(P))) ++P;
   TokenValue = DecimalToDouble(First, P);
   Token(tkNUMBER, P);
 }

@@ -67,27 +67,26 @@ TDecimalParts Split(const char* First, const char* End) {
   return Parts;
 }
 
-// Clinger's fast path: W and 10^|E| are both exact doubles, so one
-// multiplication or division rounds once, correctly.
-bool FastPath(const TDecimalParts& Parts, double& Value) {
-  if (Parts.Truncated || Parts.W > MaxExactInt) return false;
-  const double W = static_cast<double>(Parts.W);
-  int E = Parts.Exp10;
-  if (E >= -MaxExactPow10 && E < 0) {
-    Value = W / Pow10[-E];
+} // namespace
+
+bool FastDecimal(uint64_t W, int Exp10, double& Value) {
+  if (W > MaxExactInt) return false;
+  if (Exp10 < 0) {
+    if (Exp10 < -MaxExactPow10) return false;
+    Value = static_cast<double>(W) / Pow10[-Exp10];
     return true;
   }
-  if (E < 0) return false;
   // A large exponent may still be exact when W has room for the excess
   // powers of ten, as in 12e25 = 12000 * 10^22.
-  uint64_t Scaled = Parts.W;
-  for (; E > MaxExactPow10; --E) {
-    Scaled *= 10;
-    if (Scaled > MaxExactInt) return false;
+  for (; Exp10 > MaxExactPow10; --Exp10) {
+    W *= 10;
+    if (W > MaxExactInt) return false;
   }
-  Value = static_cast<double>(Scaled) * Pow10[E];
+  Value = static_cast<double>(W) * Pow10[Exp10];
   return true;
 }
+
+namespace {
 
 double SlowPath(const char* First, const char* End, const TDecimalParts& Parts) {
   double Value = 0;
@@ -113,7 +112,7 @@ double DecimalToDouble(const char* First, const char* End) {
   const TDecimalParts Parts = Split(First, End);
   if (Parts.W == 0) return 0;
   double Value;
-  if (FastPath(Parts, Value)) return Value;
+  if (!Parts.Truncated && FastDecimal(Parts.W, Parts.Exp10, Value)) return Value;
   return SlowPath(First, End, Parts);
 }
 

@@ -3,7 +3,14 @@
 // to the nearest 64-bit float. A value too large for a double raises
 // platform::EOverflow; a value too small becomes 0.
 
+#include <cstdint>
+
 namespace calc {
+
+// Clinger's fast path: when W and 10^|Exp10| are both exact doubles, one
+// multiplication or division rounds once, and so correctly. Returns false
+// when the text needs the general conversion.
+bool FastDecimal(uint64_t W, int Exp10, double& Value);
 
 // Text: decimal digits, optionally "." and digits, optionally "e" or "E",
 // an optional sign and digits. The result is the double nearest the exact

@@ -99,7 +99,9 @@ TEST(Power, Rules) {
   for (const auto& C : Cases) {
     const TOutcome Got = Capture([&] { return power(C.X, C.Y); });
     EXPECT_EQ(Got.Fault, C.Expected.Fault) << C.X << "**" << C.Y << " gave " << Got;
-    if (Got.Fault == TFault::None) EXPECT_EQ(Got.Value, C.Expected.Value) << C.X << "**" << C.Y;
+    if (Got.Fault == TFault::None) {
+      EXPECT_EQ(Got.Value, C.Expected.Value) << C.X << "**" << C.Y;
+    }
   }
   EXPECT_NEAR(power(2, 10), 1024, 1e-12);
   EXPECT_NEAR(power(2, 0.5), std::sqrt(2.0), 1e-15);
