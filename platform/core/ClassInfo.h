@@ -1,0 +1,70 @@
+#pragma once
+// TClassInfo: the run-time information of one class — its name, its parent,
+// its published properties (inherited ones first, in stream order), its
+// published methods and, for components, how to create one. One instance
+// per class, built on first use from the class's Published<T> table by
+// ClassInfoOf (Published.h) and never changed afterwards.
+
+#include "platform/core/MethodInfo.h"
+#include "platform/core/PropInfo.h"
+#include "platform/core/TypeInfo.h"
+
+#include <deque>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+namespace platform {
+
+class TComponent;
+
+class TClassInfo {
+public:
+  using TComponentFactory = TComponent* (*)(TComponent* Owner);
+
+  // Starts with the parent's properties; AddProp adds or overrides.
+  TClassInfo(std::string Name, const TClassInfo* Parent, const std::type_info& CppType);
+  TClassInfo(const TClassInfo&) = delete;
+  TClassInfo& operator=(const TClassInfo&) = delete;
+
+  const std::string& Name() const { return FName; }
+  const TClassInfo* Parent() const { return FParent; }
+  const std::type_info& CppType() const { return *FCppType; }
+  // The tkClass type information that properties of this class's type carry.
+  const TTypeInfo& TypeInfo() const { return FTypeInfo; }
+
+  bool InheritsFrom(const TClassInfo& Other) const;
+
+  std::span<const TPropInfo* const> Props() const { return FProps; }
+  // The property named Name (letter case ignored), or nullptr.
+  const TPropInfo* FindProp(std::string_view Name) const;
+
+  std::span<const TMethodInfo> Methods() const { return FMethods; }
+  // The published method named Name of this class or an ancestor, or nullptr.
+  const TMethodInfo* FindMethod(std::string_view Name) const;
+
+  bool CanCreate() const { return FFactory != nullptr; }
+  // A new instance owned by Owner. EConvertError when the class cannot be
+  // created from its name (abstract, or not a component).
+  TComponent* CreateComponent(TComponent* Owner) const;
+
+  // Building, for ClassInfoOf. A property named like an inherited one takes
+  // its place, so a class may give an inherited property another default.
+  void AddProp(TPropInfo Prop);
+  void AddMethod(TMethodInfo Method) { FMethods.push_back(std::move(Method)); }
+  void SetFactory(TComponentFactory Factory) { FFactory = Factory; }
+
+private:
+  std::string FName;
+  const TClassInfo* FParent;
+  const std::type_info* FCppType;
+  TTypeInfo FTypeInfo;
+  std::deque<TPropInfo> FOwnProps; // a deque keeps the addresses in FProps valid
+  std::vector<const TPropInfo*> FProps;
+  std::vector<TMethodInfo> FMethods;
+  TComponentFactory FFactory = nullptr;
+};
+
+} // namespace platform

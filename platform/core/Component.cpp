@@ -1,0 +1,176 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/ClassesConst.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/SysConst.h"
+#include "platform/core/SysUtils.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+bool IsIdentStart(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; }
+bool IsIdentChar(char C) { return IsIdentStart(C) || (C >= '0' && C <= '9'); }
+
+void Erase(std::vector<TComponent*>& List, TComponent* Item) {
+  List.erase(std::remove(List.begin(), List.end(), Item), List.end());
+}
+
+} // namespace
+
+bool IsValidIdent(std::string_view Ident) {
+  return !Ident.empty() && IsIdentStart(Ident.front()) && std::all_of(Ident.begin(), Ident.end(), IsIdentChar);
+}
+
+const TClassInfo& TComponent::ClassInfo() { return ClassInfoOf<TComponent, TPersistent>("TComponent"); }
+
+TComponent::TComponent(TComponent* AOwner) {
+  if (AOwner) AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  Destroying();
+  NotifyFreeSubscribers();
+  DestroyComponents();
+  if (FOwner) FOwner->RemoveComponent(this);
+}
+
+TComponent* TComponent::Components(int Index) const {
+  if (Index < 0 || Index >= ComponentCount()) throw EListError(Format(SListIndexError.Load(), {Index}));
+  return FComponents[static_cast<std::size_t>(Index)];
+}
+
+int TComponent::ComponentIndex() const {
+  if (!FOwner) return -1;
+  const auto& Siblings = FOwner->FComponents;
+  return static_cast<int>(std::find(Siblings.begin(), Siblings.end(), this) - Siblings.begin());
+}
+
+TComponent* TComponent::FindComponent(std::string_view Name) const {
+  if (Name.empty()) return nullptr;
+  for (TComponent* C : FComponents)
+    if (SameText(C->FName, Name)) return C;
+  return nullptr;
+}
+
+void TComponent::InsertComponent(TComponent* AComponent) {
+  if (!AComponent || AComponent->FOwner == this) return;
+  ValidateRename(AComponent, std::string(), AComponent->FName);
+  if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
+  Insert(AComponent);
+  if (FComponentState.Contains(csDesigning)) AComponent->SetDesigning(true);
+  Notification(AComponent, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* AComponent) {
+  if (!AComponent || AComponent->FOwner != this) return;
+  // Everyone in the tree hears of it while the component is still listed.
+  Notification(AComponent, opRemove);
+  Remove(AComponent);
+}
+
+void TComponent::Insert(TComponent* AComponent) {
+  FComponents.push_back(AComponent);
+  AComponent->FOwner = this;
+}
+
+void TComponent::Remove(TComponent* AComponent) {
+  Erase(FComponents, AComponent);
+  AComponent->FOwner = nullptr;
+}
+
+// The last one created goes first. Each component leaves the list before it
+// is deleted, so its destructor does not notify the owner's tree, and a
+// component that another one's destructor deletes is simply gone from the
+// list when the loop looks again.
+void TComponent::DestroyComponents() {
+  while (!FComponents.empty()) {
+    TComponent* Instance = FComponents.back();
+    Remove(Instance);
+    delete Instance;
+  }
+}
+
+void TComponent::Destroying() {
+  if (FComponentState.Contains(csDestroying)) return;
+  FComponentState.Include(csDestroying);
+  for (TComponent* C : FComponents) C->Destroying();
+}
+
+// One partner at a time from the live list: a notified partner may drop
+// other links, or be deleted, while the loop runs.
+void TComponent::NotifyFreeSubscribers() {
+  while (!FFreeNotifies.empty()) {
+    TComponent* Partner = FFreeNotifies.back();
+    FFreeNotifies.pop_back();
+    Partner->DropNotifyLink(this);
+    Partner->Notification(this, opRemove);
+  }
+}
+
+void TComponent::SetName(const std::string& NewName) {
+  if (NewName == FName) return;
+  if (!NewName.empty() && !IsValidIdent(NewName))
+    throw EComponentError(Format(SInvalidName.Load(), {NewName}));
+  if (FOwner) FOwner->ValidateRename(this, FName, NewName);
+  FName = NewName;
+}
+
+void TComponent::ValidateRename(TComponent* AComponent, const std::string& CurName,
+                                const std::string& NewName) const {
+  if (!AComponent || NewName.empty() || SameText(CurName, NewName)) return;
+  const TComponent* Existing = FindComponent(NewName);
+  if (Existing && Existing != AComponent) throw EComponentError(Format(SDuplicateName.Load(), {NewName}));
+}
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+  if (!AComponent || AComponent == this) return;
+  if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end()) {
+    FFreeNotifies.push_back(AComponent);
+    AComponent->FreeNotification(this);
+  }
+  FComponentState.Include(csFreeNotification);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+  if (!AComponent) return;
+  DropNotifyLink(AComponent);
+  AComponent->DropNotifyLink(this);
+}
+
+void TComponent::DropNotifyLink(TComponent* AComponent) {
+  Erase(FFreeNotifies, AComponent);
+  if (FFreeNotifies.empty()) FComponentState.Exclude(csFreeNotification);
+}
+
+void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
+  if (Operation == opRemove && AComponent) RemoveFreeNotification(AComponent);
+  // By index, read afresh: a notified component may delete another one.
+  for (std::size_t I = 0; I < FComponents.size(); ++I) FComponents[I]->Notification(AComponent, Operation);
+}
+
+void TComponent::Loaded() { FComponentState.Exclude(csLoading); }
+
+void TComponent::SetDesigning(bool Value, bool SetChildren) {
+  if (Value) FComponentState.Include(csDesigning);
+  else FComponentState.Exclude(csDesigning);
+  if (SetChildren)
+    for (TComponent* C : FComponents) C->SetDesigning(Value, true);
+}
+
+void TComponent::SetAncestor(bool Value) {
+  if (Value) FComponentState.Include(csAncestor);
+  else FComponentState.Exclude(csAncestor);
+  for (TComponent* C : FComponents) C->SetAncestor(Value);
+}
+
+void TComponent::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  if (Root != this) return;
+  for (std::size_t I = 0; I < FComponents.size(); ++I)
+    if (!FComponents[I]->HasParent()) Proc(FComponents[I]);
+}
+
+} // namespace platform

@@ -1,0 +1,170 @@
+#pragma once
+// Published properties and methods, declared as a plain table per class:
+//
+//   template <> struct Published<TGauge> {
+//     using T = TGauge;
+//     static constexpr auto Props = std::tuple{
+//         Prop<&T::GetMaxValue, &T::SetMaxValue>("MaxValue", 100),
+//         Prop<&T::GetKind, &T::SetKind>("Kind", gkHorizontal),
+//         Prop<&T::GetCaption, &T::SetCaption>("Caption"),
+//         Prop<&T::GetFont>("Font"),                      // sub-object, read-only pointer
+//         Prop<&T::GetOnChange, &T::SetOnChange>("OnChange")};
+//     static constexpr auto Methods = std::tuple{Method<&T::TimerTick>("TimerTick")};
+//   };
+//   const TClassInfo& TGauge::ClassInfo() { return ClassInfoOf<TGauge, TComponent>("TGauge"); }
+//
+// Rules:
+// - Stream order is table order, after the inherited properties; a table
+//   may repeat an inherited name (or tuple_cat its parent's table) to give
+//   the property another default, and it keeps its inherited place.
+// - The property's type comes from the getter, `V Get() const` or
+//   `const V& Get() const`; the setter `void Set(V)` or `void Set(const V&)`
+//   must agree (checked at compile time). Without a setter the property is
+//   read-only: it is not written to form files, except an object property,
+//   whose own properties are written and read through the getter.
+// - Each value type needs type information (TypeInfoOf.h).
+// - Default: a value equal to the default is not written. Without one an
+//   ordinal or set is always written, a float unless 0, a string unless
+//   empty, an object reference unless nil, a method unless unassigned.
+// - `.NotStored()` is the classic "stored False"; `.StoredWhen(&T::IsXStored)`
+//   asks the instance.
+// - Methods names the published methods (event handlers) that method
+//   properties of components owned by an instance may be bound to by name.
+// - Getters, setters and methods must be accessible here (public).
+
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/PropAccessorOf.h"
+#include "platform/core/PublishedDetail.h"
+#include "platform/core/TypeInfoOf.h"
+
+#include <memory>
+#include <tuple>
+#include <type_traits>
+
+namespace platform {
+
+class TComponent;
+
+// The published table of a class; specialised next to each class that
+// publishes something. A class without one publishes what its parent does.
+template <class T>
+struct Published {};
+
+template <auto Getter, auto Setter = nullptr>
+class Prop {
+  using TGet = PublishedDetail::GetterTraits<decltype(Getter)>;
+  static_assert(TGet::Valid, "a getter is a const member function taking nothing: V Get() const");
+
+public:
+  using TValue = typename TGet::TValue;
+  using TClass = typename TGet::TClass;
+  using TDefault = PublishedDetail::DefaultArg<TValue>;
+  using TStoredFn = bool (TClass::*)() const;
+
+  static_assert(PublishedDetail::PublishableValue<TValue>,
+                "a published property is an ordinal, set, float, string, object pointer or delegate");
+  static_assert(std::is_base_of_v<TObject, TClass>, "only classes derived from TObject publish");
+
+  constexpr explicit Prop(const char* Name) : FName(Name) { CheckSetter(); }
+  constexpr Prop(const char* Name, TDefault Default)
+    requires(!std::is_same_v<TDefault, std::nullptr_t>)
+      : FName(Name), FHasDefault(true), FDefault(Default) {
+    CheckSetter();
+  }
+
+  constexpr Prop NotStored() const {
+    Prop Result = *this;
+    Result.FStored = false;
+    return Result;
+  }
+  constexpr Prop StoredWhen(TStoredFn Fn) const {
+    Prop Result = *this;
+    Result.FStoredFn = Fn;
+    return Result;
+  }
+
+  TPropInfo Info() const {
+    return TPropInfo(FName, &TypeInfoOf<TValue>, Default(),
+                     std::make_unique<PublishedDetail::TPropAccessorOf<Getter, Setter>>(FName, FStored,
+                                                                                        FStoredFn));
+  }
+
+private:
+  static constexpr void CheckSetter() {
+    if constexpr (!std::is_null_pointer_v<decltype(Setter)>) {
+      using TSetter = PublishedDetail::SetterTraits<decltype(Setter)>;
+      static_assert(TSetter::Valid, "a setter is a member function taking the value: void Set(V)");
+      static_assert(PublishedDetail::SetterTakes<typename TSetter::TParam, TValue>(),
+                    "the setter takes another type than the getter returns");
+      static_assert(std::is_base_of_v<typename TSetter::TClass, TClass> ||
+                        std::is_base_of_v<TClass, typename TSetter::TClass>,
+                    "getter and setter belong to unrelated classes");
+    }
+  }
+
+  TPropDefault Default() const {
+    if (!FHasDefault) return {};
+    if constexpr (PublishedDetail::StringValue<TValue>) return std::string(FDefault ? FDefault : "");
+    else if constexpr (PublishedDetail::FloatValue<TValue>) return static_cast<double>(FDefault);
+    else if constexpr (PublishedDetail::OrdinalValue<TValue>) return PublishedDetail::ToOrd(FDefault);
+    else return {};
+  }
+
+  const char* FName;
+  bool FHasDefault = false;
+  TDefault FDefault{};
+  bool FStored = true;
+  TStoredFn FStoredFn = nullptr;
+};
+
+template <auto M>
+class Method {
+  using TTraits = PublishedDetail::MethodTraits<decltype(M)>;
+  static_assert(TTraits::Valid, "a published method is a member function");
+  using TSignature = typename TTraits::TSignature;
+  using TClass = std::remove_const_t<typename TTraits::TClass>;
+
+public:
+  constexpr explicit Method(const char* Name) : FName(Name) {}
+
+  TMethodInfo Info() const { return TMethodInfo(FName, typeid(TSignature), &Bind); }
+
+private:
+  static void Bind(TObject& Instance, void* Delegate) {
+    auto* Object = dynamic_cast<TClass*>(&Instance);
+    if (!Object) throw EConvertError("Cannot bind a method of " + Instance.ClassName());
+    *static_cast<TDelegate<TSignature>*>(Delegate) = TDelegate<TSignature>(Object, M);
+  }
+
+  const char* FName;
+};
+
+namespace PublishedDetail {
+
+template <class T, class Parent>
+std::unique_ptr<TClassInfo> BuildClassInfo(const char* Name) {
+  auto Info = std::make_unique<TClassInfo>(Name, &Parent::ClassInfo(), typeid(T));
+  if constexpr (requires { Published<T>::Props; })
+    std::apply([&](const auto&... P) { (Info->AddProp(P.Info()), ...); }, Published<T>::Props);
+  if constexpr (requires { Published<T>::Methods; })
+    std::apply([&](const auto&... M) { (Info->AddMethod(M.Info()), ...); }, Published<T>::Methods);
+  if constexpr (std::is_base_of_v<TComponent, T> && !std::is_abstract_v<T> &&
+                std::is_constructible_v<T, TComponent*>)
+    Info->SetFactory([](TComponent* Owner) -> TComponent* { return new T(Owner); });
+  return Info;
+}
+
+} // namespace PublishedDetail
+
+// The class info of T, built on first use from Published<T> on top of
+// Parent's. Call it from T::ClassInfo() only, in T's .cpp.
+template <class T, class Parent>
+const TClassInfo& ClassInfoOf(const char* Name) {
+  static_assert(std::is_base_of_v<Parent, T> && !std::is_same_v<Parent, T>,
+                "Parent is T's direct ancestor with class info");
+  static const std::unique_ptr<TClassInfo> Info = PublishedDetail::BuildClassInfo<T, Parent>(Name);
+  return *Info;
+}
+
+} // namespace platform

@@ -1,0 +1,174 @@
+#pragma once
+// TypeInfoOf<T>(): the type information of a C++ type used as a published
+// property. Known out of the box: bool (an enumeration False/True), char,
+// the integer types up to 64 bits signed and 32 bits unsigned, float,
+// double, long double, TDateTime, std::string, TTypeKind and TTypeKinds,
+// TNotifyEvent. Enumerations and sets are described by an EnumInfo
+// specialisation next to the enum:
+//
+//   enum TShape : std::uint8_t { stCircle, stSquare };
+//   template <> struct EnumInfo<TShape> {
+//     static constexpr const char* Name = "TShape";
+//     static constexpr const char* Values[] = {"stCircle", "stSquare"};
+//     static constexpr const char* SetName = "TShapes"; // optional: TSet<TShape, 2>
+//   };
+//
+// Class pointers (C* for a class with its own ClassInfo()) and delegates
+// need nothing more. Another type gets a TypeInfoTraits specialisation with
+// a static Get(), such as an integer type with named values (colours).
+
+#include "platform/core/ClassInfo.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Delegate.h"
+#include "platform/core/Persistent.h"
+#include "platform/core/Set.h"
+#include "platform/core/TypeInfo.h"
+
+#include <cstdint>
+#include <iterator>
+#include <span>
+#include <string>
+#include <type_traits>
+
+namespace platform {
+
+template <class E>
+struct EnumInfo {};
+
+// The name a method type shows (the inspector, error messages); parameter
+// lists without one are shown by their signature.
+template <class Signature>
+struct EventTypeName {};
+
+template <class V>
+struct TypeInfoTraits;
+
+template <class V>
+const TTypeInfo& TypeInfoOf() {
+  return TypeInfoTraits<V>::Get();
+}
+
+namespace TypeInfoDetail {
+
+TTypeInfo MakeOrdinal(TTypeKind Kind, const char* Name, TOrdType OrdType, std::int64_t Min,
+                      std::int64_t Max);
+TTypeInfo MakeEnumeration(const char* Name, std::span<const char* const> Values);
+TTypeInfo MakeSet(std::string Name, const TTypeInfo& Element, TOrdType OrdType, std::int64_t Mask);
+TTypeInfo MakeMethod(const char* Name, const std::type_info& Signature);
+// Raises Exception when C's ClassInfo() is an ancestor's, inherited because
+// C declares none: a property of type C* would otherwise pass for another class.
+void CheckOwnClassInfo(const TClassInfo& Info, const std::type_info& CppType);
+
+template <class T>
+constexpr TOrdType OrdTypeOf() {
+  if constexpr (sizeof(T) == 1) return std::is_signed_v<T> ? otSByte : otUByte;
+  else if constexpr (sizeof(T) == 2) return std::is_signed_v<T> ? otSWord : otUWord;
+  else if constexpr (sizeof(T) == 4) return std::is_signed_v<T> ? otSLong : otULong;
+  else return otSQWord;
+}
+
+template <class E>
+concept DescribedEnum = std::is_enum_v<E> && requires {
+  EnumInfo<E>::Name;
+  EnumInfo<E>::Values;
+};
+
+} // namespace TypeInfoDetail
+
+template <> struct TypeInfoTraits<bool> { static const TTypeInfo& Get(); };
+template <> struct TypeInfoTraits<char> { static const TTypeInfo& Get(); };
+template <> struct TypeInfoTraits<signed char> { static const TTypeInfo& Get(); };
+template <> struct TypeInfoTraits<unsigned char> { static const TTypeInfo& Get(); };
+template <> struct TypeInfoTraits<short> { static const TTypeInfo& Get(); };
+template <> struct TypeInfoTraits<unsigned short> { static const TTypeInfo& Get(); };
+template <> struct TypeInfoTraits<int> { static const TTypeInfo& Get(); };
+template <> struct TypeInfoTraits<unsigned> { static const TTypeInfo& Get(); };
+template <> struct TypeInfoTraits<long> { static const TTypeInfo& Get(); };
+template <> struct TypeInfoTraits<long long> { static const TTypeInfo& Get(); };
+template <> struct TypeInfoTraits<float> { static const TTypeInfo& Get(); };
+template <> struct TypeInfoTraits<double> { static const TTypeInfo& Get(); };
+template <> struct TypeInfoTraits<long double> { static const TTypeInfo& Get(); };
+template <> struct TypeInfoTraits<TDateTime> { static const TTypeInfo& Get(); };
+template <> struct TypeInfoTraits<std::string> { static const TTypeInfo& Get(); };
+
+// String lists are published everywhere (Items, Lines); their type
+// information is TStrings' own class info once the class declares one, and
+// a stand-in of that name until then.
+class TStrings;
+template <> struct TypeInfoTraits<TStrings*> { static const TTypeInfo& Get(); };
+
+template <TypeInfoDetail::DescribedEnum E>
+struct TypeInfoTraits<E> {
+  static const TTypeInfo& Get() {
+    static const TTypeInfo Info = TypeInfoDetail::MakeEnumeration(EnumInfo<E>::Name, EnumInfo<E>::Values);
+    return Info;
+  }
+};
+
+template <class E, int Count>
+struct TypeInfoTraits<TSet<E, Count>> {
+  static_assert(TypeInfoDetail::DescribedEnum<E>, "a published set needs EnumInfo of its elements");
+  static_assert(Count <= static_cast<int>(std::size(EnumInfo<E>::Values)),
+                "a set's elements all need names");
+
+  static const TTypeInfo& Get() {
+    static const TTypeInfo Info = TypeInfoDetail::MakeSet(
+        Name(), TypeInfoOf<E>(), TypeInfoDetail::OrdTypeOf<typename TSet<E, Count>::TRaw>(),
+        static_cast<std::int64_t>(TSet<E, Count>::FromRaw(static_cast<TRaw>(~TRaw(0))).Raw()));
+    return Info;
+  }
+
+private:
+  using TRaw = typename TSet<E, Count>::TRaw;
+
+  static std::string Name() {
+    if constexpr (requires { EnumInfo<E>::SetName; }) return EnumInfo<E>::SetName;
+    else return std::string("set of ") + EnumInfo<E>::Name;
+  }
+};
+
+template <class C>
+  requires std::is_base_of_v<TObject, C>
+struct TypeInfoTraits<C*> {
+  static const TTypeInfo& Get() {
+    static const TTypeInfo& Info = Checked();
+    return Info;
+  }
+
+private:
+  static const TTypeInfo& Checked() {
+    TypeInfoDetail::CheckOwnClassInfo(C::ClassInfo(), typeid(C));
+    return C::ClassInfo().TypeInfo();
+  }
+};
+
+template <class R, class... Args>
+struct TypeInfoTraits<TDelegate<R(Args...)>> {
+  static const TTypeInfo& Get() {
+    static const TTypeInfo Info = TypeInfoDetail::MakeMethod(Name(), typeid(R(Args...)));
+    return Info;
+  }
+
+private:
+  static const char* Name() {
+    if constexpr (requires { EventTypeName<R(Args...)>::Name; }) return EventTypeName<R(Args...)>::Name;
+    else return nullptr;
+  }
+};
+
+template <>
+struct EventTypeName<void(TObject*)> {
+  static constexpr const char* Name = "TNotifyEvent";
+};
+
+template <>
+struct EnumInfo<TTypeKind> {
+  static constexpr const char* Name = "TTypeKind";
+  static constexpr const char* Values[] = {
+      "tkUnknown", "tkInteger", "tkChar",    "tkEnumeration", "tkFloat",  "tkString",
+      "tkSet",     "tkClass",   "tkMethod",  "tkWChar",       "tkLString", "tkWString",
+      "tkVariant", "tkArray",   "tkRecord",  "tkInterface"};
+  static constexpr const char* SetName = "TTypeKinds";
+};
+
+} // namespace platform
