@@ -24,7 +24,7 @@ bool IsDigit(char C) { return C >= '0' && C <= '9'; }
 struct TDecimalParts {
   uint64_t W = 0;
   int Digits = 0;
-  int Exp10 = 0;
+  long Exp10 = 0; // wide: every digit past the 19th may move it
   bool Truncated = false;
 
   void Add(int D, bool InFraction) {
@@ -112,7 +112,9 @@ double DecimalToDouble(const char* First, const char* End) {
   const TDecimalParts Parts = Split(First, End);
   if (Parts.W == 0) return 0;
   double Value;
-  if (!Parts.Truncated && FastDecimal(Parts.W, Parts.Exp10, Value)) return Value;
+  if (!Parts.Truncated && Parts.Exp10 >= -MaxExactPow10 && Parts.Exp10 <= 2 * MaxExactPow10 &&
+      FastDecimal(Parts.W, static_cast<int>(Parts.Exp10), Value))
+    return Value;
   return SlowPath(First, End, Parts);
 }
 

@@ -183,7 +183,8 @@ TEST(StrToDegree, BadTextRaisesConvertError) {
       {"%s%n%d", "Invalid degree %s%n%d"},
   };
   for (const auto& [Text, Message] : Cases) {
-    const TOutcome Got = Capture([&] { return static_cast<double>(StrToDegree(Text)); });
+    const std::string_view S = Text; // clang 14 lets no lambda capture a structured binding
+    const TOutcome Got = Capture([&] { return static_cast<double>(StrToDegree(S)); });
     EXPECT_EQ(Got.Fault, TFault::Convert) << Text;
     EXPECT_EQ(Got.Message, Message) << Text;
   }
