@@ -1,0 +1,7 @@
+#include "platform/graphics/DeviceContext.h"
+
+namespace platform {
+
+TDeviceContext::~TDeviceContext() = default;
+
+} // namespace platform

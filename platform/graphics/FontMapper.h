@@ -1,0 +1,38 @@
+#pragma once
+// From a font name to an installed font file. The classic names that forms
+// use ("MS Sans Serif", "Arial", "Courier New", "Times New Roman", ...) map
+// to the DejaVu families of Debian's fonts-dejavu-core; other names are
+// looked up as they are and fall back to DejaVu Sans, so the same text has
+// the same size on every machine. Nothing falls back to "whatever there
+// is": when the face needed is missing, resolving raises
+// EInvalidGraphicOperation naming the package to install.
+
+#include <fontconfig/fontconfig.h>
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct TFontFile {
+  std::string Path;
+  int Index = 0;
+  std::string Family;
+  // The file lacks the weight or slant asked for; drawing makes it up.
+  bool SynthesizeBold = false;
+  bool SynthesizeItalic = false;
+};
+
+// The family a name stands for: "DejaVu Sans" for "MS Sans Serif",
+// the name itself for a name that is not a classic one.
+std::string MapFontFamily(std::string_view Name);
+
+// The file of Name in the weight and slant asked for. Config is the font
+// configuration to search (nullptr: the system's).
+TFontFile ResolveFontFile(std::string_view Name, bool Bold, bool Italic, FcConfig* Config = nullptr);
+
+// Raises EInvalidGraphicOperation unless the default face can be found:
+// for programs that want the error at start rather than at the first text.
+void CheckFontsInstalled();
+
+} // namespace platform
