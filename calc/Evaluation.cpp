@@ -48,10 +48,14 @@ bool InRange(TToken T, TToken First, TToken Last) { return T >= First && T <= La
 
 [[noreturn]] [[gnu::cold]] void RaiseTooDeep() { throw ECalculate("Expression nested too deeply."); }
 
+[[noreturn]] [[gnu::cold]] void RaiseNotFinite(double V) {
+  if (std::isnan(V)) RaiseInvalidOp();
+  RaiseOverflow();
+}
+
 // A callback may hand back anything; what enters an operation is finite.
 void CheckCallbackValue(double V) {
-  if (std::isnan(V)) RaiseInvalidOp();
-  if (std::isinf(V)) RaiseOverflow();
+  if (!std::isfinite(V)) RaiseNotFinite(V);
 }
 
 double Compare(TToken Op, double A, double B) {

@@ -49,7 +49,7 @@ private:
   [[gnu::always_inline]] inline void Factor(double& Result);
   [[gnu::noinline]] void NameFactor(double& Result);
 
-  void Enter();
+  inline void Enter();
   void ExpectRightBrace();
   TToken Token() const { return FScanner.CurToken; }
 };
