@@ -52,17 +52,18 @@ std::int64_t StringToSet(const TTypeInfo& SetType, std::string_view Text) {
     S = TrimBlanks(S.substr(1, S.size() - 2));
   }
   std::uint64_t Bits = 0;
-  while (!S.empty()) {
+  if (S.empty()) return 0;
+  for (;;) {
     const std::size_t Comma = S.find(',');
     const std::string_view Name = TrimBlanks(S.substr(0, Comma));
     const int Ordinal = SetType.CompType ? GetEnumValue(*SetType.CompType, Name) : -1;
-    if (Ordinal < 0 || Ordinal >= 64)
+    const std::uint64_t Bit = Ordinal >= 0 && Ordinal < 64 ? std::uint64_t(1) << Ordinal : 0;
+    if (!Bit || (Bit & ~static_cast<std::uint64_t>(SetType.MaxValue)))
       throw EConvertError("Invalid set element \"" + std::string(Name) + "\" of " + SetType.Name);
-    Bits |= std::uint64_t(1) << Ordinal;
-    if (Comma == std::string_view::npos) break;
+    Bits |= Bit;
+    if (Comma == std::string_view::npos) return static_cast<std::int64_t>(Bits);
     S.remove_prefix(Comma + 1);
   }
-  return static_cast<std::int64_t>(Bits);
 }
 
 const char* IntToIdent(const TTypeInfo& Info, std::int64_t Value) {

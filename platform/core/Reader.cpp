@@ -1,0 +1,209 @@
+#include "platform/core/Reader.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/ClassesConst.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/PropAccess.h"
+#include "platform/core/SysUtils.h"
+
+#include <algorithm>
+
+namespace platform {
+
+TComponent* TReader::ReadRootComponent(TComponent* Root, TComponent* Owner) {
+  TFormLexer Lexer(FText, FMaxStringLength);
+  FLexer = &Lexer;
+  FRoot = nullptr;
+  FCreated.clear();
+  FLoaded.clear();
+  FFixups.clear();
+  try {
+    TComponent* Result = ReadTree(Root, Owner);
+    FLexer = nullptr;
+    return Result;
+  } catch (...) {
+    Abandon();
+    FLexer = nullptr;
+    throw;
+  }
+}
+
+TComponent* TReader::ReadTree(TComponent* Root, TComponent* Owner) {
+  const THeader Header = ReadHeader();
+  FRoot = StartRoot(Header, Root, Owner);
+  ReadBody(FRoot, 0);
+  if (FLexer->Token().Kind != toEOF)
+    FLexer->Error(Format(SReadExpected.Load(), {"End of file", FLexer->Describe()}));
+  ResolveFixups();
+  FinishLoading();
+  return FRoot;
+}
+
+TReader::THeader TReader::ReadHeader() {
+  THeader Header;
+  if (FLexer->IsSymbol("inherited")) Header.Inherited = true;
+  else if (!FLexer->IsSymbol("object")) FLexer->Error(Format(SReadExpected.Load(), {"object", FLexer->Describe()}));
+  FLexer->Next();
+  Header.Line = FLexer->Token().Line;
+  Header.Column = FLexer->Token().Column;
+  std::string First = FLexer->ExpectSymbol();
+  if (FLexer->IsPunct(':')) {
+    FLexer->Next();
+    Header.Line = FLexer->Token().Line;
+    Header.Column = FLexer->Token().Column;
+    Header.Name = std::move(First);
+    Header.ClassName = FLexer->ExpectSymbol();
+  } else {
+    Header.ClassName = std::move(First);
+  }
+  return Header;
+}
+
+TComponent* TReader::StartRoot(const THeader& Header, TComponent* Root, TComponent* Owner) {
+  if (Root) {
+    CheckClass(Root, Header);
+  } else {
+    const TClassInfo* Class = GetClass(Header.ClassName);
+    if (!Class) ClassNotFound(Header);
+    Guarded(Header.Line, Header.Column, Header.ClassName, [&] { Root = Class->CreateComponent(Owner); });
+    FCreated.push_back(Root);
+  }
+  StartLoading(Root);
+  if (!Header.Name.empty())
+    Guarded(Header.Line, Header.Column, Header.Name, [&] { Root->SetName(Header.Name); });
+  return Root;
+}
+
+void TReader::ReadBody(TComponent* Instance, int Depth) {
+  for (;;) {
+    if (FLexer->IsSymbol("end")) {
+      FLexer->Next();
+      return;
+    }
+    if (FLexer->IsSymbol("object") || FLexer->IsSymbol("inherited")) ReadChild(Instance, Depth + 1);
+    else if (FLexer->Token().Kind == toSymbol) ReadProperty(Instance);
+    else FLexer->Error(Format(SReadExpected.Load(), {"end", FLexer->Describe()}));
+  }
+}
+
+// The child is owned by the parent's child owner (by default the root) and
+// gets the parent as its parent component.
+void TReader::ReadChild(TComponent* Parent, int Depth) {
+  if (Depth > FMaxDepth) FLexer->Error(Format(SReadTooDeep.Load(), {FMaxDepth}));
+  const THeader Header = ReadHeader();
+  TComponent* Owner = Parent->GetChildOwner();
+  if (!Owner) Owner = FRoot;
+  TComponent* Child = nullptr;
+  if (Header.Inherited) {
+    Child = FindAncestor(Owner, Header);
+  } else {
+    const TClassInfo* Class = GetClass(Header.ClassName);
+    if (!Class) ClassNotFound(Header);
+    Guarded(Header.Line, Header.Column, Header.ClassName, [&] { Child = Class->CreateComponent(Owner); });
+    FCreated.push_back(Child);
+  }
+  StartLoading(Child);
+  const std::string What = Header.Name.empty() ? Header.ClassName : Header.Name;
+  Guarded(Header.Line, Header.Column, What, [&] {
+    if (!Header.Inherited) Child->SetName(Header.Name);
+    Child->SetParentComponent(Parent);
+  });
+  ReadBody(Child, Depth);
+}
+
+TComponent* TReader::FindAncestor(TComponent* Owner, const THeader& Header) {
+  TComponent* Existing = Header.Name.empty() ? nullptr : Owner->FindComponent(Header.Name);
+  if (!Existing) FLexer->ErrorAt(Header.Line, Header.Column, Format(SReadNoAncestor.Load(), {Header.Name}));
+  CheckClass(Existing, Header);
+  Existing->FComponentState.Include(csAncestor);
+  return Existing;
+}
+
+void TReader::CheckClass(TComponent* Instance, const THeader& Header) const {
+  for (const TClassInfo* C = &Instance->ClassType(); C; C = C->Parent())
+    if (SameText(C->Name(), Header.ClassName)) return;
+  FLexer->ErrorAt(Header.Line, Header.Column,
+                  Format(SReadWrongClass.Load(), {Instance->GetName(), Instance->ClassName(), Header.ClassName}));
+}
+
+void TReader::StartLoading(TComponent* Instance) {
+  Instance->FComponentState.Include(csLoading);
+  Instance->FComponentState.Include(csReading);
+  if (std::find(FLoaded.begin(), FLoaded.end(), Instance) == FLoaded.end()) FLoaded.push_back(Instance);
+}
+
+// References may point down the text, so they are set once all is read.
+void TReader::ResolveFixups() {
+  for (const TFixup& F : FFixups) {
+    TComponent* Target = FindReference(F.Name);
+    if (!Target) FLexer->ErrorAt(F.Line, F.Column, Format(SReadNoReference.Load(), {F.Name, F.Prop->Name()}));
+    const TClassInfo* Wanted = F.Prop->PropType().ClassData;
+    if (Wanted && !Target->InheritsFrom(*Wanted))
+      FLexer->ErrorAt(F.Line, F.Column, Format(SReadWrongClass.Load(), {F.Name, Target->ClassName(), Wanted->Name()}));
+    Guarded(F.Line, F.Column, F.What, [&] { SetObjectProp(F.Instance, F.Prop, Target); });
+  }
+  FFixups.clear();
+}
+
+// "Name", "Owner.Name", ...: a path of owned components from the root, which
+// may itself be named first.
+TComponent* TReader::FindReference(const std::string& Name) const {
+  std::vector<std::string_view> Parts;
+  std::string_view Rest = Name;
+  for (std::size_t Dot; (Dot = Rest.find('.')) != std::string_view::npos; Rest.remove_prefix(Dot + 1))
+    Parts.push_back(Rest.substr(0, Dot));
+  Parts.push_back(Rest);
+  TComponent* Current = FRoot;
+  std::size_t First = 0;
+  if (!FRoot->GetName().empty() && SameText(Parts[0], FRoot->GetName())) First = 1;
+  for (std::size_t I = First; I < Parts.size() && Current; ++I) Current = Current->FindComponent(Parts[I]);
+  return Current;
+}
+
+// A Loaded that raises still counts as a failed read: the lists stay
+// until every component is through, so Abandon can undo it all.
+void TReader::FinishLoading() {
+  for (TComponent* C : FLoaded) C->FComponentState.Exclude(csReading);
+  for (std::size_t I = 0; I < FLoaded.size(); ++I) FLoaded[I]->Loaded();
+  FLoaded.clear();
+  FCreated.clear();
+}
+
+// Undoes a failed read: components that existed before lose their loading
+// marks, and everything created is deleted, the last created first, so that
+// a child goes before the owner that would delete it too.
+void TReader::Abandon() noexcept {
+  for (TComponent* C : FLoaded) {
+    if (std::find(FCreated.begin(), FCreated.end(), C) != FCreated.end()) continue;
+    C->FComponentState.Exclude(csReading);
+    C->FComponentState.Exclude(csLoading);
+  }
+  for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It) delete *It;
+  FCreated.clear();
+  FLoaded.clear();
+  FFixups.clear();
+}
+
+void TReader::ClassNotFound(const THeader& Header) const {
+  throw EClassNotFound(Format(SReadPosition.Load(), {Header.Line, Header.Column,
+                                                     Format(SClassNotFound.Load(), {Header.ClassName})}));
+}
+
+void TReader::Guarded(int Line, int Column, const std::string& What, const std::function<void()>& Fn) const {
+  try {
+    Fn();
+  } catch (const EReadError&) {
+    throw;
+  } catch (const Exception& E) {
+    FLexer->ErrorAt(Line, Column, Format(SReadProperty.Load(), {What, E.Message()}));
+  }
+}
+
+TComponent* ReadComponentFromText(std::string_view Text, TComponent* Owner) {
+  return TReader(Text).ReadRootComponent(nullptr, Owner);
+}
+
+void ReadRootFromText(std::string_view Text, TComponent* Root) { TReader(Text).ReadRootComponent(Root); }
+
+} // namespace platform
