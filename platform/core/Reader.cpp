@@ -112,8 +112,11 @@ void TReader::ReadChild(TComponent* Parent, int Depth) {
   ReadBody(Child, Depth);
 }
 
+// Only a component that existed before the read (made by its owner's
+// class) is an ancestor; one made from this text is not.
 TComponent* TReader::FindAncestor(TComponent* Owner, const THeader& Header) {
   TComponent* Existing = Header.Name.empty() ? nullptr : Owner->FindComponent(Header.Name);
+  if (Existing && std::find(FCreated.begin(), FCreated.end(), Existing) != FCreated.end()) Existing = nullptr;
   if (!Existing) FLexer->ErrorAt(Header.Line, Header.Column, Format(SReadNoAncestor.Load(), {Header.Name}));
   CheckClass(Existing, Header);
   Existing->FComponentState.Include(csAncestor);

@@ -155,14 +155,19 @@ std::string TWriter::ValueText(const TObject* Instance, const TPropInfo& Prop, i
 }
 
 // The dotted path of owners from the root down to Component; empty when it
-// does not lead back to the root or a component on the way has no name.
+// does not lead back to the root or a component on the way has no name. A
+// path that starts with the root's own name is prefixed with it, since the
+// reader takes that name for the root.
 std::string TWriter::ReferenceName(const TComponent* Component) const {
   if (Component == FRoot) return FRoot->GetName();
   std::string Path;
+  const TComponent* Top = nullptr;
   for (const TComponent* C = Component; C != FRoot; C = C->Owner()) {
     if (!C || C->GetName().empty()) return std::string();
     Path = Path.empty() ? C->GetName() : C->GetName() + "." + Path;
+    Top = C;
   }
+  if (!FRoot->GetName().empty() && SameText(Top->GetName(), FRoot->GetName())) Path = FRoot->GetName() + "." + Path;
   return Path;
 }
 

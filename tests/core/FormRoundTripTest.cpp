@@ -223,6 +223,22 @@ TEST_F(FormRoundTripTest, InheritedComponentsAreFoundNotCreated) {
   EXPECT_TRUE(CopiedDialog->Header()->ComponentState().Contains(csAncestor));
 }
 
+TEST_F(FormRoundTripTest, ReferenceToAChildNamedLikeTheRoot) {
+  TSamplePanel Root(nullptr);
+  Root.SetName("X");
+  auto* Child = new TSampleWidget(&Root);
+  Child->SetName("X");
+  Child->SetBuddy(Child);
+  auto* Other = new TSampleWidget(&Root);
+  Other->SetName("Y");
+  Other->SetBuddy(&Root);
+  std::unique_ptr<TComponent> Copy(ReadComponentFromText(WriteComponentToText(&Root)));
+  auto* CopiedChild = static_cast<TSampleWidget*>(Copy->FindComponent("X"));
+  ASSERT_NE(CopiedChild, nullptr);
+  EXPECT_EQ(CopiedChild->GetBuddy(), CopiedChild);
+  EXPECT_EQ(static_cast<TSampleWidget*>(Copy->FindComponent("Y"))->GetBuddy(), Copy.get());
+}
+
 TEST_F(FormRoundTripTest, WritingMarksTheComponentAndClearsTheMark) {
   struct TSpy : TSampleWidget {
     using TSampleWidget::TSampleWidget;

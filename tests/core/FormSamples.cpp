@@ -85,7 +85,9 @@ void TSampleWidget::Loaded() {
 const TClassInfo& TSamplePanel::ClassInfo() { return ClassInfoOf<TSamplePanel, TSampleWidget>("TSamplePanel"); }
 
 // The widgets whose parent component this panel is; they belong to the root.
+// As the root itself the panel also hands out what it owns without parent.
 void TSamplePanel::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  TSampleWidget::GetChildren(Proc, Root);
   for (int I = 0; I < Root->ComponentCount(); ++I)
     if (Root->Components(I)->GetParentComponent() == this) Proc(Root->Components(I));
 }
