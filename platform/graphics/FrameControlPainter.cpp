@@ -63,6 +63,14 @@ TPaintRect Interior(const TRect& R, const TButtonState& S) {
 TColor MarkColor(const TButtonState& S) { return S.Inactive || S.ThreeState ? clBtnShadow : clWindowText; }
 TColor DarkColor(const TButtonState& S) { return S.Inactive ? clBtnShadow : cl3DDkShadow; }
 
+// The single ring of flat and mono check boxes and radio buttons: darker
+// while pushed, grey when inactive.
+TColor PlainRing(const TButtonState& S) {
+  if (S.Inactive) return clBtnShadow;
+  if (S.Mono) return clWindowFrame;
+  return S.Pushed ? cl3DDkShadow : clBtnShadow;
+}
+
 TRect CenteredSquare(const TRect& R, int Size) {
   return Bounds(R.Left + (R.Width() - Size) / 2, R.Top + (R.Height() - Size) / 2, Size, Size);
 }
@@ -70,8 +78,7 @@ TRect CenteredSquare(const TRect& R, int Size) {
 void PaintCheckBox(TPaintList& Out, const TRect& Rect, const TButtonState& S) {
   TRect Box = CenteredSquare(Rect, std::min(Rect.Width(), Rect.Height()));
   if (S.Flat || S.Mono) {
-    const TColor Ring = S.Mono ? clWindowFrame : clBtnShadow;
-    PaintRing(Out, Box, Ring, Ring, BF_RECT);
+    PaintRing(Out, Box, PlainRing(S), PlainRing(S), BF_RECT);
   } else {
     PaintRing(Out, Box, clBtnShadow, clBtnHighlight, BF_RECT);
     PaintRing(Out, Box, DarkColor(S), cl3DLight, BF_RECT);
@@ -104,7 +111,7 @@ void PaintRadio(TPaintList& Out, const TRect& Rect, const TButtonState& S, unsig
   }
   const TPaintRect Fill = Interior(Rect, S);
   const bool Plain = S.Flat || S.Mono;
-  const TColor Ring = S.Mono ? clWindowFrame : clBtnShadow;
+  const TColor Ring = PlainRing(S);
   const TArtColor Colors[] = {
       {'S', Plain ? Ring : clBtnShadow},
       {'H', Plain ? Ring : clBtnHighlight},
@@ -122,8 +129,14 @@ void PaintPushBevel(TPaintList& Out, TRect& Rect, const TButtonState& S) {
   if (S.Mono) {
     PaintRing(Out, Rect, clWindowFrame, clWindowFrame, BF_RECT);
   } else if (S.Flat) {
-    if (S.Pushed || S.Checked) PaintRing(Out, Rect, clBtnShadow, clBtnHighlight, BF_RECT);
-    else PaintRing(Out, Rect, clBtnShadow, clBtnShadow, BF_RECT);
+    // One thin ring, sunken when pushed or latched; an inactive face shows
+    // it dotted.
+    const TColor TopLeft = S.Checked && S.Pushed ? cl3DDkShadow : clBtnShadow;
+    const TColor BottomRight = S.Pushed || S.Checked ? clBtnHighlight : clBtnShadow;
+    const std::size_t First = Out.size();
+    PaintRing(Out, Rect, TopLeft, BottomRight, BF_RECT);
+    if (S.Inactive)
+      for (std::size_t I = First; I < Out.size(); ++I) Out[I].Dither = clBtnFace;
   } else if (S.Pushed) {
     PaintRing(Out, Rect, Dark, Dark, BF_RECT);
     PaintRing(Out, Rect, clBtnShadow, clBtnFace, BF_RECT);

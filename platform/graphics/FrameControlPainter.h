@@ -15,7 +15,8 @@
 //                checked: sunken, dithered face (latched); checked and
 //                pushed: pressed with the dithered face. Inactive: the
 //                dark shadow turns to the shadow colour.
-// DFCS_FLAT draws one flat ring, DFCS_MONO one black ring.
+// DFCS_FLAT draws one thin ring (darker while a box is pushed, dotted on an
+// inactive push face), DFCS_MONO one black ring (grey when inactive).
 
 #include "platform/graphics/PaintList.h"
 
