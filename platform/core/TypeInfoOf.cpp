@@ -86,6 +86,13 @@ void CheckOwnClassInfo(const TClassInfo& Info, const std::type_info& CppType) {
 
 using namespace TypeInfoDetail;
 
+TTypeInfo IntegerTypeInfo(const char* Name, TOrdType OrdType, std::int64_t Min, std::int64_t Max,
+                          std::span<const TIdentMapEntry> Idents) {
+  TTypeInfo Info = MakeOrdinal(tkInteger, Name, OrdType, Min, Max);
+  Info.Idents = Idents;
+  return Info;
+}
+
 const TTypeInfo& TypeInfoTraits<bool>::Get() {
   static const char* const Names[] = {"False", "True"};
   static const TTypeInfo Info = MakeEnumeration("Boolean", Names);

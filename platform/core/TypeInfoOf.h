@@ -15,7 +15,15 @@
 //
 // Class pointers (C* for a class with its own ClassInfo()) and delegates
 // need nothing more. Another type gets a TypeInfoTraits specialisation with
-// a static Get(), such as an integer type with named values (colours).
+// a static Get(), such as an integer type with named values:
+//
+//   enum TColor : std::int32_t { clBlack = 0, clWhite = 0xFFFFFF };
+//   template <> struct TypeInfoTraits<TColor> { static const TTypeInfo& Get(); };
+//   const TTypeInfo& TypeInfoTraits<TColor>::Get() {     // in the .cpp
+//     static const TIdentMapEntry Names[] = {{clBlack, "clBlack"}, {clWhite, "clWhite"}};
+//     static const TTypeInfo Info = IntegerTypeInfo("TColor", otSLong, INT32_MIN, INT32_MAX, Names);
+//     return Info;
+//   }
 
 #include "platform/core/ClassInfo.h"
 #include "platform/core/DateTime.h"
@@ -42,6 +50,11 @@ struct EventTypeName {};
 
 template <class V>
 struct TypeInfoTraits;
+
+// The type information of an integer type under its own name, with the
+// names its values may be written as.
+TTypeInfo IntegerTypeInfo(const char* Name, TOrdType OrdType, std::int64_t Min, std::int64_t Max,
+                          std::span<const TIdentMapEntry> Idents = {});
 
 template <class V>
 const TTypeInfo& TypeInfoOf() {

@@ -8,11 +8,7 @@ namespace platform {
 const TTypeInfo& TypeInfoTraits<Samples::TSampleColor>::Get() {
   static const TIdentMapEntry Names[] = {
       {Samples::clBlack, "clBlack"}, {Samples::clRed, "clRed"}, {Samples::clWindow, "clWindow"}};
-  static const TTypeInfo Info = [] {
-    TTypeInfo I = TypeInfoDetail::MakeOrdinal(tkInteger, "TSampleColor", otSLong, INT32_MIN, INT32_MAX);
-    I.Idents = Names;
-    return I;
-  }();
+  static const TTypeInfo Info = IntegerTypeInfo("TSampleColor", otSLong, INT32_MIN, INT32_MAX, Names);
   return Info;
 }
 
