@@ -77,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   static const bool Registered = (Samples::RegisterSampleClasses(), true);
   (void)Registered;
   const std::string_view Text(reinterpret_cast<const char*>(Data), Size);
+  Samples::LoadedLog().clear(); // the samples log every Loaded; keep it from growing run after run
   ReadNew(Text);
   ReadIntoDialog(Text);
   return 0;
