@@ -1,6 +1,7 @@
 #include "platform/core/StringList.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Published.h"
 #include "platform/core/SysConst.h"
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 namespace platform {
 
 TStringList::~TStringList() = default;
+
+const TClassInfo& TStringList::ClassInfo() { return ClassInfoOf<TStringList, TStrings>("TStringList"); }
 
 void TStringList::CheckUnsorted() const {
   if (FSorted) throw EStringListError(SSortedListError.Load());

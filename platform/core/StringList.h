@@ -24,6 +24,9 @@ public:
   TStringList() = default;
   ~TStringList() override;
 
+  static const TClassInfo& ClassInfo();
+  const TClassInfo& ClassType() const override { return ClassInfo(); }
+
   // Sorted: the new string goes to its place (after equal strings with
   // dupAccept); a duplicate is dropped with dupIgnore, returning the index
   // of the string already there, and raises EStringListError

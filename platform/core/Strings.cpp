@@ -2,6 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Published.h"
 #include "platform/core/SafeFile.h"
 #include "platform/core/SysConst.h"
 #include "platform/core/SysUtils.h"
@@ -26,6 +27,8 @@ private:
 } // namespace
 
 TStrings::~TStrings() = default;
+
+const TClassInfo& TStrings::ClassInfo() { return ClassInfoOf<TStrings, TPersistent>("TStrings"); }
 
 void TStrings::RaiseIndexError(int Index) {
   throw EStringListError(Format(SListIndexError.Load(), {Index}));

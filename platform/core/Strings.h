@@ -20,6 +20,9 @@ class TStrings : public TPersistent {
 public:
   ~TStrings() override;
 
+  static const TClassInfo& ClassInfo();
+  const TClassInfo& ClassType() const override { return ClassInfo(); }
+
   // --- primitives every descendant supplies ------------------------------
   virtual void Clear() = 0;
   virtual void Delete(int Index) = 0;

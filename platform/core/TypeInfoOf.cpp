@@ -174,11 +174,6 @@ const TTypeInfo& TypeInfoTraits<std::string>::Get() {
   return Info;
 }
 
-const TTypeInfo& TypeInfoTraits<TStrings*>::Get() {
-  const TClassInfo& Own = TStrings::ClassInfo();
-  if (Own.CppType() == typeid(TStrings)) return Own.TypeInfo();
-  static const TClassInfo StandIn("TStrings", &TPersistent::ClassInfo(), typeid(TStrings));
-  return StandIn.TypeInfo();
-}
+const TTypeInfo& TypeInfoTraits<TStrings*>::Get() { return TStrings::ClassInfo().TypeInfo(); }
 
 } // namespace platform

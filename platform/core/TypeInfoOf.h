@@ -104,9 +104,8 @@ template <> struct TypeInfoTraits<long double> { static const TTypeInfo& Get(); 
 template <> struct TypeInfoTraits<TDateTime> { static const TTypeInfo& Get(); };
 template <> struct TypeInfoTraits<std::string> { static const TTypeInfo& Get(); };
 
-// String lists are published everywhere (Items, Lines); their type
-// information is TStrings' own class info once the class declares one, and
-// a stand-in of that name until then.
+// String lists are published everywhere (Items, Lines); declared here so
+// that this header need not include the string list's.
 class TStrings;
 template <> struct TypeInfoTraits<TStrings*> { static const TTypeInfo& Get(); };
 
