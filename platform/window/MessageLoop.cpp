@@ -1,0 +1,251 @@
+#include "platform/window/MessageLoop.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/window/Clock.h"
+#include "platform/window/KeyState.h"
+#include "platform/window/KeyboardLayout.h"
+#include "platform/window/Messages.h"
+#include "platform/window/VirtualKeys.h"
+#include "platform/window/detail/Internals.h"
+#include "platform/window/detail/SystemInstance.h"
+
+#include <chrono>
+#include <thread>
+
+namespace platform {
+namespace {
+
+using detail::Sys;
+
+const HWND ThreadOnly = reinterpret_cast<HWND>(std::intptr_t(-1));
+
+MSG MakeMsg(HWND Wnd, UINT Message, WPARAM WParam, LPARAM LParam) {
+  MSG M;
+  M.hwnd = Wnd;
+  M.message = Message;
+  M.wParam = WParam;
+  M.lParam = LParam;
+  M.time = GetTickCount();
+  GetCursorPos(M.pt);
+  return M;
+}
+
+// Input waiting at the head of the queue; false when it is not for this
+// filter (it then waits, keeping input in order).
+bool TakeInput(MSG& Msg, HWND Wnd, UINT Min, UINT Max, bool Remove) {
+  detail::TMessageQueue& Q = Sys().Queue;
+  while (Q.HasInput()) {
+    const detail::TInputEvent Event = Q.FrontInput();
+    std::optional<MSG> Preview = detail::PreviewInput(Event);
+    if (Preview && !detail::PassesFilter(Preview->hwnd, Preview->message, Wnd, Min, Max)) return false;
+    // Input that makes no message (a click on a disabled window) is carried
+    // out when first seen, even by a peek: it must not block what follows.
+    if (!Remove && Preview) {
+      Msg = *Preview;
+      return true;
+    }
+    // Out of the queue before anything is sent: a handler may run a loop.
+    Q.PopInput();
+    std::optional<MSG> Result = detail::CommitInput(Event);
+    if (!Result) continue;
+    if (!Remove) {
+      // Made a message after all: keep it for the next taker.
+      Q.Post(*Result);
+      Msg = *Result;
+      return true;
+    }
+    if (!detail::PassesFilter(Result->hwnd, Result->message, Wnd, Min, Max)) {
+      Q.Post(*Result);
+      return false;
+    }
+    Msg = *Result;
+    return true;
+  }
+  return false;
+}
+
+bool TakePaint(MSG& Msg, HWND Wnd, UINT Min, UINT Max, bool Remove) {
+  if (!detail::PassesFilter(nullptr, WM_PAINT, nullptr, Min, Max) || Wnd == ThreadOnly) return false;
+  while (detail::TWindowRecord* W = detail::NextWindowToPaint(Wnd)) {
+    if (W->Update.IsEmpty()) {
+      // Only the frame is due: drawn now, no WM_PAINT.
+      if (!Remove) return false;
+      detail::PaintFrameIfDue(*W);
+      continue;
+    }
+    if (Remove) detail::PaintFrameIfDue(*W);
+    if (!W->Alive) continue;
+    Msg = MakeMsg(W->Handle(), WM_PAINT, 0, 0);
+    return true;
+  }
+  return false;
+}
+
+bool TakeTimer(MSG& Msg, HWND Wnd, UINT Min, UINT Max, bool Remove) {
+  detail::TWindowSystem& S = Sys();
+  for (;;) {
+    const std::uint64_t Now = S.Clock.Now();
+    const detail::TTimer* T = S.Timers.NextDue(Now, [&](const detail::TTimer& Candidate) {
+      if (Candidate.Internal) return Remove;
+      return detail::PassesFilter(Candidate.Wnd, WM_TIMER, Wnd, Min, Max);
+    });
+    if (!T) return false;
+    if (T->Internal) {
+      // The system's own timers run in place and make no message.
+      std::function<void()> Callback = T->Internal;
+      S.Timers.Rearm(nullptr, T->Id, Now);
+      Callback();
+      continue;
+    }
+    Msg = MakeMsg(T->Wnd, WM_TIMER, T->Id, reinterpret_cast<LPARAM>(T->Proc));
+    if (Remove) S.Timers.Rearm(T->Wnd, T->Id, Now);
+    return true;
+  }
+}
+
+[[noreturn]] void RaiseWaitForever() {
+  throw EInvalidOperation(
+      "The message loop would wait forever: nothing is pending, no timer is set and no host "
+      "delivers input");
+}
+
+// Waits until something may have arrived.
+void WaitForInput() {
+  detail::TWindowSystem& S = Sys();
+  const std::uint64_t Now = S.Clock.Now();
+  const std::optional<std::uint64_t> Due = S.Timers.EarliestDueAfter(Now);
+  if (S.Clock.Virtual()) {
+    if (Due) S.Clock.SetVirtualNow(*Due);
+    else if (S.Hooks.Wait) S.Hooks.Wait(std::nullopt);
+    else RaiseWaitForever();
+    return;
+  }
+  std::optional<DWORD> Timeout;
+  if (Due) Timeout = static_cast<DWORD>(*Due - Now);
+  if (S.Hooks.Wait) S.Hooks.Wait(Timeout);
+  else if (Timeout) std::this_thread::sleep_for(std::chrono::milliseconds(*Timeout));
+  else RaiseWaitForever();
+}
+
+} // namespace
+
+namespace detail {
+
+void ProcessMessage(MSG& Msg) {
+  TMessagePreprocessor Pre = Sys().Hooks.Preprocessor;
+  if (Pre && Pre(Msg)) return;
+  TranslateMessage(Msg);
+  DispatchMessage(Msg);
+}
+
+} // namespace detail
+
+bool PostMessage(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+  if (Wnd && !detail::Wnd(Wnd)) return false;
+  Sys().Queue.Post(MakeMsg(Wnd, Msg, WParam, LParam));
+  return true;
+}
+
+bool PostThreadMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
+  return PostMessage(nullptr, Msg, WParam, LParam);
+}
+
+void PostQuitMessage(int ExitCode) { Sys().Queue.PostQuit(ExitCode); }
+
+bool PeekMessage(MSG& Msg, HWND Wnd, UINT Min, UINT Max, UINT RemoveFlags) {
+  detail::TWindowSystem& S = Sys();
+  const bool Remove = (RemoveFlags & PM_REMOVE) != 0;
+  if (auto Posted = S.Queue.TakePosted(Wnd, Min, Max, Remove)) {
+    Msg = *Posted;
+    return true;
+  }
+  if (TakeInput(Msg, Wnd, Min, Max, Remove)) return true;
+  if (S.Queue.QuitPending()) {
+    Msg = MakeMsg(nullptr, WM_QUIT, static_cast<WPARAM>(S.Queue.ExitCode()), 0);
+    if (Remove) S.Queue.TakeQuit();
+    return true;
+  }
+  if (TakePaint(Msg, Wnd, Min, Max, Remove)) return true;
+  return TakeTimer(Msg, Wnd, Min, Max, Remove);
+}
+
+bool GetMessage(MSG& Msg, HWND Wnd, UINT Min, UINT Max) {
+  while (!PeekMessage(Msg, Wnd, Min, Max, PM_REMOVE)) WaitForInput();
+  return Msg.message != WM_QUIT;
+}
+
+void WaitMessage() {
+  MSG Msg;
+  if (!PeekMessage(Msg, nullptr, 0, 0, PM_NOREMOVE)) WaitForInput();
+}
+
+bool TranslateMessage(const MSG& Msg) {
+  if (Msg.message != WM_KEYDOWN && Msg.message != WM_SYSKEYDOWN) return false;
+  char32_t Char = Msg.lPrivate;
+  if (!Char) {
+    TKeyModifiers M;
+    M.Shift = GetKeyState(VK_SHIFT) < 0;
+    M.Ctrl = GetKeyState(VK_CONTROL) < 0;
+    M.Alt = GetKeyState(VK_MENU) < 0;
+    M.CapsLock = (GetKeyState(VK_CAPITAL) & 1) != 0;
+    Char = CharFromKey(static_cast<UINT>(Msg.wParam), M);
+  }
+  if (!Char) return false;
+  const UINT CharMsg = Msg.message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+  MSG Out = Msg;
+  Out.message = CharMsg;
+  Out.wParam = Char;
+  Out.lPrivate = 0;
+  Sys().Queue.Post(Out);
+  return true;
+}
+
+LRESULT DispatchMessage(const MSG& Msg) {
+  detail::TWindowSystem& S = Sys();
+  if (Msg.message == WM_TIMER && Msg.lParam) {
+    // Only the procedure of a live timer is called: a posted WM_TIMER must
+    // not make the system jump to any address it names.
+    auto Proc = reinterpret_cast<TIMERPROC>(Msg.lParam);
+    if (!S.Timers.HasTimer(Msg.hwnd, Msg.wParam, Proc)) return 0;
+    detail::NotifySpies(Msg.hwnd, Msg.message, Msg.wParam, Msg.lParam, true);
+    Proc(Msg.hwnd, WM_TIMER, Msg.wParam, GetTickCount());
+    return 0;
+  }
+  if (!Msg.hwnd) return 0;
+  if (Msg.message != WM_PAINT) return detail::Deliver(Msg.hwnd, Msg.message, Msg.wParam, Msg.lParam, true);
+  detail::TWindowPtr W = detail::WndPtr(Msg.hwnd);
+  if (!W) return 0;
+  const std::uint64_t Before = W->InvalidateCount;
+  LRESULT Result = detail::Deliver(Msg.hwnd, WM_PAINT, Msg.wParam, Msg.lParam, true);
+  // A handler that neither painted nor asked for more would be asked again
+  // and again; what it left is taken as painted.
+  if (W->Alive && W->InvalidateCount == Before) {
+    W->Update.Clear();
+    W->ErasePending = false;
+  }
+  return Result;
+}
+
+bool PumpMessages() {
+  MSG Msg;
+  while (PeekMessage(Msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (Msg.message == WM_QUIT) {
+      // Left for the loop that owns the quit request.
+      PostQuitMessage(static_cast<int>(Msg.wParam));
+      return false;
+    }
+    detail::ProcessMessage(Msg);
+  }
+  if (auto Idle = Sys().Hooks.Idle) Idle();
+  return true;
+}
+
+void SetMessagePreprocessor(TMessagePreprocessor Preprocessor) {
+  Sys().Hooks.Preprocessor = std::move(Preprocessor);
+}
+
+void SetIdleHandler(std::function<void()> Idle) { Sys().Hooks.Idle = std::move(Idle); }
+
+void SetMessageWaitHook(TMessageWaitHook Wait) { Sys().Hooks.Wait = std::move(Wait); }
+
+} // namespace platform

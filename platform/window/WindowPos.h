@@ -1,0 +1,52 @@
+#pragma once
+// Placing, showing and enabling windows, and their coordinates.
+//
+// SetWindowPos sends WM_WINDOWPOSCHANGING (whose WINDOWPOS the handler may
+// change), applies the change, and sends WM_WINDOWPOSCHANGED, from which
+// DefWindowProc sends WM_MOVE and WM_SIZE as the client area moved or
+// changed size. Nothing is sent when nothing changes. Top-level windows
+// are activated unless SWP_NOACTIVATE (windows with WS_CHILD never are).
+// Moving or resizing a child repaints what it uncovers in its parent; a
+// top-level window keeps its pixels and is only painted again where it
+// grew or when asked.
+
+#include "platform/window/WinTypes.h"
+
+namespace platform {
+
+bool SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Width, int Height, UINT Flags);
+bool MoveWindow(HWND Wnd, int X, int Y, int Width, int Height, bool Repaint);
+bool BringWindowToTop(HWND Wnd);
+// Returns whether the window was visible before. SW_HIDE hides;
+// SW_SHOWNA, SW_SHOWNOACTIVATE and SW_SHOWMINNOACTIVE show without
+// activating; the other commands show and activate (sizes stay: windows are
+// neither minimised nor maximised here). WM_SHOWWINDOW comes first.
+bool ShowWindow(HWND Wnd, int Cmd);
+// True when the window and all its ancestors are visible.
+bool IsWindowVisible(HWND Wnd);
+// Returns whether the window was disabled before. Disabling sends
+// WM_CANCELMODE and takes focus and capture from the window; either way
+// WM_ENABLE follows.
+bool EnableWindow(HWND Wnd, bool Enable);
+bool IsWindowEnabled(HWND Wnd);
+
+bool GetWindowRect(HWND Wnd, TRect& Rect); // screen coordinates
+bool GetClientRect(HWND Wnd, TRect& Rect); // (0, 0, width, height)
+bool ScreenToClient(HWND Wnd, TPoint& Point);
+bool ClientToScreen(HWND Wnd, TPoint& Point);
+// From one window's client coordinates to another's (0: the screen);
+// returns the horizontal offset in the low word, the vertical in the high.
+int MapWindowPoints(HWND From, HWND To, TPoint* Points, UINT Count);
+// Turns a client rectangle into the window rectangle that holds it.
+bool AdjustWindowRectEx(TRect& Rect, DWORD Style, bool Menu, DWORD ExStyle);
+
+// The deepest visible window under a screen point, going into enabled
+// children only; a disabled child gives its parent. 0 over the desktop.
+HWND WindowFromPoint(TPoint Point);
+// The child of Parent under a point in Parent's client coordinates, Parent
+// itself when none is, 0 outside Parent. The plain form considers hidden
+// and disabled children too; the Ex form skips by CWP_* flags.
+HWND ChildWindowFromPoint(HWND Parent, TPoint Point);
+HWND ChildWindowFromPointEx(HWND Parent, TPoint Point, UINT Flags);
+
+} // namespace platform

@@ -1,0 +1,80 @@
+#include "platform/window/detail/SurfaceStore.h"
+
+#include <algorithm>
+
+namespace platform::detail {
+
+HDC TSurfaceStore::TOpenDC::Handle() const {
+  return Recorder ? static_cast<HDC>(Recorder.get()) : static_cast<HDC>(Target.get());
+}
+
+TBitmapImage& TSurfaceStore::SurfaceOf(const TWindowRecord& Root) {
+  const int W = std::max(Root.Rect.Width(), 0);
+  const int H = std::max(Root.Rect.Height(), 0);
+  std::unique_ptr<TBitmapImage>& Slot = FSurfaces[Root.Id];
+  if (!Slot) Slot = std::make_unique<TBitmapImage>(W, H);
+  else if (Slot->Width() != W || Slot->Height() != H) Slot = Slot->Resized(W, H);
+  return *Slot;
+}
+
+TBitmapImage* TSurfaceStore::Find(const TWindowRecord& Root) const {
+  auto It = FSurfaces.find(Root.Id);
+  return It == FSurfaces.end() ? nullptr : It->second.get();
+}
+
+TBitmapImage& TSurfaceStore::Scratch() {
+  if (!FScratch) FScratch = std::make_unique<TBitmapImage>(16, 16);
+  return *FScratch;
+}
+
+HDC TSurfaceStore::Open(HWND Owner, TBitmapImage& Image, const TRegion& Clip, TPoint Origin) {
+  auto DC = std::make_unique<TOpenDC>();
+  DC->Owner = Owner;
+  DC->Target = std::make_unique<TCairoDC>(Image.Surface());
+  DC->Target->SetDeviceClip(&Clip);
+  DC->Target->SetViewportOrg(Origin.X, Origin.Y);
+  const bool Watched = std::any_of(FRecorders.begin(), FRecorders.end(),
+                                   [&](const TRecorderEntry& R) { return R.Wnd == Owner; });
+  if (Watched) DC->Recorder = std::make_unique<TRecordingDC>(*DC->Target);
+  HDC Handle = DC->Handle();
+  FOpen.push_back(std::move(DC));
+  return Handle;
+}
+
+void TSurfaceStore::Flush(const TOpenDC& DC) {
+  if (!DC.Recorder) return;
+  for (const TRecorderEntry& R : FRecorders)
+    if (R.Wnd == DC.Owner && R.Sink)
+      R.Sink->insert(R.Sink->end(), DC.Recorder->Calls().begin(), DC.Recorder->Calls().end());
+}
+
+bool TSurfaceStore::Close(HWND Owner, HDC DC) {
+  auto It = std::find_if(FOpen.begin(), FOpen.end(), [&](const std::unique_ptr<TOpenDC>& D) {
+    return D->Handle() == DC && (!Owner || D->Owner == Owner);
+  });
+  if (It == FOpen.end()) return false;
+  Flush(**It);
+  FOpen.erase(It);
+  return true;
+}
+
+void TSurfaceStore::CloseAllOf(HWND Owner) {
+  std::erase_if(FOpen, [&](const std::unique_ptr<TOpenDC>& D) { return D->Owner == Owner; });
+}
+
+int TSurfaceStore::AddRecorder(HWND Wnd, std::vector<TDrawCall>* Sink) {
+  FRecorders.push_back({FNextRecorder, Wnd, Sink});
+  return FNextRecorder++;
+}
+
+void TSurfaceStore::RemoveRecorder(int Id) {
+  std::erase_if(FRecorders, [&](const TRecorderEntry& R) { return R.Id == Id; });
+}
+
+void TSurfaceStore::Clear() {
+  FOpen.clear();
+  FSurfaces.clear();
+  FRecorders.clear();
+}
+
+} // namespace platform::detail

@@ -1,0 +1,49 @@
+#include "platform/window/detail/SystemInstance.h"
+
+#include "platform/window/Screen.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowSystem.h"
+
+namespace platform::detail {
+
+TWindowSystem::TWindowSystem() { Windows.Desktop().Rect = Bounds(0, 0, DefaultScreenWidth, DefaultScreenHeight); }
+
+void TWindowSystem::ResetState() {
+  Queue.Clear();
+  Timers.Clear();
+  Clock.SetVirtual(false, 0);
+  Input = {};
+  Focus = {};
+  Caret = {};
+  Cursor = {};
+  MessageBoxes = {};
+  Beeps = {};
+  Spies.clear();
+  Hooks = {};
+  ScrollTracker.Reset();
+  Surfaces.Clear();
+  Windows.Desktop().Rect = Bounds(0, 0, DefaultScreenWidth, DefaultScreenHeight);
+}
+
+TWindowSystem& Sys() {
+  static TWindowSystem Instance;
+  return Instance;
+}
+
+} // namespace platform::detail
+
+namespace platform {
+
+void ResetWindowSystem() {
+  detail::TWindowSystem& S = detail::Sys();
+  // Hooks first: they belong to the test that is ending, and must not see
+  // the teardown.
+  S.Spies.clear();
+  S.Hooks = {};
+  for (const detail::TWindowPtr& W : S.Windows.TopLevels())
+    if (W->Alive) DestroyWindow(W->Handle());
+  S.Classes.RemoveApplicationClasses();
+  S.ResetState();
+}
+
+} // namespace platform

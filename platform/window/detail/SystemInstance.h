@@ -1,0 +1,46 @@
+#pragma once
+// The one instance of the window system's state (GUI thread only).
+
+#include "platform/window/detail/ClassRegistry.h"
+#include "platform/window/detail/MessageQueue.h"
+#include "platform/window/detail/ScrollTracker.h"
+#include "platform/window/detail/SurfaceStore.h"
+#include "platform/window/detail/SystemClock.h"
+#include "platform/window/detail/SystemState.h"
+#include "platform/window/detail/TimerTable.h"
+#include "platform/window/detail/WindowTable.h"
+
+namespace platform::detail {
+
+class TWindowSystem {
+public:
+  TWindowSystem();
+
+  TClassRegistry Classes;
+  TWindowTable Windows;
+  TMessageQueue Queue;
+  TTimerTable Timers;
+  TSystemClock Clock;
+  TInputState Input;
+  TFocusState Focus;
+  TCaretState Caret;
+  TCursorState Cursor;
+  TMessageBoxState MessageBoxes;
+  TBeepState Beeps;
+  std::vector<TSpyEntryHook> Spies;
+  int NextSpyId = 1;
+  TLoopHooks Hooks;
+  TScrollTracker ScrollTracker;
+  TSurfaceStore Surfaces;
+
+  // Clears everything but the windows and the classes.
+  void ResetState();
+};
+
+TWindowSystem& Sys();
+
+// The live window of a handle, or nullptr.
+inline TWindowRecord* Wnd(HWND H) { return Sys().Windows.Get(H); }
+inline TWindowPtr WndPtr(HWND H) { return Sys().Windows.Find(H); }
+
+} // namespace platform::detail
