@@ -6,6 +6,7 @@
 #include "platform/graphics/PixelFormat.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace platform {
@@ -70,6 +71,30 @@ private:
   int FStride;
 };
 
+} // namespace
+
+// A repeating tile of Width by Height pixels, Color(x, y) each (clNone:
+// transparent), sampled pixel for pixel.
+cairo_pattern_t* TCairoDC::TilePattern(int Width, int Height, const std::function<TColor(int, int)>& Color) {
+  cairo_surface_t* Tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Width, Height);
+  cairo_surface_flush(Tile);
+  unsigned char* Data = cairo_image_surface_get_data(Tile);
+  const int Stride = cairo_image_surface_get_stride(Tile);
+  for (int Y = 0; Y < Height; ++Y)
+    for (int X = 0; X < Width; ++X) {
+      const TColor C = Color(X, Y);
+      reinterpret_cast<std::uint32_t*>(Data + Y * Stride)[X] = C == clNone ? 0u : ColorToPixel(DrawingRGB(C));
+    }
+  cairo_surface_mark_dirty(Tile);
+  cairo_pattern_t* Pattern = cairo_pattern_create_for_surface(Tile);
+  cairo_surface_destroy(Tile);
+  cairo_pattern_set_extend(Pattern, CAIRO_EXTEND_REPEAT);
+  cairo_pattern_set_filter(Pattern, CAIRO_FILTER_NEAREST);
+  return Pattern;
+}
+
+namespace {
+
 int RegionKind(const TRegion& R) {
   return R.IsEmpty() ? NULLREGION : R.Rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
@@ -91,6 +116,7 @@ TCairoDC::TCairoDC(cairo_surface_t* Surface, TSize Size)
 }
 
 TCairoDC::~TCairoDC() {
+  if (FLineTile.Pattern) cairo_pattern_destroy(FLineTile.Pattern);
   cairo_destroy(FCr);
   cairo_surface_destroy(FSurface);
 }
@@ -243,18 +269,12 @@ void TCairoDC::FillNow(const TRect& Rect, TColor Color) {
 // A checkerboard anchored at the logical origin: First where x + y is even.
 void TCairoDC::FillDither(const TRect& Rect, TColor First, TColor Second) {
   if (IsRectEmpty(Rect)) return;
-  cairo_surface_t* Tile = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2, 2);
-  cairo_surface_flush(Tile);
-  unsigned char* Data = cairo_image_surface_get_data(Tile);
-  const int Stride = cairo_image_surface_get_stride(Tile);
-  for (int Y = 0; Y < 2; ++Y)
-    for (int X = 0; X < 2; ++X)
-      reinterpret_cast<std::uint32_t*>(Data + Y * Stride)[X] =
-          ColorToPixel(DrawingRGB((X + Y) % 2 == 0 ? First : Second));
-  cairo_surface_mark_dirty(Tile);
-  cairo_pattern_t* Pattern = cairo_pattern_create_for_surface(Tile);
-  cairo_pattern_set_extend(Pattern, CAIRO_EXTEND_REPEAT);
-  cairo_pattern_set_filter(Pattern, CAIRO_FILTER_NEAREST);
+  cairo_pattern_t* Pattern = TilePattern(2, 2, [&](int X, int Y) { return (X + Y) % 2 == 0 ? First : Second; });
+  FillWithTile(Rect, Pattern);
+}
+
+// Fills Rect with a tile anchored at the logical origin, as brushes are.
+void TCairoDC::FillWithTile(const TRect& Rect, cairo_pattern_t* Pattern) {
   cairo_matrix_t Matrix;
   cairo_matrix_init_translate(&Matrix, -FState.Origin.X, -FState.Origin.Y);
   cairo_pattern_set_matrix(Pattern, &Matrix);
@@ -265,7 +285,6 @@ void TCairoDC::FillDither(const TRect& Rect, TColor First, TColor Second) {
   cairo_rectangle(FCr, D.Left, D.Top, D.Width(), D.Height());
   cairo_fill(FCr);
   cairo_pattern_destroy(Pattern);
-  cairo_surface_destroy(Tile);
 }
 
 void TCairoDC::FillBrush(const TRect& Rect, const TLogBrush& Brush) {
@@ -277,7 +296,6 @@ void TCairoDC::FillBrush(const TRect& Rect, const TLogBrush& Brush) {
 // The classic 8 by 8 hatches in the brush colour; between the lines the
 // background colour when the background mode is OPAQUE.
 void TCairoDC::FillHatch(const TRect& Rect, const TLogBrush& Brush) {
-  if (FState.BkMode == OPAQUE) FillRects({&Rect, 1}, FState.BkColor);
   const auto Hit = [&](int X, int Y) {
     switch (Brush.Style) {
     case bsHorizontal: return Y == 0;
@@ -289,11 +307,8 @@ void TCairoDC::FillHatch(const TRect& Rect, const TLogBrush& Brush) {
     default: return true;
     }
   };
-  std::vector<TRect> Pixels;
-  for (int Y = Rect.Top; Y < Rect.Bottom; ++Y)
-    for (int X = Rect.Left; X < Rect.Right; ++X)
-      if (Hit(((X % 8) + 8) % 8, ((Y % 8) + 8) % 8)) Pixels.push_back({X, Y, X + 1, Y + 1});
-  FillRects(Pixels, Brush.Color);
+  const TColor Gap = FState.BkMode == OPAQUE ? FState.BkColor : clNone;
+  FillWithTile(Rect, TilePattern(8, 8, [&](int X, int Y) { return Hit(X, Y) ? Brush.Color : Gap; }));
 }
 
 // Mixes Color into the pixels of Rects (logical coordinates) by the mixing

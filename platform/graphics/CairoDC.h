@@ -16,6 +16,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -114,12 +115,15 @@ private:
   void FillRects(std::span<const TRect> Rects, TColor Color);
   void FillNow(const TRect& Rect, TColor Color);
   void FillDither(const TRect& Rect, TColor First, TColor Second);
+  void FillWithTile(const TRect& Rect, cairo_pattern_t* Pattern);
+  static cairo_pattern_t* TilePattern(int Width, int Height, const std::function<TColor(int, int)>& Color);
   void FillBrush(const TRect& Rect, const TLogBrush& Brush);
   void FillHatch(const TRect& Rect, const TLogBrush& Brush);
   void MixRects(std::span<const TRect> Rects, TColor Color, int Rop);
   void PaintWithRop(std::span<const TRect> Rects, TColor Color);
   // Lines (CairoDCShapes.cpp).
   void PaintStrokes();
+  bool FillStyledLine(TPoint From, TPoint To);
   // Text (CairoDCText.cpp).
   const TFontFace& Face() const;
   void ShowText(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t Width);
@@ -138,6 +142,13 @@ private:
   bool FClipApplied = false;
   TColor FSourceColor = NoSource;
   cairo_scaled_font_t* FCairoFont = nullptr;
+  // The tile of the last styled line, kept while pen and background stay.
+  struct TLineTile {
+    cairo_pattern_t* Pattern = nullptr;
+    const int* Steps = nullptr;
+    TColor Pen{}, Back{};
+    bool Opaque = false, Horizontal = false;
+  } FLineTile;
   // Scratch space reused from call to call.
   TPaintList FPaint;
   TPenStrokes FStrokes;

@@ -7,6 +7,9 @@
 #include "platform/graphics/GdiConsts.h"
 #include "platform/graphics/PixelFormat.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -40,10 +43,52 @@ void TCairoDC::PaintStrokes() {
 }
 
 void TCairoDC::LineTo(std::int32_t X, std::int32_t Y) {
-  FStrokes.Clear();
-  StrokeLine(FStrokes, FState.Position, {X, Y}, FState.Pen);
+  const TPoint From = FState.Position;
   FState.Position = {X, Y};
+  if (FillStyledLine(From, {X, Y})) return;
+  FStrokes.Clear();
+  StrokeLine(FStrokes, From, {X, Y}, FState.Pen);
   PaintStrokes();
+}
+
+// Styled horizontal and vertical lines in the copy mode: one fill with a
+// repeating tile of the pen's on and off pixels, starting at From and
+// running towards To, rather than a rectangle per pixel (the same pixels,
+// many times faster).
+bool TCairoDC::FillStyledLine(TPoint From, TPoint To) {
+  const std::span<const int> Steps = PenPattern(FState.Pen);
+  const bool Horizontal = From.Y == To.Y;
+  if (Steps.empty() || FState.Rop2 != R2_COPYPEN || From == To || (!Horizontal && From.X != To.X)) return false;
+  const bool Opaque = FState.BkMode == OPAQUE;
+  TLineTile& T = FLineTile;
+  if (!T.Pattern || T.Steps != Steps.data() || T.Pen != FState.Pen.Color || T.Back != FState.BkColor ||
+      T.Opaque != Opaque || T.Horizontal != Horizontal) {
+    if (T.Pattern) cairo_pattern_destroy(T.Pattern);
+    std::vector<bool> On;
+    for (std::size_t I = 0; I < Steps.size(); ++I) On.insert(On.end(), std::size_t(Steps[I]), I % 2 == 0);
+    const TColor Gap = Opaque ? FState.BkColor : clNone;
+    const TColor Pen = FState.Pen.Color;
+    const int Period = static_cast<int>(On.size());
+    T.Pattern = Horizontal ? TilePattern(Period, 1, [&](int X, int) { return On[std::size_t(X)] ? Pen : Gap; })
+                           : TilePattern(1, Period, [&](int, int Y) { return On[std::size_t(Y)] ? Pen : Gap; });
+    T = {T.Pattern, Steps.data(), Pen, FState.BkColor, Opaque, Horizontal};
+  }
+  // Pattern space runs from the start pixel in the line's direction.
+  const TPoint Start{From.X + FState.Origin.X, From.Y + FState.Origin.Y};
+  const bool Forward = Horizontal ? To.X > From.X : To.Y > From.Y;
+  cairo_matrix_t Matrix;
+  if (Horizontal) cairo_matrix_init(&Matrix, Forward ? 1 : -1, 0, 0, 1, Forward ? -Start.X : Start.X + 1, 0);
+  else cairo_matrix_init(&Matrix, 1, 0, 0, Forward ? 1 : -1, 0, Forward ? -Start.Y : Start.Y + 1);
+  cairo_pattern_set_matrix(T.Pattern, &Matrix);
+  const TRect Line = Horizontal ? TRect{std::min(From.X, To.X + 1), From.Y, std::max(To.X, From.X + 1), From.Y + 1}
+                                : TRect{From.X, std::min(From.Y, To.Y + 1), From.X + 1, std::max(To.Y, From.Y + 1)};
+  ApplyClip();
+  cairo_set_source(FCr, T.Pattern);
+  FSourceColor = NoSource;
+  const TRect D = ToDevice(Line);
+  cairo_rectangle(FCr, D.Left, D.Top, D.Width(), D.Height());
+  cairo_fill(FCr);
+  return true;
 }
 
 void TCairoDC::Rectangle(const TRect& Rect) {

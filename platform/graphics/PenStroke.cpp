@@ -13,8 +13,9 @@ constexpr int DashPattern[] = {6, 2};
 constexpr int DashDotPattern[] = {6, 2, 1, 2};
 constexpr int DashDotDotPattern[] = {6, 2, 1, 2, 1, 2};
 
-// Lengths of alternating on and off stretches; empty for a solid pen.
-std::span<const int> Pattern(const TLogPen& Pen) {
+} // namespace
+
+std::span<const int> PenPattern(const TLogPen& Pen) {
   if (Pen.Width > 1) return {};
   switch (Pen.Style) {
   case psDot: return DotPattern;
@@ -24,6 +25,8 @@ std::span<const int> Pattern(const TLogPen& Pen) {
   default: return {};
   }
 }
+
+namespace {
 
 // Walks a pattern pixel by pixel, putting each into On or Gaps and joining
 // neighbours on a row into one rectangle.
@@ -96,7 +99,7 @@ void SolidLine(TPenStrokes& Out, TPoint From, TPoint To, int Width) {
 
 void StrokeLine(TPenStrokes& Out, TPoint From, TPoint To, const TLogPen& Pen) {
   if (Pen.Style == psClear || From == To) return;
-  const std::span<const int> Steps = Pattern(Pen);
+  const std::span<const int> Steps = PenPattern(Pen);
   if (Steps.empty()) {
     SolidLine(Out, From, To, Pen.Width < 1 ? 1 : Pen.Width);
     return;
@@ -107,7 +110,7 @@ void StrokeLine(TPenStrokes& Out, TPoint From, TPoint To, const TLogPen& Pen) {
 
 void StrokeFrame(TPenStrokes& Out, const TRect& Rect, const TLogPen& Pen) {
   if (Pen.Style == psClear || IsRectEmpty(Rect)) return;
-  const std::span<const int> Steps = Pattern(Pen);
+  const std::span<const int> Steps = PenPattern(Pen);
   if (Steps.empty()) {
     // Solid outlines lie inside the rectangle, however wide the pen.
     const int W = std::max(1, Pen.Width);

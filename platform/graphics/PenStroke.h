@@ -10,6 +10,7 @@
 #include "platform/graphics/GdiObjects.h"
 #include "platform/graphics/Types.h"
 
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -25,6 +26,9 @@ struct TPenStrokes {
 };
 
 void StrokeLine(TPenStrokes& Out, TPoint From, TPoint To, const TLogPen& Pen);
+// The on and off lengths of a styled pen (empty for solid, clear and wide
+// pens), starting with an on stretch.
+std::span<const int> PenPattern(const TLogPen& Pen);
 void StrokeFrame(TPenStrokes& Out, const TRect& Rect, const TLogPen& Pen);
 
 } // namespace platform

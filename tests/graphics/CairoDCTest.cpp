@@ -2,6 +2,7 @@
 // an inversion or a clip touches.
 
 #include "PixelFixture.h"
+#include "platform/graphics/PenStroke.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,40 @@ TEST(CairoDC, DottedPenAlternatesAndFillsGapsOnlyWhenOpaque) {
     Expected += "ss";
     EXPECT_EQ(P.Rows({0, 1, 12, 2}, {{'#', clBlack}, {'.', clWhite}, {'s', clSilver}})[0], Expected);
   }
+}
+
+TEST(CairoDC, StyledLinesPutThePatternWhereTheRasteriserSays) {
+  // Straight styled lines are filled with a repeating tile; their pixels
+  // must be those of the pixel-by-pixel rasteriser, in every direction.
+  const struct {
+    TPoint From, To;
+    TPenStyle Style;
+  } Cases[] = {
+      {{2, 5}, {29, 5}, psDot},      {{29, 5}, {2, 5}, psDot},      {{3, 1}, {3, 19}, psDash},
+      {{3, 19}, {3, 1}, psDashDot},  {{0, 7}, {30, 7}, psDashDotDot}, {{30, 8}, {1, 8}, psDash},
+  };
+  for (const auto& C : Cases)
+    for (int Mode : {OPAQUE, TRANSPARENT})
+      for (TPoint Origin : {TPoint{0, 0}, TPoint{1, 2}}) {
+        TPixelCanvas P(34, 24, clSilver);
+        SetViewportOrgEx(P.Handle(), Origin.X, Origin.Y, nullptr);
+        const TLogPen Pen{clBlack, 1, C.Style};
+        P.DC().SelectPen(Pen);
+        SetBkMode(P.Handle(), Mode);
+        MoveToEx(P.Handle(), C.From.X, C.From.Y, nullptr);
+        LineTo(P.Handle(), C.To.X, C.To.Y);
+        TPenStrokes Expected;
+        StrokeLine(Expected, C.From, C.To, Pen);
+        TPixelCanvas Q(34, 24, clSilver);
+        for (const TRect& R : Expected.On) FillRect(Q.Handle(), R, clBlack);
+        if (Mode == OPAQUE)
+          for (const TRect& R : Expected.Gaps) FillRect(Q.Handle(), R, clWhite);
+        // Q was drawn without the origin; compare through it.
+        for (int Y = 0; Y + Origin.Y < 24; ++Y)
+          for (int X = 0; X + Origin.X < 34; ++X)
+            ASSERT_EQ(P.At(X + Origin.X, Y + Origin.Y), Q.At(X, Y))
+                << "style " << int(C.Style) << " mode " << Mode << " at " << X << "," << Y;
+      }
 }
 
 TEST(CairoDC, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
