@@ -42,7 +42,7 @@ bench: build
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DZELMAR_FUZZ=ON -DZELMAR_BENCH=OFF
-	cmake --build $(FUZZ) -j$(JOBS)
+	cmake --build $(FUZZ) -j$(JOBS) --target fuzz-all
 	@scripts/fuzz.sh $(FUZZ) $(FUZZTIME)
 
 clean:
