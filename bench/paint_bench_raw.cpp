@@ -63,12 +63,19 @@ void CheckFace(cairo_t* Cr, int X, int Y, bool Checked, bool Pushed) {
 }
 
 cairo_scaled_font_t* DialogFont(int& Ascent) {
-  FcInit();
+  // The same font directory the canvas uses, without the machine's rules.
+  FcConfig* Config = FcConfigCreate();
+  FcConfigParseAndLoadFromMemory(
+      Config,
+      reinterpret_cast<const FcChar8*>(
+          "<?xml version=\"1.0\"?><fontconfig><cachedir>/var/cache/fontconfig</cachedir></fontconfig>"),
+      FcFalse);
+  FcConfigAppFontAddDir(Config, reinterpret_cast<const FcChar8*>("/usr/share/fonts/truetype/dejavu"));
   FcPattern* Want = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans:weight=regular:slant=roman"));
-  FcConfigSubstitute(nullptr, Want, FcMatchPattern);
+  FcConfigSubstitute(Config, Want, FcMatchPattern);
   FcDefaultSubstitute(Want);
   FcResult Result;
-  FcPattern* Match = FcFontMatch(nullptr, Want, &Result);
+  FcPattern* Match = FcFontMatch(Config, Want, &Result);
   FcChar8* File = nullptr;
   if (!Match || FcPatternGetString(Match, FC_FILE, 0, &File) != FcResultMatch)
     throw std::runtime_error("DejaVu Sans is not installed");
@@ -79,6 +86,7 @@ cairo_scaled_font_t* DialogFont(int& Ascent) {
     throw std::runtime_error("cannot load DejaVu Sans");
   FcPatternDestroy(Match);
   FcPatternDestroy(Want);
+  FcConfigDestroy(Config);
   cairo_font_face_t* CairoFace = cairo_ft_font_face_create_for_ft_face(Face, 0);
   cairo_font_options_t* Options = cairo_font_options_create();
   cairo_font_options_set_antialias(Options, CAIRO_ANTIALIAS_NONE);

@@ -74,7 +74,26 @@ bool IsFamily(FcPattern* Match, const std::string& Family) {
 
 [[noreturn]] void RaiseMissing(std::string_view Name, const std::string& Family) {
   throw EInvalidGraphicOperation("Font \"" + std::string(Name) + "\" needs the font family \"" + Family +
-                                 "\", which is not installed (Debian package " + FontPackage + ")");
+                                 "\", which is not installed in " + FontDirectory + " (Debian package " +
+                                 FontPackage + ")");
+}
+
+// The system's font cache, which the font package's installation fills, so
+// the directory need not be scanned (nor a cache written) at each start.
+constexpr const char* CacheConfig =
+    "<?xml version=\"1.0\"?><fontconfig><cachedir>/var/cache/fontconfig</cachedir></fontconfig>";
+
+// Built once: a configuration without the machine's rules, holding the
+// fonts of FontDirectory.
+FcConfig* ProjectConfig() {
+  static FcConfig* Config = [] {
+    FcConfig* C = FcConfigCreate();
+    if (!C) throw EInvalidGraphicOperation("The font configuration (fontconfig) cannot be created");
+    FcConfigParseAndLoadFromMemory(C, reinterpret_cast<const FcChar8*>(CacheConfig), FcFalse);
+    FcConfigAppFontAddDir(C, reinterpret_cast<const FcChar8*>(FontDirectory));
+    return C;
+  }();
+  return Config;
 }
 
 } // namespace
@@ -86,7 +105,7 @@ std::string MapFontFamily(std::string_view Name) {
 }
 
 TFontFile ResolveFontFile(std::string_view Name, bool Bold, bool Italic, FcConfig* Config) {
-  if (!Config && !FcInit()) throw EInvalidGraphicOperation("The font configuration (fontconfig) cannot be loaded");
+  if (!Config) Config = ProjectConfig();
   std::string Family = MapFontFamily(Name);
   TPattern Match = MatchFamily(Family, Bold, Italic, Config);
   if (!IsFamily(Match.get(), Family)) {

@@ -1,10 +1,12 @@
 #pragma once
 // From a font name to an installed font file. The classic names that forms
 // use ("MS Sans Serif", "Arial", "Courier New", "Times New Roman", ...) map
-// to the DejaVu families of Debian's fonts-dejavu-core; other names are
-// looked up as they are and fall back to DejaVu Sans, so the same text has
-// the same size on every machine. Nothing falls back to "whatever there
-// is": when the face needed is missing, resolving raises
+// to the DejaVu families of Debian's fonts-dejavu-core; other names fall
+// back to DejaVu Sans. Fonts are looked up in the package's own font
+// directory through a font configuration of our own, not the machine's
+// (whose rules and extra fonts differ from machine to machine), so the
+// same text has the same size everywhere. Nothing falls back to "whatever
+// there is": when the face needed is missing, resolving raises
 // EInvalidGraphicOperation naming the package to install.
 
 #include <fontconfig/fontconfig.h>
@@ -13,6 +15,9 @@
 #include <string_view>
 
 namespace platform {
+
+// Where Debian's fonts-dejavu-core puts its files.
+inline constexpr const char* FontDirectory = "/usr/share/fonts/truetype/dejavu";
 
 struct TFontFile {
   std::string Path;
@@ -28,7 +33,7 @@ struct TFontFile {
 std::string MapFontFamily(std::string_view Name);
 
 // The file of Name in the weight and slant asked for. Config is the font
-// configuration to search (nullptr: the system's).
+// configuration to search (nullptr: the project's, over FontDirectory).
 TFontFile ResolveFontFile(std::string_view Name, bool Bold, bool Italic, FcConfig* Config = nullptr);
 
 // Raises EInvalidGraphicOperation unless the default face can be found:
