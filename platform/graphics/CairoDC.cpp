@@ -34,8 +34,11 @@ std::uint32_t Mix(int Rop, std::uint32_t Pen, std::uint32_t Dest) {
   }
 }
 
-// Pixel access to any surface: image surfaces directly, others through a
-// mapped image of the part needed.
+// Pixel access to any surface: image surfaces directly; others (window
+// surfaces) through a copy of the part needed, painted back afterwards when
+// it was written. The copy is made with plain paints rather than Cairo's
+// map-to-image, whose fallback for such surfaces misplaces parts that do
+// not start at the origin.
 class TPixelAccess {
 public:
   TPixelAccess(cairo_surface_t* Surface, const TRect& Area, bool Write)
@@ -45,15 +48,23 @@ public:
       FImage = Surface;
       FArea = {0, 0, 0, 0};
     } else {
-      const cairo_rectangle_int_t Extents{Area.Left, Area.Top, Area.Width(), Area.Height()};
-      FImage = cairo_surface_map_to_image(Surface, &Extents);
+      FImage = cairo_image_surface_create(CAIRO_FORMAT_RGB24, Area.Width(), Area.Height());
+      Copy(FImage, Surface, -Area.Left, -Area.Top, Bounds(0, 0, Area.Width(), Area.Height()));
+      cairo_surface_flush(FImage);
     }
     FData = cairo_image_surface_get_data(FImage);
     FStride = cairo_image_surface_get_stride(FImage);
   }
   ~TPixelAccess() {
-    if (FImage != FSurface) cairo_surface_unmap_image(FSurface, FImage);
-    else if (FWrite) cairo_surface_mark_dirty(FSurface);
+    if (FImage == FSurface) {
+      if (FWrite) cairo_surface_mark_dirty(FSurface);
+      return;
+    }
+    if (FWrite) {
+      cairo_surface_mark_dirty(FImage);
+      Copy(FSurface, FImage, FArea.Left, FArea.Top, FArea);
+    }
+    cairo_surface_destroy(FImage);
   }
   TPixelAccess(const TPixelAccess&) = delete;
   TPixelAccess& operator=(const TPixelAccess&) = delete;
@@ -63,6 +74,16 @@ public:
   }
 
 private:
+  // Replaces the part Part of To with From placed at (X, Y).
+  static void Copy(cairo_surface_t* To, cairo_surface_t* From, int X, int Y, const TRect& Part) {
+    cairo_t* Cr = cairo_create(To);
+    cairo_set_operator(Cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(Cr, From, X, Y);
+    cairo_rectangle(Cr, Part.Left, Part.Top, Part.Width(), Part.Height());
+    cairo_fill(Cr);
+    cairo_destroy(Cr);
+  }
+
   cairo_surface_t* FSurface;
   TRect FArea;
   bool FWrite;
@@ -99,10 +120,15 @@ int RegionKind(const TRegion& R) {
   return R.IsEmpty() ? NULLREGION : R.Rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
+TSize ImageSize(cairo_surface_t* Surface) {
+  if (!Surface || cairo_surface_get_type(Surface) != CAIRO_SURFACE_TYPE_IMAGE)
+    throw EInvalidGraphicOperation("A device context on this surface needs the surface's size");
+  return {cairo_image_surface_get_width(Surface), cairo_image_surface_get_height(Surface)};
+}
+
 } // namespace
 
-TCairoDC::TCairoDC(cairo_surface_t* Surface)
-    : TCairoDC(Surface, {cairo_image_surface_get_width(Surface), cairo_image_surface_get_height(Surface)}) {}
+TCairoDC::TCairoDC(cairo_surface_t* Surface) : TCairoDC(Surface, ImageSize(Surface)) {}
 
 TCairoDC::TCairoDC(cairo_surface_t* Surface, TSize Size)
     : FSurface(cairo_surface_reference(Surface)), FSize(Size), FCr(cairo_create(Surface)) {

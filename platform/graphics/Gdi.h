@@ -48,10 +48,12 @@ int GetClipBox(HDC DC, TRect& Rect);
 bool GetTextExtentPoint(HDC DC, std::string_view Text, TSize& Size);
 bool GetTextMetrics(HDC DC, TTextMetric& Metric);
 
-// Bitmaps. LoadBitmap with Instance 0 gives the system's bitmaps
-// (OBM_CHECKBOXES), with any other the program's registered resources; the
-// caller owns the result (DeleteObject) and gets nullptr when there is no
-// such bitmap.
+// Bitmaps. LoadBitmap with Instance 0 gives the system's bitmaps, with any
+// other the program's registered resources; the caller owns the result
+// (DeleteObject) and gets nullptr when there is no such bitmap.
+// OBM_CHECKBOXES is 52 by 39 pixels: 13-pixel cells drawn by
+// DrawFrameControl, four columns (normal, checked, pushed, pushed and
+// checked) of three rows (check boxes, radio buttons, three-state boxes).
 struct BITMAP {
   std::int32_t bmType = 0;
   std::int32_t bmWidth = 0;

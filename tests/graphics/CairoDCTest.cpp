@@ -2,6 +2,7 @@
 // an inversion or a clip touches.
 
 #include "PixelFixture.h"
+#include "platform/core/Exceptions.h"
 #include "platform/graphics/PenStroke.h"
 
 #include <gtest/gtest.h>
@@ -296,6 +297,22 @@ TEST(CairoDC, HatchBrushesDrawLinesEveryEightPixels) {
   EXPECT_EQ(P.Count(clBlack), 2 * 16 + 2 * 16 - 4);
   EXPECT_EQ(P.At(8, 3), clBlack);
   EXPECT_EQ(P.At(3, 3), clWhite);
+}
+
+TEST(CairoDC, DrawsOnSurfacesOtherThanImagesGivenTheirSize) {
+  // Window surfaces are not images: pixel work goes through a mapped image.
+  const cairo_rectangle_t Extents{0, 0, 10, 10};
+  cairo_surface_t* Surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &Extents);
+  EXPECT_THROW(TCairoDC{Surface}, EInvalidGraphicOperation);
+  {
+    TCairoDC DC(Surface, {10, 10});
+    FillRect(&DC, {0, 0, 10, 10}, clWhite);
+    FillRect(&DC, {0, 0, 5, 5}, clBlack);
+    InvertRect(&DC, {0, 0, 10, 10});
+    EXPECT_EQ(GetPixel(&DC, 1, 1), clWhite);
+    EXPECT_EQ(GetPixel(&DC, 7, 7), clBlack);
+  }
+  cairo_surface_destroy(Surface);
 }
 
 TEST(CairoDC, NullContextReportsFailure) {
