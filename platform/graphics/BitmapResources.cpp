@@ -51,7 +51,8 @@ TPicture BuildPicture(const std::string& Label, int Width, int Height, std::span
       const TPaletteEntry* Entry = nullptr;
       for (const TPaletteEntry& E : Palette)
         if (E.Letter == Row[std::size_t(X)]) Entry = &E;
-      if (!Entry) RaiseBadPicture(Label, "letter '" + std::string(1, Row[std::size_t(X)]) + "' at column " + std::to_string(X) +
+      if (!Entry)
+        RaiseBadPicture(Label, "letter '" + std::string(1, Row[std::size_t(X)]) + "' at column " + std::to_string(X) +
                        " of row " + std::to_string(Y) + " is not in the palette");
       Picture.Pixels.push_back(Entry->Color);
     }

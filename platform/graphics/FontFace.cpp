@@ -18,6 +18,8 @@ namespace platform {
 namespace {
 
 constexpr std::int32_t DefaultEmSize = 11; // 8 points at 96 pixels per inch
+// Sizes a form file may hold but no screen can show are drawn at this.
+constexpr std::int32_t LargestEmSize = 2000;
 
 FT_Library Library() {
   static FT_Library Instance = [] {
@@ -61,7 +63,7 @@ std::string CacheKey(const TLogFont& Font) {
          std::to_string(Font.Style.Raw()) + '\n' + std::to_string(int(Font.Pitch));
 }
 
-std::int32_t Scale(long Units, std::int32_t EmSize, long UnitsPerEm) {
+std::int32_t Scale(std::int64_t Units, std::int64_t EmSize, std::int64_t UnitsPerEm) {
   return static_cast<std::int32_t>(std::lround(double(Units) * EmSize / double(UnitsPerEm)));
 }
 
@@ -132,13 +134,12 @@ void TFontFace::LoadMetrics() {
   // classic text layout measured lines with.
   const long AscentUnits = Os2 && Os2->usWinAscent ? long(Os2->usWinAscent) : long(FFace->ascender);
   const long DescentUnits = Os2 && Os2->usWinDescent ? long(Os2->usWinDescent) : -long(FFace->descender);
-  if (FLogFont.Height < 0) {
-    FEmSize = -FLogFont.Height;
-  } else if (FLogFont.Height > 0) {
-    FEmSize = std::max<std::int32_t>(1, Scale(FLogFont.Height, UnitsPerEm, AscentUnits + DescentUnits));
-  } else {
-    FEmSize = DefaultEmSize;
-  }
+  const std::int64_t Height = FLogFont.Height;
+  if (Height < 0) FEmSize = static_cast<std::int32_t>(std::min<std::int64_t>(-Height, LargestEmSize));
+  else if (Height > 0)
+    FEmSize = Scale(std::min<std::int64_t>(Height, 2 * LargestEmSize), UnitsPerEm, AscentUnits + DescentUnits);
+  else FEmSize = DefaultEmSize;
+  FEmSize = std::clamp<std::int32_t>(FEmSize, 1, LargestEmSize);
   FAscent = Scale(AscentUnits, FEmSize, UnitsPerEm);
   FDescent = Scale(DescentUnits, FEmSize, UnitsPerEm);
   FAveCharWidth = Os2 ? Scale(Os2->xAvgCharWidth, FEmSize, UnitsPerEm) : 0;

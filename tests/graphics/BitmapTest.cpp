@@ -98,6 +98,15 @@ TEST(Bitmap, ResizingKeepsThePixelsAtTheTopLeft) {
   EXPECT_EQ(B.GetCanvas()->GetPixels(0, 1), clRed);
 }
 
+TEST(Bitmap, SizesNoSurfaceCanHoldAreErrorsAndNegativeOnesEmpty) {
+  TBitmap B;
+  B.SetSize(4, 4);
+  EXPECT_THROW(B.SetSize(100000, 10), EInvalidGraphicOperation);
+  EXPECT_EQ(B.GetWidth(), 4); // unchanged after the failure
+  B.SetSize(-3, 5);
+  EXPECT_TRUE(B.Empty());
+}
+
 TEST(Bitmap, ChangesAndDrawingAreAnnounced) {
   TBitmap B;
   int Changes = 0;

@@ -48,7 +48,8 @@ TEST(CairoDC, LineToLeavesOutItsEndPoint) {
     TPixelCanvas P(8, 8);
     MoveToEx(P.Handle(), C.From.X, C.From.Y, nullptr);
     LineTo(P.Handle(), C.To.X, C.To.Y);
-    EXPECT_EQ(PixelsOf(P, clBlack, 8, 8), C.Pixels) << C.From.X << "," << C.From.Y << " to " << C.To.X << "," << C.To.Y;
+    EXPECT_EQ(PixelsOf(P, clBlack, 8, 8), C.Pixels)
+        << C.From.X << "," << C.From.Y << " to " << C.To.X << "," << C.To.Y;
     EXPECT_EQ(P.DC().GetCurrentPosition(), C.To);
   }
 }
@@ -155,7 +156,8 @@ TEST(CairoDC, FrameRectDrawsOnePixelInside) {
 // A picture where every pixel differs from its neighbours.
 void PaintNoise(TPixelCanvas& P, int W, int H) {
   for (int Y = 0; Y < H; ++Y)
-    for (int X = 0; X < W; ++X) P.DC().SetPixel(X, Y, RGB(std::uint8_t(X * 37 + Y), std::uint8_t(Y * 53), std::uint8_t(X ^ Y)));
+    for (int X = 0; X < W; ++X)
+      P.DC().SetPixel(X, Y, RGB(std::uint8_t(X * 37 + Y), std::uint8_t(Y * 53), std::uint8_t(X ^ Y)));
 }
 
 TEST(CairoDC, InversionsTwiceRestoreEveryPixel) {

@@ -28,7 +28,8 @@ constexpr unsigned States[] = {
     DFCS_PUSHED | DFCS_INACTIVE,
     DFCS_CHECKED | DFCS_PUSHED | DFCS_INACTIVE,
 };
-constexpr const char* StateNames[] = {"normal", "checked", "pushed", "ch+push", "inactive", "ch+inact", "pu+inact", "all"};
+constexpr const char* StateNames[] = {"normal",   "checked",  "pushed",   "ch+push",
+                                      "inactive", "ch+inact", "pu+inact", "all"};
 
 struct TKind {
   const char* Name;

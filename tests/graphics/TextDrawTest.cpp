@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace platform {
 namespace {
 
@@ -89,6 +91,18 @@ TEST(Fonts, WidthsAddUpAndStylesChangeThem) {
   P.DC().SelectFont(Big);
   EXPECT_GT(Width("Bold text"), Regular * 3 / 2);
   EXPECT_GT(P.DC().GetTextMetrics().tmHeight, 13 * 3 / 2);
+}
+
+TEST(Fonts, AbsurdHeightsFromFilesAreBounded) {
+  TPixelCanvas P(10, 10);
+  for (std::int32_t Height : {INT32_MIN, INT32_MAX, -1}) {
+    TLogFont Font;
+    Font.Height = Height;
+    P.DC().SelectFont(Font);
+    const TTextMetric M = P.DC().GetTextMetrics();
+    EXPECT_GE(M.tmHeight, 1) << Height;
+    EXPECT_LE(M.tmHeight, 3000) << Height;
+  }
 }
 
 TEST(Fonts, Utf8TextDecodesAndStrayBytesStandForThemselves) {

@@ -147,7 +147,8 @@ TEST(TextLayout, TabsExpandToStopsOfEightAverageCharacters) {
 }
 
 TEST(TextLayout, EndEllipsisShortensWhatDoesNotFit) {
-  const TTextLayout L = LayoutText("abcdefghij", Bounds(0, 0, 36, 20), DT_END_ELLIPSIS | DT_SINGLELINE, FixedMeasure());
+  const TTextLayout L =
+      LayoutText("abcdefghij", Bounds(0, 0, 36, 20), DT_END_ELLIPSIS | DT_SINGLELINE, FixedMeasure());
   EXPECT_EQ(LineTexts(L), std::vector<std::string>{"abc..."});
   const TTextLayout Fits = LayoutText("abc", Bounds(0, 0, 36, 20), DT_END_ELLIPSIS | DT_SINGLELINE, FixedMeasure());
   EXPECT_EQ(LineTexts(Fits), std::vector<std::string>{"abc"});
