@@ -83,7 +83,9 @@ LRESULT SetCursorFor(HWND Wnd, const TWindowRecord& W, WPARAM WParam, LPARAM LPa
     return 0;
   }
   if (HWND Parent = ParentToAsk(W); Parent && SendMessage(Parent, WM_SETCURSOR, WParam, LParam)) return 1;
-  if (!detail::Wnd(Wnd)) return 0;
+  // Asked on behalf of a child: the parent had its say by answering; it
+  // does not put its own cursor over the child.
+  if (!detail::Wnd(Wnd) || WParamToHandle(WParam) != Wnd) return 0;
   if (Hit == HTCLIENT) {
     HCURSOR Class = W.Class ? W.Class->Info.hCursor : nullptr;
     if (!Class) return 0;

@@ -13,6 +13,11 @@
 // Re-entrancy: a procedure may destroy its own window, or run a nested
 // message loop; the window's record stays valid (and dead) until every
 // call into it has returned, and messages to a dead window return 0.
+//
+// Exceptions thrown by a procedure pass out through SendMessage and the
+// loop to the caller (a class library catches them in its own procedure).
+// Creation and destruction still finish: a window whose WM_CREATE threw,
+// or whose WM_DESTROY threw, is destroyed all the same.
 
 #include "platform/window/WinTypes.h"
 

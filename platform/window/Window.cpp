@@ -120,6 +120,7 @@ HWND CreateWindowEx(DWORD ExStyle, const std::string& ClassName, const std::stri
   W->WndProc = Class->Info.lpfnWndProc;
   W->Extra.assign(static_cast<std::size_t>(Class->Info.cbWndExtra), 0);
   W->Rect = Bounds(X, Y, Width, Height);
+  W->LastClient = detail::ClientRectInWindow(*W);
   W->Owner = Owner;
   if (ParentRec->IsDesktop())
     Sys().Windows.InsertTop(*ParentRec, W);
@@ -129,14 +130,20 @@ HWND CreateWindowEx(DWORD ExStyle, const std::string& ClassName, const std::stri
   const HWND H = W->Handle();
   CREATESTRUCT Create{Param,  Id, Parent, Height, Width, Y, X, Style, WindowName.c_str(),
                       ClassName.c_str(), ExStyle};
-  if (!SendMessage(H, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&Create))) {
-    if (W->Alive) FreeWindow(W);
-    return nullptr;
-  }
-  if (!W->Alive) return nullptr;
-  if (SendMessage(H, WM_CREATE, 0, reinterpret_cast<LPARAM>(&Create)) == -1) {
-    DestroyWindow(H);
-    return nullptr;
+  try {
+    if (!SendMessage(H, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&Create))) {
+      if (W->Alive) FreeWindow(W);
+      return nullptr;
+    }
+    if (!W->Alive) return nullptr;
+    if (SendMessage(H, WM_CREATE, 0, reinterpret_cast<LPARAM>(&Create)) == -1) {
+      DestroyWindow(H);
+      return nullptr;
+    }
+  } catch (...) {
+    // A creation handler that fails leaves no window.
+    if (W->Alive) DestroyWindow(H);
+    throw;
   }
   if (!W->Alive) return nullptr;
   NotifyParents(*W, static_cast<WORD>(WM_CREATE));
@@ -161,8 +168,14 @@ bool DestroyWindow(HWND Wnd) {
   DestroyOwnedWindows(Wnd);
   detail::ReleaseInputOf(*W);
   HideForDestruction(*W);
-  NotifyParents(*W, static_cast<WORD>(WM_DESTROY));
-  SendDestroyMessages(W);
+  try {
+    NotifyParents(*W, static_cast<WORD>(WM_DESTROY));
+    SendDestroyMessages(W);
+  } catch (...) {
+    // A handler's exception must not leave a half-destroyed window behind.
+    if (W->Alive) FreeWindow(W);
+    throw;
+  }
   if (W->Alive) FreeWindow(W);
   return true;
 }

@@ -64,8 +64,8 @@ struct TPosChange {
 
 TPosChange Apply(const TWindowPtr& W, const WINDOWPOS& Pos) {
   TPosChange C;
-  const TRect OldClient = detail::ClientRectInWindow(*W);
-  const TPoint OldClientOrigin = detail::ClientOriginInParent(*W);
+  const TRect OldClient = W->LastClient;
+  const TPoint OldClientOrigin{W->Rect.Left + OldClient.Left, W->Rect.Top + OldClient.Top};
   const TRect Target = Bounds(Pos.x, Pos.y, std::max(Pos.cx, 0), std::max(Pos.cy, 0));
   if (!(Pos.flags & SWP_NOMOVE)) C.Moved = Target.TopLeft() != W->Rect.TopLeft();
   if (!(Pos.flags & SWP_NOSIZE)) C.Sized = Target.Width() != W->Rect.Width() || Target.Height() != W->Rect.Height();
@@ -90,6 +90,7 @@ TPosChange Apply(const TWindowPtr& W, const WINDOWPOS& Pos) {
   const TRect NewClient = detail::ClientRectInWindow(*W);
   C.ClientSized = NewClient.Width() != OldClient.Width() || NewClient.Height() != OldClient.Height();
   C.ClientMoved = detail::ClientOriginInParent(*W) != OldClientOrigin;
+  W->LastClient = NewClient;
   return C;
 }
 
@@ -123,11 +124,26 @@ TWindowRecord* ChildAt(TWindowRecord& Parent, TPoint ClientPoint, UINT Skip) {
   return nullptr;
 }
 
+// A request that keeps place, size, stacking, visibility and frame: no
+// message is sent for it.
+bool AsksForNothing(const TWindowRecord& W, int X, int Y, int Width, int Height, UINT Flags) {
+  if (!(Flags & SWP_NOZORDER) || (Flags & SWP_FRAMECHANGED)) return false;
+  if ((Flags & SWP_SHOWWINDOW) && !W.Visible()) return false;
+  if ((Flags & SWP_HIDEWINDOW) && W.Visible()) return false;
+  if (!(Flags & SWP_NOMOVE) && (X != W.Rect.Left || Y != W.Rect.Top)) return false;
+  if (!(Flags & SWP_NOSIZE) && (Width != W.Rect.Width() || Height != W.Rect.Height())) return false;
+  return true;
+}
+
 } // namespace
 
 bool SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Width, int Height, UINT Flags) {
   TWindowPtr W = detail::WndPtr(Wnd);
   if (!W || W->IsDesktop()) return false;
+  if (AsksForNothing(*W, X, Y, Width, Height, Flags)) {
+    if (!(Flags & SWP_NOACTIVATE) && Activatable(*W) && W->Visible()) SetActiveWindow(Wnd);
+    return true;
+  }
   WINDOWPOS Pos{Wnd, InsertAfter, X, Y, Width, Height, Flags};
   if (Flags & SWP_NOMOVE) { Pos.x = W->Rect.Left; Pos.y = W->Rect.Top; }
   if (Flags & SWP_NOSIZE) { Pos.cx = W->Rect.Width(); Pos.cy = W->Rect.Height(); }

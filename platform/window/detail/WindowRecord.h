@@ -43,6 +43,9 @@ struct TWindowRecord {
   // The window rectangle in the client coordinates of the parent (screen
   // coordinates for a top-level window, whose parent is the desktop).
   TRect Rect;
+  // The client area as last reported (window coordinates): a change of
+  // style takes effect on the next SWP_FRAMECHANGED, which compares with it.
+  TRect LastClient;
   TWindowRecord* Parent = nullptr;
   // Top of the stacking order first.
   std::vector<std::shared_ptr<TWindowRecord>> Children;
