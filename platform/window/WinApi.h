@@ -1,5 +1,21 @@
 #pragma once
-// The whole windowing system in one include.
+// The whole windowing system in one include. Everything runs on the GUI
+// thread; nothing here may be called from another.
+//
+// Where things are:
+//   WinTypes, Messages, Styles, VirtualKeys   values, message numbers, bits
+//   WindowClass                               classes and their procedures
+//   Window, WindowPos, WindowData             the tree, placing, window data
+//   Dispatch, MessageSpy                      procedures, subclassing, spies
+//   MessageLoop, Clock, Timers                queue, loops, waiting, timers
+//   Input, KeyState, KeyboardLayout           input entry points, key state
+//   Focus, Capture, Caret, Cursors            who gets keys and the mouse
+//   Painting, ScrollBars                      invalid areas, contexts, bars
+//   Screen, SystemMetrics                     the composed screen, metrics
+//   MessageBox, Beep                          answered boxes, logged beeps
+//   WindowSystem                              resetting it all (tests)
+// detail/ holds the state behind these (records, table, queue, timers,
+// surfaces) and the parts that turn input into messages and draw frames.
 
 #include "platform/window/Beep.h"
 #include "platform/window/Capture.h"
