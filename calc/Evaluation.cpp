@@ -252,17 +252,12 @@ void TEvaluation::Factor(double& Result) {
   }
 }
 
-// The name is lowered into this frame: a function's argument may hold
-// other names before the callback sees this one.
+// A name with capitals is lowered into this frame: a function's argument
+// may hold other names before the callback sees this one.
 void TEvaluation::NameFactor(double& Result) {
   Enter(); // its frame sits between two BitExpr frames, so it counts as well
-  char Name[MaxNameLen + 1];
-  const int Len = FScanner.TokenNameLen;
-  for (int I = 0; I < Len; ++I) {
-    const char C = FScanner.TokenName[I];
-    Name[I] = C >= 'A' && C <= 'Z' ? static_cast<char>(C + ('a' - 'A')) : C;
-  }
-  const std::string_view View(Name, static_cast<size_t>(Len));
+  char Lowered[MaxNameLen];
+  const std::string_view View = FScanner.LowerName(Lowered);
   FScanner.NextToken();
   TCalcCBType Request = ctGetValue;
   if (Token() == tkLBRACE) {

@@ -1,8 +1,10 @@
 #include "calc/Functions.h"
 
 #include "calc/Arith.h"
+#include "calc/ExtendedMath.h"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace calc {
@@ -11,36 +13,34 @@ namespace {
 long double Ln(long double X) {
   if (X < 0) RaiseInvalidOp();
   if (X == 0) RaiseZeroDivide(); // the pole of the logarithm
-  return std::log(X);
+  return ExtLn(X);
 }
 
-// sin / cos, both extended; one sincosl gives the same two values as the
-// separate calls at half the cost.
-long double Tan(long double X) {
-  long double Sin, Cos;
-  ::sincosl(X, &Sin, &Cos);
-  return Sin / Cos;
+// Name's length is already known to be N - 1.
+template <size_t N>
+bool Is(std::string_view Name, const char (&Text)[N]) {
+  return std::memcmp(Name.data(), Text, N - 1) == 0;
 }
 
 // Computes function Name of X in extended precision; false for a name it
-// does not know. Names are told apart by length first, so an unknown name
-// costs a comparison or two.
+// does not know. Names are told apart by length first, and each compare
+// after that is one load of a few bytes, so an unknown name costs little.
 bool Evaluate(std::string_view Name, long double X, long double& R) {
   switch (Name.size()) {
   case 2:
-    if (Name != "ln") return false;
+    if (!Is(Name, "ln")) return false;
     R = Ln(X);
     return true;
   case 3:
-    if (Name == "sin") R = std::sin(X);
-    else if (Name == "cos") R = std::cos(X);
-    else if (Name == "tan") R = Tan(X);
-    else if (Name == "exp") R = std::exp(X);
+    if (Is(Name, "sin")) R = ExtSin(X);
+    else if (Is(Name, "cos")) R = ExtCos(X);
+    else if (Is(Name, "tan")) R = ExtTan(X);
+    else if (Is(Name, "exp")) R = ExtExp(X);
     else return false;
     return true;
   case 4:
-    if (Name != "atan") return false;
-    R = std::atan(X);
+    if (!Is(Name, "atan")) return false;
+    R = ExtAtan(X);
     return true;
   default: return false;
   }

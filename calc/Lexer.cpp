@@ -1,7 +1,8 @@
 #include "calc/Lexer.h"
 
+#include <algorithm>
 #include <array>
-#include <cstring>
+#include <cstddef>
 
 namespace calc {
 namespace {
@@ -18,9 +19,16 @@ enum TCharClass : uint8_t {
   ccPair,      // an operator that may take a second character
 };
 
+// What a character is worth inside a name.
+enum TNameFlags : uint8_t {
+  nfAlnum = 1,   // a letter or digit: it continues a name
+  nfCapital = 2, // A-Z: the name is not in lower case yet
+};
+
 struct TCharTable {
   std::array<TCharClass, 256> Class{};
   std::array<TToken, 256> Single{};
+  std::array<uint8_t, 256> NameFlags{};
 };
 
 // Bytes of 128 and above are neither blanks nor letters.
@@ -30,6 +38,9 @@ constexpr TCharTable MakeTable() {
   T.Class[0] = ccEnd;
   for (int C = '0'; C <= '9'; ++C) T.Class[C] = ccDigit;
   for (int C = 'a'; C <= 'z'; ++C) T.Class[C] = T.Class[C - 'a' + 'A'] = ccLetter;
+  for (int C = '0'; C <= '9'; ++C) T.NameFlags[C] = nfAlnum;
+  for (int C = 'a'; C <= 'z'; ++C) T.NameFlags[C] = nfAlnum;
+  for (int C = 'A'; C <= 'Z'; ++C) T.NameFlags[C] = nfAlnum | nfCapital;
   T.Class['_'] = ccUnderscore;
   T.Class['$'] = ccDollar;
   const std::pair<char, TToken> Singles[] = {
@@ -46,6 +57,7 @@ constexpr TCharTable MakeTable() {
 constexpr TCharTable Chars = MakeTable();
 
 TCharClass ClassOf(char C) { return Chars.Class[static_cast<unsigned char>(C)]; }
+uint8_t NameFlagsOf(char C) { return Chars.NameFlags[static_cast<unsigned char>(C)]; }
 
 } // namespace
 
@@ -72,15 +84,30 @@ void TScanner::NextToken() {
 }
 
 // Letters and digits follow the first character; an underscore may only
-// begin a name, so "a_b" is the name "a", then "_b".
+// begin a name, so "a_b" is the name "a", then "_b". The name stays in the
+// text; whether it holds a capital is noted on the way, so that lowering
+// it costs nothing in the usual case.
 void TScanner::ScanName(const char* First) {
-  const size_t Room = std::min<size_t>(static_cast<size_t>(ScanEnd - First), MaxNameLen);
-  size_t N = 1;
-  while (N < Room && (ClassOf(First[N]) == ccLetter || ClassOf(First[N]) == ccDigit)) ++N;
-  std::memcpy(TokenName, First, N);
-  TokenName[N] = '\0';
-  TokenNameLen = static_cast<uint8_t>(N);
-  Token(tkIDENT, First + N);
+  const char* Limit = First + std::min<ptrdiff_t>(ScanEnd - First, MaxNameLen);
+  uint8_t Seen = NameFlagsOf(*First);
+  const char* P = First + 1;
+  for (; P < Limit; ++P) {
+    const uint8_t Flags = NameFlagsOf(*P);
+    if (!(Flags & nfAlnum)) break;
+    Seen |= Flags;
+  }
+  TokenName = First;
+  TokenNameLen = static_cast<uint8_t>(P - First);
+  TokenNameHasCapital = (Seen & nfCapital) != 0;
+  Token(tkIDENT, P);
+}
+
+std::string_view TScanner::LowerInto(char (&Buffer)[MaxNameLen]) const {
+  for (int I = 0; I < TokenNameLen; ++I) {
+    const char C = TokenName[I];
+    Buffer[I] = C >= 'A' && C <= 'Z' ? static_cast<char>(C + ('a' - 'A')) : C;
+  }
+  return {Buffer, TokenNameLen};
 }
 
 // A two-character form is taken only when its second character matches,

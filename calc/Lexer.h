@@ -51,8 +51,10 @@ struct TScanner {
   const char* ScanEnd = nullptr;
   TToken CurToken = tkEOF;
   double TokenValue = 0;
-  char TokenName[MaxNameLen + 1] = {};
+  // The last name read: its characters in the text, as they were written.
+  const char* TokenName = nullptr;
   uint8_t TokenNameLen = 0;
+  bool TokenNameHasCapital = false; // whether lowering it changes it
 
   // Starts scanning the text [First, End) and reads its first token.
   void Start(const char* First, const char* End);
@@ -70,9 +72,18 @@ struct TScanner {
   // The last name read, in the case in which it was written.
   std::string_view Name() const { return {TokenName, TokenNameLen}; }
 
+  // The last name read in lower case: the text itself when it has no
+  // capital letter, else a lowered copy in Buffer. The text outlives the
+  // evaluation, so the view stays valid after further tokens are read.
+  std::string_view LowerName(char (&Buffer)[MaxNameLen]) const {
+    if (!TokenNameHasCapital) return Name();
+    return LowerInto(Buffer);
+  }
+
 private:
   char At(const char* P) const { return P < ScanEnd ? *P : '\0'; }
   void ScanName(const char* First);
+  std::string_view LowerInto(char (&Buffer)[MaxNameLen]) const;
   void ScanOperator(const char* P);
   void ScanNumber(const char* First);
   void ScanPrefixedHex(const char* P);

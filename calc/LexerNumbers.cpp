@@ -97,7 +97,7 @@ void TScanner::ScanNumber(const char* First) {
   }
   // W holds every digit exactly while there are at most 19 of them.
   const bool Exact = (DigitsEnd - First) + Scale <= 19;
-  if (!Exact || !FastDecimal(W, -Scale, TokenValue)) TokenValue = DecimalToDouble(First, P);
+  if (!Exact || !ShortDecimal(W, Scale, TokenValue)) TokenValue = DecimalToDouble(First, P);
   Token(tkNUMBER, P);
 }
 

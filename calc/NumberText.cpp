@@ -10,9 +10,6 @@
 namespace calc {
 namespace {
 
-constexpr double Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int MaxExactPow10 = 22; // 10^22 is the largest power of ten a double holds exactly
 constexpr uint64_t MaxExactInt = uint64_t{1} << 53;
 constexpr int MaxSignificant = 19; // digits that always fit in a uint64_t
@@ -73,7 +70,7 @@ bool FastDecimal(uint64_t W, int Exp10, double& Value) {
   if (W > MaxExactInt) return false;
   if (Exp10 < 0) {
     if (Exp10 < -MaxExactPow10) return false;
-    Value = static_cast<double>(W) / Pow10[-Exp10];
+    Value = static_cast<double>(W) / ExactPow10[-Exp10];
     return true;
   }
   // A large exponent may still be exact when W has room for the excess
@@ -82,7 +79,7 @@ bool FastDecimal(uint64_t W, int Exp10, double& Value) {
     W *= 10;
     if (W > MaxExactInt) return false;
   }
-  Value = static_cast<double>(W) * Pow10[Exp10];
+  Value = static_cast<double>(W) * ExactPow10[Exp10];
   return true;
 }
 

@@ -7,6 +7,21 @@
 
 namespace calc {
 
+// The powers of ten a double holds exactly.
+inline constexpr double ExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The usual short number, inline in the scanner: the digits W (exact)
+// with Scale of them after the point. A whole number is W itself; else one
+// division of two exact doubles rounds once, and so correctly. Returns
+// false when W or Scale is too large for that.
+inline bool ShortDecimal(uint64_t W, int Scale, double& Value) {
+  if (W > (uint64_t{1} << 53) || Scale > 22) return false;
+  Value = Scale == 0 ? static_cast<double>(W) : static_cast<double>(W) / ExactPow10[Scale];
+  return true;
+}
+
 // Clinger's fast path: when W and 10^|Exp10| are both exact doubles, one
 // multiplication or division rounds once, and so correctly. Returns false
 // when the text needs the general conversion.

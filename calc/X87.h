@@ -1,0 +1,34 @@
+#pragma once
+// The few x87 instructions the extended-precision functions need beyond
+// plain arithmetic. The transcendental instructions (fsin, fyl2x, fpatan,
+// f2xm1) are not among them: they are microcoded, 50 to 60 ns each on
+// the machines measured, no faster than libm, and they stall everything
+// behind them, where a polynomial of plain multiply-adds overlaps with
+// the parsing around it. Only ExtendedMath.cpp includes this, on x86.
+
+#include <cstdint>
+
+namespace calc::x87 {
+
+// X * 2^N, N whole.
+inline long double Scale(long double X, long double N) {
+  long double R;
+  asm("fscale" : "=t"(R) : "0"(X), "u"(N));
+  return R;
+}
+
+// X = Mantissa * 2^Exponent with 1 <= |Mantissa| < 2 (X finite, non-zero).
+inline void Split(long double X, long double& Mantissa, long double& Exponent) {
+  asm("fxtract" : "=t"(Mantissa), "=u"(Exponent) : "0"(X));
+}
+
+// The nearest integer (ties to even under the default rounding), stored
+// straight from the stack: cheaper than a cast, which must switch the
+// rounding mode to truncate.
+inline int64_t RoundToInt(long double X) {
+  int64_t N;
+  asm("fistpll %0" : "=m"(N) : "t"(X) : "st");
+  return N;
+}
+
+} // namespace calc::x87
