@@ -1,0 +1,145 @@
+// The edit's layout, scrolling, caret place and drawing.
+#include "platform/window/native/EditWindow.h"
+
+#include "platform/graphics/Gdi.h"
+#include "platform/window/Caret.h"
+#include "platform/window/Painting.h"
+#include "platform/window/WindowPos.h"
+#include "platform/window/native/EditConsts.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+// A context for measuring in the window's font, released on leaving.
+class TMeasure {
+public:
+  explicit TMeasure(const TLogFont& Font) : FDC(GetDC(nullptr)) { FDC->SelectFont(Font); }
+  ~TMeasure() { ReleaseDC(nullptr, FDC); }
+  TMeasure(const TMeasure&) = delete;
+  TMeasure& operator=(const TMeasure&) = delete;
+  HDC DC() const { return FDC; }
+
+private:
+  HDC FDC;
+};
+
+std::string_view LineText(const std::string& Text, const TEditLayout::TLine& L) {
+  return std::string_view(Text).substr(static_cast<std::size_t>(L.Start), static_cast<std::size_t>(L.Length));
+}
+
+} // namespace
+
+TRect TEditWindow::FormatRect() const {
+  if (FHasRect) return FRect;
+  TRect R;
+  GetClientRect(Handle(), R);
+  // A small margin keeps the caret and the first letter off the border.
+  InflateRect(R, -1, 0);
+  if (Multiline()) R.Top += 1;
+  return R;
+}
+
+void TEditWindow::Relayout() {
+  TMeasure M(Font());
+  FLayout.Build(M.DC(), FText.Text(), Multiline(), Wraps(), FormatRect().Width());
+}
+
+int TEditWindow::LineX(int LineIndex) const {
+  const TRect R = FormatRect();
+  const DWORD Align = Style() & (ES_CENTER | ES_RIGHT);
+  if (Align == ES_LEFT) return R.Left - FScrollX;
+  TMeasure M(Font());
+  const int W = TEditLayout::Width(M.DC(), LineText(FText.Text(), FLayout.Line(LineIndex)));
+  const int Room = R.Width() - W;
+  return R.Left + std::max(0, Align == ES_RIGHT ? Room - 1 : Room / 2);
+}
+
+TPoint TEditWindow::PosToPoint(int Pos) const {
+  const int Line = FLayout.LineOf(Pos);
+  const auto& L = FLayout.Line(Line);
+  TMeasure M(Font());
+  const int Into = TEditLayout::Width(M.DC(), FText.Text().substr(static_cast<std::size_t>(L.Start),
+                                                                  static_cast<std::size_t>(Pos - L.Start)));
+  // Vertical: a single-line edit centres its line in the rectangle.
+  const TRect R = FormatRect();
+  const int Y = Multiline() ? R.Top + (Line - FTopLine) * FLineHeight
+                            : R.Top + std::max(0, (R.Height() - FLineHeight) / 2);
+  return {LineX(Line) + Into, Y};
+}
+
+int TEditWindow::PointToPos(TPoint At) const {
+  const TRect R = FormatRect();
+  int Line = 0;
+  if (Multiline()) Line = std::clamp(FTopLine + (At.Y - R.Top) / std::max(1, FLineHeight), 0, FLayout.Count() - 1);
+  if (Multiline() && At.Y < R.Top) Line = std::max(0, FTopLine - 1);
+  TMeasure M(Font());
+  return FLayout.PosAt(M.DC(), FText.Text(), Line, At.X - LineX(Line));
+}
+
+void TEditWindow::ScrollToCaret() {
+  const TRect R = FormatRect();
+  if (Multiline()) {
+    const int Line = FLayout.LineOf(FText.Caret());
+    const int Rows = std::max(1, R.Height() / std::max(1, FLineHeight));
+    if (Line < FTopLine) FTopLine = Line;
+    else if (Line >= FTopLine + Rows) FTopLine = Line - Rows + 1;
+  }
+  if (!Wraps() && !(Style() & (ES_CENTER | ES_RIGHT))) {
+    TMeasure M(Font());
+    const auto& L = FLayout.Line(FLayout.LineOf(FText.Caret()));
+    const int X = TEditLayout::Width(M.DC(), FText.Text().substr(static_cast<std::size_t>(L.Start),
+                                                                 static_cast<std::size_t>(FText.Caret() - L.Start)));
+    // Jump by a quarter of the width, so typing does not scroll at every letter.
+    if (X < FScrollX) FScrollX = std::max(0, X - R.Width() / 4);
+    else if (X > FScrollX + R.Width() - 1) FScrollX = X - R.Width() + R.Width() / 4;
+  }
+  PlaceCaret();
+}
+
+void TEditWindow::PlaceCaret() {
+  if (!FFocused || GetCaretInfo().Owner != Handle()) return;
+  const TPoint P = PosToPoint(FText.Caret());
+  SetCaretPos(P.X, P.Y);
+}
+
+void TEditWindow::Paint() {
+  PAINTSTRUCT Ps;
+  HDC DC = BeginPaint(Handle(), Ps);
+  if (DC) {
+    DC->SelectFont(Font());
+    const TRect R = FormatRect();
+    const int Saved = SaveDC(DC);
+    IntersectClipRect(DC, R.Left, R.Top, R.Right, R.Bottom);
+    const bool ShowSelection = FText.HasSelection() && (FFocused || (Style() & ES_NOHIDESEL));
+    for (int I = Multiline() ? FTopLine : 0; I < FLayout.Count(); ++I) {
+      const int Y = PosToPoint(FLayout.Line(I).Start).Y;
+      if (Y >= R.Bottom) break;
+      DrawLine(DC, I, Y, ShowSelection);
+    }
+    RestoreDC(DC, Saved);
+  }
+  EndPaint(Handle(), Ps);
+}
+
+void TEditWindow::DrawLine(HDC DC, int LineIndex, int Y, bool ShowSelection) {
+  const auto& L = FLayout.Line(LineIndex);
+  const std::string& Text = FText.Text();
+  const int X = LineX(LineIndex);
+  SetBkMode(DC, TRANSPARENT);
+  SetTextColor(DC, IsWindowEnabled(Handle()) ? clWindowText : clGrayText);
+  TextOut(DC, X, Y, LineText(Text, L));
+  if (!ShowSelection) return;
+  const int From = std::max(FText.SelStart(), L.Start), To = std::min(FText.SelEnd(), L.Start + L.Length);
+  if (From >= To) return;
+  const std::string_view Line = LineText(Text, L);
+  const int X0 = X + TEditLayout::Width(DC, Line.substr(0, static_cast<std::size_t>(From - L.Start)));
+  const std::string_view Part = Line.substr(static_cast<std::size_t>(From - L.Start), static_cast<std::size_t>(To - From));
+  const int X1 = X0 + TEditLayout::Width(DC, Part);
+  FillRect(DC, Rect(X0, Y, X1, Y + FLineHeight), clHighlight);
+  SetTextColor(DC, clHighlightText);
+  TextOut(DC, X0, Y, Part);
+}
+
+} // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// The text of an edit control with its selection, its limit and the undo
+// of the last edit. Pure state: no window, no drawing. Positions are byte
+// offsets; a line break in a multi-line edit is "\r\n", as classic.
+//
+// Undo keeps the text as it was before the last edit; consecutive typing
+// counts as one edit. Undoing swaps the two, so a second undo redoes.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class TEditText {
+public:
+  const std::string& Text() const { return FText; }
+  int Length() const { return static_cast<int>(FText.size()); }
+  int Anchor() const { return FAnchor; }
+  int Caret() const { return FCaret; }
+  int SelStart() const { return FAnchor < FCaret ? FAnchor : FCaret; }
+  int SelEnd() const { return FAnchor < FCaret ? FCaret : FAnchor; }
+  bool HasSelection() const { return FAnchor != FCaret; }
+  std::string Selected() const { return FText.substr(SelStart(), SelEnd() - SelStart()); }
+  int Limit() const { return FLimit; }
+  void SetLimit(int Limit) { FLimit = Limit; }
+  bool CanUndo() const { return FCanUndo; }
+  void EmptyUndo() { FCanUndo = false; }
+
+  // Replaces everything; forgets the undo.
+  void SetText(std::string_view Text);
+  // Anchor and caret, kept inside the text and off the middle of "\r\n".
+  void Select(int Anchor, int Caret);
+  // Puts Text in place of the selection, cut to what the limit leaves
+  // room for; false when nothing changed (or the limit left no room).
+  // Typing: part of a run of typing that undoes as one edit.
+  bool ReplaceSelection(std::string_view Text, bool Undoable, bool Typing = false);
+  // The character before (Backspace) or after (Delete) the caret, or the
+  // selection when there is one.
+  bool DeleteBack();
+  bool DeleteForward();
+  bool Undo();
+
+  // A position moved by one character, stepping over "\r\n" whole.
+  int Prev(int Pos) const;
+  int Next(int Pos) const;
+
+private:
+  int Clamp(int Pos) const;
+  void Remember(bool Typing);
+
+  std::string FText;
+  int FAnchor = 0;
+  int FCaret = 0;
+  int FLimit = 0x7FFFFFFE;
+  bool FCanUndo = false;
+  bool FTypingRun = false;
+  std::string FUndoText;
+  int FUndoAnchor = 0;
+  int FUndoCaret = 0;
+};
+
+} // namespace platform

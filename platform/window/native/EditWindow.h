@@ -1,0 +1,84 @@
+#pragma once
+// The native EDIT window: one line, or many with ES_MULTILINE, with a
+// selection, a caret, the undo of the last edit, a length limit, a
+// formatting rectangle (the text stays inside it), alignment, word wrap in
+// a multi-line edit without ES_AUTOHSCROLL, and the clipboard.
+//
+// Every change of the text, by the user or by a message, sends EN_UPDATE
+// and then EN_CHANGE to the parent; EM_SETSEL, the caret and scrolling
+// send nothing.
+//
+// Files: EditWindow.cpp routes the messages and answers the EM_ ones;
+// EditInput.cpp takes keys, characters, the mouse, the focus and the
+// clipboard; EditPaint.cpp lays out, scrolls and draws.
+
+#include "platform/window/native/EditLayout.h"
+#include "platform/window/native/EditText.h"
+#include "platform/window/native/NativeWindow.h"
+
+namespace platform {
+
+class TEditWindow : public TNativeWindow {
+public:
+  explicit TEditWindow(HWND Wnd) : TNativeWindow(Wnd) {}
+
+  static void Register();
+  LRESULT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+
+private:
+  bool Multiline() const;
+  bool ReadOnly() const;
+  bool Wraps() const;
+
+  // Messages (EditWindow.cpp).
+  LRESULT EditMessage(UINT Msg, WPARAM WParam, LPARAM LParam, bool& Handled);
+  LRESULT LineMessage(UINT Msg, WPARAM WParam, LPARAM LParam, bool& Handled);
+  LRESULT SetText(LPARAM Text);
+  LRESULT GetText(WPARAM Size, LPARAM Buffer) const;
+  LRESULT GetSel(WPARAM Start, LPARAM End) const;
+  void SetSel(WPARAM Start, LPARAM End);
+  LRESULT GetLine(WPARAM Line, LPARAM Buffer) const;
+  void SetFormatRect(LPARAM Rect, bool Repaint);
+  // After a change of the text: notify, relayout, keep the caret in view.
+  void Changed();
+  void SelectionMoved();
+
+  // Input (EditInput.cpp).
+  LRESULT KeyDown(WPARAM Key);
+  LRESULT Char(WPARAM Ch);
+  bool TypeText(std::string_view Text);
+  void MoveTo(int Pos, bool Extend);
+  int VerticalMove(int Lines) const;
+  void MouseDown(TPoint At, bool Extend);
+  void MouseMove(TPoint At);
+  void FocusChanged(bool Focused);
+  void Copy() const;
+  void Cut();
+  void Paste();
+  void Clear();
+  void Undo();
+
+  // Layout, scrolling and drawing (EditPaint.cpp).
+  TRect FormatRect() const;
+  void Relayout();
+  int LineX(int LineIndex) const;
+  TPoint PosToPoint(int Pos) const;
+  int PointToPos(TPoint At) const;
+  void ScrollToCaret();
+  void PlaceCaret();
+  void Paint();
+  void DrawLine(HDC DC, int LineIndex, int Y, bool ShowSelection);
+
+  TEditText FText;
+  TEditLayout FLayout;
+  TRect FRect;
+  bool FHasRect = false;
+  bool FModified = false;
+  bool FFocused = false;
+  bool FTracking = false;
+  int FTopLine = 0;
+  int FScrollX = 0;
+  int FLineHeight = 13;
+};
+
+} // namespace platform

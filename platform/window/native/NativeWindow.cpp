@@ -1,0 +1,71 @@
+#include "platform/window/native/NativeWindow.h"
+
+#include "platform/graphics/Gdi.h"
+#include "platform/window/Cursors.h"
+#include "platform/window/Dispatch.h"
+#include "platform/window/Messages.h"
+#include "platform/window/Painting.h"
+#include "platform/window/Styles.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowClass.h"
+#include "platform/window/WindowData.h"
+
+namespace platform {
+
+LRESULT TNativeWindow::Route(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam,
+                             TNativeWindow* (*Make)(HWND)) {
+  if (Msg == WM_NCCREATE && !GetWindowLongPtr(Wnd, 0))
+    SetWindowLongPtr(Wnd, 0, reinterpret_cast<LONG_PTR>(Make(Wnd)));
+  auto* Self = reinterpret_cast<TNativeWindow*>(GetWindowLongPtr(Wnd, 0));
+  if (!Self) return DefWindowProc(Wnd, Msg, WParam, LParam);
+  if (Msg == WM_NCDESTROY) {
+    SetWindowLongPtr(Wnd, 0, 0);
+    Self->FDead = true;
+  }
+  // The object outlives every call into it: a nested message may be the
+  // window's WM_NCDESTROY.
+  ++Self->FDepth;
+  struct TExit {
+    TNativeWindow* S;
+    ~TExit() {
+      if (--S->FDepth == 0 && S->FDead) delete S;
+    }
+  } Exit{Self};
+  return Self->WindowProc(Msg, WParam, LParam);
+}
+
+void TNativeWindow::RegisterNativeClass(const std::string& Name, WNDPROC Proc, UINT ClassStyle,
+                                        TColor Background) {
+  WNDCLASS C;
+  C.style = ClassStyle;
+  C.lpfnWndProc = Proc;
+  C.cbWndExtra = sizeof(LONG_PTR);
+  C.hCursor = LoadCursor(crArrow);
+  C.hbrBackground = Background;
+  C.lpszClassName = Name;
+  RegisterSystemClass(C);
+}
+
+DWORD TNativeWindow::Style() const { return static_cast<DWORD>(GetWindowLong(FWnd, GWL_STYLE)); }
+
+UINT TNativeWindow::ControlId() const { return static_cast<UINT>(GetDlgCtrlID(FWnd)); }
+
+void TNativeWindow::Notify(WORD Code) const {
+  if (HWND Parent = GetParent(FWnd))
+    SendMessage(Parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ControlId()), Code), HandleToLParam(FWnd));
+}
+
+TLogFont TNativeWindow::Font() const {
+  const auto* F = reinterpret_cast<const TLogFont*>(DefWindowProc(FWnd, WM_GETFONT, 0, 0));
+  return F ? *F : TLogFont{};
+}
+
+int TNativeWindow::LineHeight() const {
+  HDC DC = GetDC(nullptr);
+  DC->SelectFont(Font());
+  const int H = DC->GetTextMetrics().tmHeight;
+  ReleaseDC(nullptr, DC);
+  return H > 0 ? H : 13;
+}
+
+} // namespace platform

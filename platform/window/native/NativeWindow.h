@@ -1,0 +1,55 @@
+#pragma once
+// What the native controls share: the object that keeps a control's state
+// lives in the first extra bytes of its window, from WM_NCCREATE until the
+// last call into it after WM_NCDESTROY has returned (a handler may destroy
+// the window whose message it handles), plus the font, notification and
+// drawing helpers every native control uses.
+
+#include "platform/graphics/GdiObjects.h"
+#include "platform/window/WinTypes.h"
+
+#include <string>
+
+namespace platform {
+
+class TNativeWindow {
+public:
+  explicit TNativeWindow(HWND Wnd) : FWnd(Wnd) {}
+  virtual ~TNativeWindow() = default;
+  TNativeWindow(const TNativeWindow&) = delete;
+  TNativeWindow& operator=(const TNativeWindow&) = delete;
+
+  HWND Handle() const { return FWnd; }
+  // The whole message; the default for what a control does not take.
+  virtual LRESULT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) = 0;
+
+  // Runs a message through the object of Wnd; Make builds it at WM_NCCREATE.
+  static LRESULT Route(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam,
+                       TNativeWindow* (*Make)(HWND));
+  // Registers a system class whose windows carry one such object.
+  static void RegisterNativeClass(const std::string& Name, WNDPROC Proc, UINT ClassStyle,
+                                  TColor Background);
+
+protected:
+  DWORD Style() const;
+  UINT ControlId() const;
+  // WM_COMMAND with the code to the parent (nothing for a window on the
+  // desktop, which has nobody to tell).
+  void Notify(WORD Code) const;
+  // The font of WM_SETFONT (wParam: a TLogFont the sender keeps alive for
+  // as long as the window uses it), or the system font.
+  TLogFont Font() const;
+  // The height of a line of text in the window's font.
+  int LineHeight() const;
+
+private:
+  HWND FWnd;
+  int FDepth = 0;
+  bool FDead = false;
+};
+
+// Registers LISTBOX, BUTTON and EDIT (again after nothing: repeated calls
+// are harmless). The library does it when it loads.
+void RegisterNativeClasses();
+
+} // namespace platform
