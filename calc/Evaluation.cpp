@@ -253,26 +253,30 @@ void TEvaluation::Factor(double& Result) {
 }
 
 // A name with capitals is lowered into this frame: a function's argument
-// may hold other names before the callback sees this one.
+// may hold other names before the callback sees this one. The frame sits
+// between two BitExpr frames when the name takes an argument or a value,
+// so then it counts against the depth as well.
 void TEvaluation::NameFactor(double& Result) {
-  Enter(); // its frame sits between two BitExpr frames, so it counts as well
   char Lowered[MaxNameLen];
   const std::string_view View = FScanner.LowerName(Lowered);
   FScanner.NextToken();
   TCalcCBType Request = ctGetValue;
   if (Token() == tkLBRACE) {
+    Enter();
     FScanner.NextToken();
     BitExpr(Result);
     ExpectRightBrace();
+    --FDepth;
     Request = ctFunction;
   } else if (Token() == tkASSIGN) {
+    Enter();
     FScanner.NextToken();
     BitExpr(Result);
+    --FDepth;
     Request = ctSetValue;
   }
   if (!CurCalcProc(Request, View, Result)) RaiseUnknownName(View);
   CheckCallbackValue(Result);
-  --FDepth;
 }
 
 } // namespace calc

@@ -79,7 +79,8 @@ bool Reducible(long double X) { return std::fabs(X) <= 0x1p22L; }
 } // namespace
 
 // sin(k pi/2 + r) runs through sin r, cos r, -sin r, -cos r.
-long double ExtSin(long double X) {
+long double ExtSin(double Arg) {
+  const long double X = Arg;
   if (!Reducible(X)) return std::sin(X);
   const auto [R, Q] = Reduce(X);
   const long double V = Q & 1 ? CosKernel(R) : SinKernel(R);
@@ -87,7 +88,8 @@ long double ExtSin(long double X) {
 }
 
 // cos(k pi/2 + r) runs through cos r, -sin r, -cos r, sin r.
-long double ExtCos(long double X) {
+long double ExtCos(double Arg) {
+  const long double X = Arg;
   if (!Reducible(X)) return std::cos(X);
   const auto [R, Q] = Reduce(X);
   const long double V = Q & 1 ? SinKernel(R) : CosKernel(R);
@@ -96,7 +98,8 @@ long double ExtCos(long double X) {
 
 // tan(k pi/2 + r) is sin r / cos r for an even k, -cos r / sin r for an
 // odd one.
-long double ExtTan(long double X) {
+long double ExtTan(double Arg) {
+  const long double X = Arg;
   if (!Reducible(X)) return std::sin(X) / std::cos(X);
   const auto [R, Q] = Reduce(X);
   const long double S = SinKernel(R);
@@ -104,7 +107,8 @@ long double ExtTan(long double X) {
   return Q & 1 ? -C / S : S / C;
 }
 
-long double ExtExp(long double X) {
+long double ExtExp(double Arg) {
+  const long double X = Arg;
   if (std::isnan(X)) return X;
   if (X > ExpHigh) return HUGE_VALL;
   if (X < ExpLow) return 0;
@@ -116,7 +120,8 @@ long double ExtExp(long double X) {
 }
 
 // X > 0.
-long double ExtLn(long double X) {
+long double ExtLn(double Arg) {
+  const long double X = Arg;
   long double M, E;
   x87::Split(X, M, E);
   if (M > Sqrt2) {
@@ -133,7 +138,8 @@ long double ExtLn(long double X) {
   return E * Ln2Hi + (F - (HalfF2 - (S * (HalfF2 + Rest) + E * Ln2Lo)));
 }
 
-long double ExtAtan(long double X) {
+long double ExtAtan(double Arg) {
+  const long double X = Arg;
   if (std::isnan(X) || X == 0) return X; // NaN stays, -0 keeps its sign
   const long double A = std::fabs(X);
   const bool Inverted = A > 1;
@@ -154,14 +160,15 @@ long double ExtAtan(long double X) {
 
 namespace calc {
 
-long double ExtSin(long double X) { return std::sin(X); }
-long double ExtCos(long double X) { return std::cos(X); }
+// libm's long double functions, on a long double argument.
+long double ExtSin(double X) { return std::sin(static_cast<long double>(X)); }
+long double ExtCos(double X) { return std::cos(static_cast<long double>(X)); }
 
-long double ExtTan(long double X) { return std::sin(X) / std::cos(X); }
+long double ExtTan(double X) { return ExtSin(X) / ExtCos(X); }
 
-long double ExtExp(long double X) { return std::exp(X); }
-long double ExtLn(long double X) { return std::log(X); }
-long double ExtAtan(long double X) { return std::atan(X); }
+long double ExtExp(double X) { return std::exp(static_cast<long double>(X)); }
+long double ExtLn(double X) { return std::log(static_cast<long double>(X)); }
+long double ExtAtan(double X) { return std::atan(static_cast<long double>(X)); }
 
 } // namespace calc
 

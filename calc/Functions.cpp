@@ -10,7 +10,7 @@
 namespace calc {
 namespace {
 
-long double Ln(long double X) {
+long double Ln(double X) {
   if (X < 0) RaiseInvalidOp();
   if (X == 0) RaiseZeroDivide(); // the pole of the logarithm
   return ExtLn(X);
@@ -25,7 +25,7 @@ bool Is(std::string_view Name, const char (&Text)[N]) {
 // Computes function Name of X in extended precision; false for a name it
 // does not know. Names are told apart by length first, and each compare
 // after that is one load of a few bytes, so an unknown name costs little.
-bool Evaluate(std::string_view Name, long double X, long double& R) {
+bool Evaluate(std::string_view Name, double X, long double& R) {
   switch (Name.size()) {
   case 2:
     if (!Is(Name, "ln")) return false;

@@ -24,7 +24,7 @@
 namespace calc {
 namespace {
 
-using TFunction = std::function<long double(long double)>;
+using TFunction = std::function<long double(double)>;
 
 // How far A lies from B, in units of the last place of long double at B.
 long double UlpsBetween(long double A, long double B) {
@@ -168,17 +168,17 @@ TEST(ExtendedMath, AgreesWithLongDoubleLibm) {
 }
 
 TEST(ExtendedMath, SignsOfZeroAndInfinities) {
-  EXPECT_TRUE(std::signbit(ExtSin(-0.0L)));
-  EXPECT_TRUE(std::signbit(ExtTan(-0.0L)));
-  EXPECT_TRUE(std::signbit(ExtAtan(-0.0L)));
-  EXPECT_FALSE(std::signbit(ExtSin(0.0L)));
-  EXPECT_EQ(ExtCos(-0.0L), 1);
+  EXPECT_TRUE(std::signbit(ExtSin(-0.0)));
+  EXPECT_TRUE(std::signbit(ExtTan(-0.0)));
+  EXPECT_TRUE(std::signbit(ExtAtan(-0.0)));
+  EXPECT_FALSE(std::signbit(ExtSin(0.0)));
+  EXPECT_EQ(ExtCos(-0.0), 1);
   EXPECT_EQ(ExtExp(0), 1);
   EXPECT_EQ(ExtLn(1), 0);
-  EXPECT_EQ(ExtExp(1e300L), HUGE_VALL);
-  EXPECT_EQ(ExtExp(-1e300L), 0);
-  EXPECT_EQ(ExtAtan(HUGE_VALL), std::atan(HUGE_VALL));
-  EXPECT_EQ(ExtAtan(-HUGE_VALL), -std::atan(HUGE_VALL));
+  EXPECT_EQ(ExtExp(1e300), HUGE_VALL);
+  EXPECT_EQ(ExtExp(-1e300), 0);
+  EXPECT_EQ(ExtAtan(HUGE_VAL), std::atan(HUGE_VALL));
+  EXPECT_EQ(ExtAtan(-HUGE_VAL), -std::atan(HUGE_VALL));
 }
 
 // The double nearest pi is a little below pi, and the sine of it is what
