@@ -1,6 +1,7 @@
 // The edit's procedure and its EM_ messages.
 #include "platform/window/native/EditWindow.h"
 
+#include "platform/window/Capture.h"
 #include "platform/window/Dispatch.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
@@ -63,6 +64,9 @@ LRESULT TEditWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     return 0;
   case WM_MOUSEMOVE: MouseMove(LParamToPoint(LParam)); return 0;
   case WM_LBUTTONUP:
+    if (FTracking && GetCapture() == Wnd) ReleaseCapture();
+    FTracking = false;
+    return 0;
   case WM_CAPTURECHANGED: FTracking = false; return 0;
   case WM_CUT: Cut(); return 0;
   case WM_COPY: Copy(); return 0;
