@@ -10,14 +10,19 @@ namespace calc {
 
 TCalculator::~TCalculator() { ClearVars(); }
 
+const platform::TClassInfo& TCalculator::ClassInfo() {
+  return platform::ClassInfoOf<TCalculator, platform::TPersistent>("TCalculator");
+}
+
 void TCalculator::SetExpression(std::string Value) {
   FExpression = std::make_shared<const std::string>(std::move(Value));
 }
 
-double TCalculator::GetResult() {
+double TCalculator::GetResult() const {
   double Value = 0;
   const std::shared_ptr<const std::string> Text = FExpression;
-  TEvaluation Evaluation(CalculatorProc, this);
+  // The evaluation asks Callback, which may store variables.
+  TEvaluation Evaluation(CalculatorProc, const_cast<TCalculator*>(this));
   if (Text)
     Evaluation.Run(Text->data(), Text->data() + Text->size(), Value);
   else

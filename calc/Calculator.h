@@ -7,6 +7,7 @@
 #include "calc/CalcVarList.h"
 #include "calc/Functions.h"
 #include "platform/core/Persistent.h"
+#include "platform/core/Published.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,11 +21,17 @@ public:
   TCalculator() = default;
   ~TCalculator() override;
 
+  static const platform::TClassInfo& ClassInfo();
+  const platform::TClassInfo& ClassType() const override { return ClassInfo(); }
+
   // Published: Expression (read and written directly) and Result (read only).
   std::string GetExpression() const { return FExpression ? *FExpression : std::string(); }
   void SetExpression(std::string Value);
-  // Evaluates Expression anew, running its assignments each time.
-  double GetResult();
+  // Evaluates Expression anew, running its assignments each time: a read
+  // with effects on the variables, as Result has always been. It is const
+  // because properties are read through const objects; a calculator
+  // defined const must not read a Result that assigns.
+  double GetResult() const;
 
   // Names are stored and compared exactly, case included, while an
   // expression passes them in lower case: "A" stored here is not reachable
@@ -56,3 +63,16 @@ private:
 bool CalculatorProc(TCalcCBType CBType, std::string_view Name, double& Value);
 
 } // namespace calc
+
+namespace platform {
+
+// Neither property has a default: Expression is written whenever it is not
+// empty; Result, read only, is never written.
+template <>
+struct Published<calc::TCalculator> {
+  using T = calc::TCalculator;
+  static constexpr auto Props =
+      std::tuple{Prop<&T::GetExpression, &T::SetExpression>("Expression"), Prop<&T::GetResult>("Result")};
+};
+
+} // namespace platform

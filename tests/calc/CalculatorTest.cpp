@@ -2,6 +2,7 @@
 
 #include "Outcome.h"
 #include "calc/Evaluator.h"
+#include "platform/core/PropAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <thread>
 #include <type_traits>
+#include <vector>
 
 namespace calc {
 namespace {
@@ -44,6 +46,27 @@ TEST(Calculator, AssignmentsCreateVariablesInOrder) {
   C.SetExpression("x = x + 1");
   C.GetResult();
   EXPECT_EQ(C.GetResult(), 4);
+}
+
+// Through the generic property access, as an inspector or a form file
+// sees a calculator published by a component.
+TEST(Calculator, PublishedProperties) {
+  using namespace platform;
+  TCalculator C;
+  EXPECT_EQ(C.ClassName(), "TCalculator");
+  EXPECT_TRUE(C.InheritsFrom<TPersistent>());
+  std::vector<std::string> Names;
+  for (const TPropInfo* P : GetPropList(&C)) Names.push_back(P->Name());
+  EXPECT_EQ(Names, (std::vector<std::string>{"Expression", "Result"}));
+
+  SetStrProp(&C, "Expression", "x = 2; x * 21");
+  EXPECT_EQ(C.GetExpression(), "x = 2; x * 21");
+  EXPECT_EQ(GetStrProp(&C, "expression"), "x = 2; x * 21");
+  EXPECT_EQ(GetFloatProp(&C, "Result"), 42);
+  EXPECT_EQ(C.GetVar("x"), 2); // the read ran the assignment
+  EXPECT_THROW(SetFloatProp(&C, "Result", 1), EConvertError);
+  SetStrProp(&C, "Expression", "1 +");
+  EXPECT_THROW(GetFloatProp(&C, "Result"), ECalculate);
 }
 
 TEST(Calculator, SetVarReplacesOrAppends) {
