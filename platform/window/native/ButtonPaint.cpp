@@ -134,13 +134,16 @@ void TButtonWindow::DrawGroupBox(HDC DC, const TRect& R) {
   const std::string Text = GetWindowText(Handle());
   TSize Size;
   GetTextExtentPoint(DC, Text.empty() ? "W" : Text, Size);
+  // The caption interrupts the top edge; the inside is left to what lies
+  // below (a group box draws no background of its own).
+  const TRect Caption = Bounds(R.Left + 8, R.Top, Text.empty() ? 0 : Size.cx + 4, Size.cy);
+  const int Saved = SaveDC(DC);
+  if (!Text.empty()) ExcludeClipRect(DC, Caption.Left, Caption.Top, Caption.Right, Caption.Bottom);
   TRect Frame = R;
   Frame.Top += Size.cy / 2;
   DrawEdge(DC, Frame, EDGE_ETCHED, BF_RECT);
+  RestoreDC(DC, Saved);
   if (Text.empty()) return;
-  // The caption interrupts the top edge.
-  TRect Caption = Bounds(R.Left + 8, R.Top, Size.cx + 4, Size.cy);
-  FillRect(DC, Caption, clBtnFace);
   SetTextColor(DC, IsWindowEnabled(Handle()) ? clBtnText : clGrayText);
   TextOut(DC, Caption.Left + 2, Caption.Top, Text);
 }

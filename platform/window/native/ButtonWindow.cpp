@@ -104,6 +104,9 @@ LRESULT TButtonWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     return R;
   }
   case WM_ENABLE: Redraw(); return 0;
+  case WM_ERASEBKGND:
+    if (Kind() == BS_GROUPBOX) return 1;
+    return DefWindowProc(Wnd, Msg, WParam, LParam);
   case WM_PAINT: Paint(); return 0;
   default: return DefWindowProc(Wnd, Msg, WParam, LParam);
   }
