@@ -327,6 +327,23 @@ TEST_F(EditTest, MousePlacesTheCaretAndDragSelects) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(EditTest, MultiLineEditScrollsByItsBarAndToTheCaret) {
+  std::string Text;
+  for (int I = 0; I < 20; ++I) Text += "line " + std::to_string(I) + "\r\n";
+  HWND E = Edit(ES_MULTILINE | ES_AUTOHSCROLL | WS_VSCROLL, Text, Bounds(0, 0, 120, 60));
+  EXPECT_TRUE(GetWindowLong(E, GWL_STYLE) & WS_VSCROLL);
+  EXPECT_EQ(Send(E, EM_GETFIRSTVISIBLELINE), 0);
+  Send(E, WM_VSCROLL, SB_LINEDOWN);
+  EXPECT_EQ(Send(E, EM_GETFIRSTVISIBLELINE), 1);
+  EXPECT_EQ(GetScrollPos(E, SB_VERT), 1);
+  Send(E, EM_SETSEL, 0, 0);
+  EXPECT_EQ(Send(E, EM_GETFIRSTVISIBLELINE), 0) << "the caret is brought into view";
+  KeyWith(VK_CONTROL, VK_END);
+  EXPECT_GT(Send(E, EM_GETFIRSTVISIBLELINE), 10);
+  SetWindowText(E, "short");
+  EXPECT_FALSE(GetWindowLong(E, GWL_STYLE) & WS_VSCROLL) << "nothing left to scroll";
+}
+
 TEST_F(EditTest, DialogCodes) {
   HWND Single = Edit();
   HWND Multi = Edit(ES_MULTILINE);

@@ -3,7 +3,10 @@
 
 #include "platform/graphics/Gdi.h"
 #include "platform/window/Caret.h"
+#include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
+#include "platform/window/ScrollBars.h"
+#include "platform/window/Styles.h"
 #include "platform/window/WindowPos.h"
 #include "platform/window/native/EditConsts.h"
 
@@ -85,6 +88,7 @@ void TEditWindow::ScrollToCaret() {
     const int Rows = std::max(1, R.Height() / std::max(1, FLineHeight));
     if (Line < FTopLine) FTopLine = Line;
     else if (Line >= FTopLine + Rows) FTopLine = Line - Rows + 1;
+    FTopLine = std::clamp(FTopLine, 0, std::max(0, FLayout.Count() - 1));
   }
   if (!Wraps() && !(Style() & (ES_CENTER | ES_RIGHT))) {
     TMeasure M(Font());
@@ -95,7 +99,43 @@ void TEditWindow::ScrollToCaret() {
     if (X < FScrollX) FScrollX = std::max(0, X - R.Width() / 4);
     else if (X > FScrollX + R.Width() - 1) FScrollX = X - R.Width() + R.Width() / 4;
   }
+  UpdateScrollBar();
   PlaceCaret();
+}
+
+void TEditWindow::UpdateScrollBar() {
+  if (!FWantsVScroll) return;
+  SCROLLINFO Info;
+  Info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  Info.nMin = 0;
+  Info.nMax = std::max(0, FLayout.Count() - 1);
+  Info.nPage = static_cast<UINT>(std::max(1, FormatRect().Height() / std::max(1, FLineHeight)));
+  Info.nPos = FTopLine;
+  SetScrollInfo(Handle(), SB_VERT, Info, true);
+}
+
+void TEditWindow::Scroll(WORD Code, int ThumbPos) {
+  if (!Multiline()) return;
+  const int Rows = std::max(1, FormatRect().Height() / std::max(1, FLineHeight));
+  int Top = FTopLine;
+  switch (Code) {
+  case SB_LINEUP: --Top; break;
+  case SB_LINEDOWN: ++Top; break;
+  case SB_PAGEUP: Top -= Rows; break;
+  case SB_PAGEDOWN: Top += Rows; break;
+  case SB_THUMBTRACK:
+  case SB_THUMBPOSITION: Top = ThumbPos; break;
+  case SB_TOP: Top = 0; break;
+  case SB_BOTTOM: Top = FLayout.Count(); break;
+  default: return;
+  }
+  // The caret stays where it is in the text, even when scrolled out of view.
+  Top = std::clamp(Top, 0, std::max(0, FLayout.Count() - Rows));
+  if (Top == FTopLine) return;
+  FTopLine = Top;
+  UpdateScrollBar();
+  PlaceCaret();
+  InvalidateRect(Handle(), nullptr, true);
 }
 
 void TEditWindow::PlaceCaret() {

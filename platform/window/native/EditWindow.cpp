@@ -39,9 +39,14 @@ LRESULT TEditWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
   case WM_NCCREATE: {
     const auto* Create = reinterpret_cast<const CREATESTRUCT*>(LParam);
     FText.SetText(Create && Create->lpszName ? Create->lpszName : "");
+    FWantsVScroll = Create && (Create->style & WS_VSCROLL) && (Create->style & ES_MULTILINE);
     return DefWindowProc(Wnd, Msg, WParam, LParam);
   }
-  case WM_CREATE: FLineHeight = LineHeight(); Relayout(); return 0;
+  case WM_CREATE:
+    FLineHeight = LineHeight();
+    Relayout();
+    ScrollToCaret();
+    return 0;
   case WM_SIZE: Relayout(); ScrollToCaret(); return 0;
   case WM_SETTEXT: return SetText(LParam);
   case WM_GETTEXT: return GetText(WParam, LParam);
@@ -54,6 +59,7 @@ LRESULT TEditWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     InvalidateRect(Wnd, nullptr, true);
     return 0;
   case WM_PAINT: Paint(); return 0;
+  case WM_VSCROLL: Scroll(LOWORD(WParam), static_cast<SHORT>(HIWORD(WParam))); return 0;
   case WM_ENABLE: InvalidateRect(Wnd, nullptr, true); return 0;
   case WM_SETFOCUS: FocusChanged(true); return 0;
   case WM_KILLFOCUS: FocusChanged(false); return 0;

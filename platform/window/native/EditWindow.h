@@ -65,6 +65,8 @@ private:
   TPoint PosToPoint(int Pos) const;
   int PointToPos(TPoint At) const;
   void ScrollToCaret();
+  void UpdateScrollBar();
+  void Scroll(WORD Code, int ThumbPos);
   void PlaceCaret();
   void Paint();
   void DrawLine(HDC DC, int LineIndex, int Y, bool ShowSelection);
@@ -79,6 +81,7 @@ private:
   int FTopLine = 0;
   int FScrollX = 0;
   int FLineHeight = 13;
+  bool FWantsVScroll = false;
 };
 
 } // namespace platform
