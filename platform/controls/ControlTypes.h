@@ -1,0 +1,136 @@
+#pragma once
+// The value types controls share: alignment, control style and state,
+// mouse buttons and shift state, the input events, modal results and the
+// parameters a windowed control creates its window from.
+
+#include "platform/core/Delegate.h"
+#include "platform/core/Set.h"
+#include "platform/core/TypeInfoOf.h"
+#include "platform/window/WindowClass.h"
+#include "platform/window/WinTypes.h"
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+// Classic order: the bits of a set stream by position.
+enum TControlStyleItem : std::uint8_t {
+  csAcceptsControls,
+  csCaptureMouse,
+  csDesignInteractive,
+  csClickEvents,
+  csFramed,
+  csSetCaption,
+  csOpaque,
+  csDoubleClicks,
+  csFixedWidth,
+  csFixedHeight,
+  csNoDesignVisible,
+  csReplicatable,
+  csNoStdEvents,
+  csDisplayDragImage,
+  csReflector,
+  csActionClient,
+  csMenuEvents,
+};
+using TControlStyle = TSet<TControlStyleItem, 17>;
+
+enum TControlStateItem : std::uint8_t {
+  csLButtonDown,
+  csClicked,
+  csPalette,
+  csReadingState,
+  csAlignmentNeeded,
+  csFocusing,
+  csCreating,
+  csPaintCopy,
+  csCustomPaint,
+  csDestroyingHandle,
+  csDocking,
+};
+using TControlState = TSet<TControlStateItem, 11>;
+
+enum TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
+
+enum TShiftStateItem : std::uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using TShiftState = TSet<TShiftStateItem, 7>;
+
+using TMouseEvent = TDelegate<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = TDelegate<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+using TKeyEvent = TDelegate<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
+using TKeyPressEvent = TDelegate<void(TObject* Sender, char& Key)>;
+
+using TModalResult = int;
+inline constexpr TModalResult mrNone = 0;
+inline constexpr TModalResult mrOk = 1;
+inline constexpr TModalResult mrCancel = 2;
+inline constexpr TModalResult mrAbort = 3;
+inline constexpr TModalResult mrRetry = 4;
+inline constexpr TModalResult mrIgnore = 5;
+inline constexpr TModalResult mrYes = 6;
+inline constexpr TModalResult mrNo = 7;
+inline constexpr TModalResult mrAll = 8;
+inline constexpr TModalResult mrNoToAll = 9;
+inline constexpr TModalResult mrYesToAll = 10;
+
+// What CreateWnd makes the window from; CreateParams fills it in and
+// descendants adjust it.
+struct TCreateParams {
+  std::string Caption;
+  DWORD Style = 0;
+  DWORD ExStyle = 0;
+  int X = 0;
+  int Y = 0;
+  int Width = 0;
+  int Height = 0;
+  HWND WndParent = nullptr;
+  void* Param = nullptr;
+  WNDCLASS WindowClass;
+  std::string WinClassName;
+};
+
+// The shift state of a mouse message's key flags (MK_*), or of the key
+// state now for key messages.
+TShiftState MouseKeysToShiftState(WPARAM Keys);
+TShiftState KeyboardStateToShiftState();
+
+template <>
+struct EnumInfo<TAlign> {
+  static constexpr const char* Name = "TAlign";
+  static constexpr const char* Values[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
+};
+
+template <>
+struct EnumInfo<TMouseButton> {
+  static constexpr const char* Name = "TMouseButton";
+  static constexpr const char* Values[] = {"mbLeft", "mbRight", "mbMiddle"};
+};
+
+template <>
+struct EnumInfo<TShiftStateItem> {
+  static constexpr const char* Name = "TShiftStateItem";
+  static constexpr const char* Values[] = {"ssShift", "ssAlt", "ssCtrl", "ssLeft", "ssRight", "ssMiddle", "ssDouble"};
+  static constexpr const char* SetName = "TShiftState";
+};
+
+template <>
+struct EventTypeName<void(TObject*, TMouseButton, TShiftState, int, int)> {
+  static constexpr const char* Name = "TMouseEvent";
+};
+template <>
+struct EventTypeName<void(TObject*, TShiftState, int, int)> {
+  static constexpr const char* Name = "TMouseMoveEvent";
+};
+template <>
+struct EventTypeName<void(TObject*, WORD&, TShiftState)> {
+  static constexpr const char* Name = "TKeyEvent";
+};
+template <>
+struct EventTypeName<void(TObject*, char&)> {
+  static constexpr const char* Name = "TKeyPressEvent";
+};
+
+} // namespace platform

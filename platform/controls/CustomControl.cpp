@@ -1,0 +1,26 @@
+#include "platform/controls/CustomControl.h"
+
+#include "platform/graphics/Brush.h"
+
+namespace platform {
+
+const TClassInfo& TCustomControl::ClassInfo() { return ClassInfoOf<TCustomControl, TWinControl>("TCustomControl"); }
+
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), FCanvas(std::make_unique<TCanvas>()) {
+  SetControlState(GetControlState() | TControlState{csCustomPaint});
+}
+
+TCustomControl::~TCustomControl() = default;
+
+void TCustomControl::PaintWindow(HDC DC) {
+  FCanvas->SetHandle(DC);
+  struct TDetach {
+    TCanvas& Canvas;
+    ~TDetach() { Canvas.SetHandle(nullptr); }
+  } Detach{*FCanvas};
+  FCanvas->SetFont(GetFont());
+  FCanvas->GetBrush()->SetColor(GetColor());
+  Paint();
+}
+
+} // namespace platform

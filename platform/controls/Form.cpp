@@ -1,0 +1,284 @@
+#include "platform/controls/Form.h"
+
+#include "platform/controls/Application.h"
+#include "platform/controls/Screen.h"
+#include "platform/core/Exceptions.h"
+#include "platform/window/Focus.h"
+#include "platform/window/KeyState.h"
+#include "platform/window/MessageLoop.h"
+#include "platform/window/Messages.h"
+#include "platform/window/Screen.h"
+#include "platform/window/Styles.h"
+#include "platform/window/VirtualKeys.h"
+#include "platform/window/WindowPos.h"
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+TModalAnswerer GModalAnswerer;
+
+} // namespace
+
+void SetModalAnswerer(TModalAnswerer Answerer) { GModalAnswerer = std::move(Answerer); }
+
+TCustomForm* GetParentForm(const TControl* Control) {
+  if (!Control) return nullptr;
+  while (Control->GetParent()) Control = Control->GetParent();
+  return dynamic_cast<TCustomForm*>(const_cast<TControl*>(Control));
+}
+
+const TClassInfo& TCustomForm::ClassInfo() { return ClassInfoOf<TCustomForm, TWinControl>("TCustomForm"); }
+const TClassInfo& TForm::ClassInfo() { return ClassInfoOf<TForm, TCustomForm>("TForm"); }
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
+  SetInitialVisible(false);
+  SetControlStyle({csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks});
+  SetColor(clBtnFace);
+  SetParentFont(false);
+  SetBounds(0, 0, 320, 240);
+  if (Screen) Screen->AddForm(this);
+}
+
+TCustomForm::~TCustomForm() {
+  if (Screen) Screen->RemoveForm(this);
+  if (Application && Application->GetMainForm() == this) Application->SetMainForm(nullptr);
+}
+
+void TCustomForm::CreateParams(TCreateParams& Params) {
+  TWinControl::CreateParams(Params);
+  Params.Style &= ~(WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS);
+  Params.ExStyle &= ~WS_EX_CONTROLPARENT;
+  Params.Style |= WS_CLIPCHILDREN;
+  Params.WndParent = GetParentWindow();
+  switch (FBorderStyle) {
+  case bsNone: Params.Style |= WS_POPUP; break;
+  case bsSingle: Params.Style |= WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX; break;
+  case bsSizeable: Params.Style |= WS_OVERLAPPEDWINDOW; break;
+  case bsDialog:
+    Params.Style |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    Params.ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+    break;
+  case bsToolWindow:
+    Params.Style |= WS_CAPTION | WS_SYSMENU;
+    Params.ExStyle |= WS_EX_TOOLWINDOW;
+    break;
+  case bsSizeToolWin:
+    Params.Style |= WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    Params.ExStyle |= WS_EX_TOOLWINDOW;
+    break;
+  }
+}
+
+void TCustomForm::CreateWnd() { TWinControl::CreateWnd(); }
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
+  if (FBorderStyle == Value) return;
+  FBorderStyle = Value;
+  RecreateWnd();
+}
+
+void TCustomForm::SetMenu(TComponent* Value) {
+  if (FMenu == Value) return;
+  if (FMenu) FMenu->RemoveFreeNotification(this);
+  FMenu = Value;
+  if (Value) Value->FreeNotification(this);
+}
+
+void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
+  TWinControl::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent == FMenu) FMenu = nullptr;
+}
+
+void TCustomForm::DoCreate() {
+  if (FCreated) return;
+  FCreated = true;
+  if (FOnCreate) FOnCreate(this);
+}
+
+void TCustomForm::Loaded() {
+  TWinControl::Loaded();
+  DoCreate();
+}
+
+void TCustomForm::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  TWinControl::GetChildren(Proc, Root);
+  if (Root != this) return;
+  // Components without a place among the controls follow them.
+  for (int I = 0; I < ComponentCount(); ++I)
+    if (!Components(I)->HasParent()) Proc(Components(I));
+}
+
+// ---- showing and closing -------------------------------------------------
+
+void TCustomForm::PlaceOnShow() {
+  if (FPosition != poScreenCenter && FPosition != poDesktopCenter && FPosition != poMainFormCenter &&
+      FPosition != poOwnerFormCenter)
+    return;
+  TRect Area = Bounds(0, 0, GetScreenSize().cx, GetScreenSize().cy);
+  TCustomForm* Main = Application ? Application->GetMainForm() : nullptr;
+  if (FPosition == poMainFormCenter && Main && Main != this) Area = Main->BoundsRect();
+  SetBounds(Area.Left + (Area.Width() - GetWidth()) / 2, Area.Top + (Area.Height() - GetHeight()) / 2, GetWidth(),
+            GetHeight());
+}
+
+void TCustomForm::Show() {
+  if (!GetVisible()) PlaceOnShow();
+  SetVisible(true);
+  SetActiveWindow(Handle());
+}
+
+void TCustomForm::Close() {
+  if (!CloseQuery()) return;
+  auto Alive = AliveToken();
+  TCloseAction Action = caHide;
+  if (FOnClose) FOnClose(this, Action);
+  if (Alive.expired() || Action == caNone) return;
+  if (FModal) {
+    if (FModalResult == mrNone) FModalResult = mrCancel;
+    return;
+  }
+  if (Application && Application->GetMainForm() == this) Application->Terminate();
+  if (Action == caFree) {
+    PostMessage(Handle(), CM_RELEASE, 0, 0);
+    return;
+  }
+  SetVisible(false);
+}
+
+bool TCustomForm::CloseQuery() {
+  bool CanClose = true;
+  if (FOnCloseQuery) FOnCloseQuery(this, CanClose);
+  return CanClose;
+}
+
+TModalResult TCustomForm::ShowModal() {
+  if (GetVisible() || !GetEnabled() || FModal) throw EInvalidOperation("Cannot make a visible window modal");
+  auto Alive = AliveToken();
+  std::vector<HWND> Disabled;
+  for (int I = 0; Screen && I < Screen->FormCount(); ++I) {
+    TCustomForm* F = Screen->Forms(I);
+    if (F != this && F->HandleAllocated() && IsWindowVisible(F->Handle()) && IsWindowEnabled(F->Handle())) {
+      Disabled.push_back(F->Handle());
+      EnableWindow(F->Handle(), false);
+    }
+  }
+  // The other forms come back whatever happens inside the loop.
+  struct TEnableAgain {
+    std::vector<HWND>& List;
+    ~TEnableAgain() {
+      for (HWND W : List) EnableWindow(W, true);
+    }
+  } EnableAgain{Disabled};
+  FModal = true;
+  FModalResult = mrNone;
+  struct TLeave {
+    TCustomForm* Form;
+    std::weak_ptr<TControl*> Alive;
+    ~TLeave() {
+      if (Alive.expired()) return;
+      Form->FModal = false;
+      Form->SetVisible(false);
+    }
+  } Leave{this, Alive};
+  Show();
+  if (GModalAnswerer) GModalAnswerer(*this);
+  if (Alive.expired()) return mrCancel;
+  RunModalLoop();
+  return Alive.expired() ? mrCancel : FModalResult;
+}
+
+void TCustomForm::RunModalLoop() {
+  auto Alive = AliveToken();
+  while (!Alive.expired() && FModalResult == mrNone) {
+    Application->HandleMessage();
+    if (Alive.expired()) return;
+    if (Application->Terminated()) FModalResult = mrCancel;
+  }
+}
+
+// ---- focus ---------------------------------------------------------------
+
+TWinControl* TCustomForm::GetActiveControl() const { return FActiveAlive.expired() ? nullptr : FActiveControl; }
+
+void TCustomForm::SetActiveControl(TWinControl* Control) {
+  if (Control == GetActiveControl()) return;
+  if (Control && !ComponentState().Contains(csLoading) && (!ContainsControl(Control) || (Showing() && !Control->CanFocus())))
+    throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  FActiveControl = Control;
+  FActiveAlive = Control ? Control->AliveToken() : std::weak_ptr<TControl*>();
+  if (Control && Showing() && GetActiveWindow() == Handle()) Control->SetFocus();
+}
+
+void TCustomForm::SetFocusedControl(TWinControl* Control) {
+  if (Control == this) return;
+  TWinControl* Old = GetActiveControl();
+  if (Old == Control) return;
+  FActiveControl = Control;
+  FActiveAlive = Control->AliveToken();
+  auto NewAlive = Control->AliveToken();
+  if (Old) Old->Perform(CM_EXIT);
+  if (!NewAlive.expired()) Control->Perform(CM_ENTER);
+}
+
+// ---- messages ------------------------------------------------------------
+
+void TCustomForm::Dispatch(TMessage& M) {
+  switch (M.Msg) {
+  case WM_CLOSE: WMClose(M); return;
+  case WM_ACTIVATE: WMActivate(M); return;
+  case WM_SHOWWINDOW: WMShowWindow(M); return;
+  case CM_DIALOGKEY: CMDialogKey(M); return;
+  case CM_RELEASE: delete this; return;
+  case CM_VISIBLECHANGED:
+    if (!HandleAllocated()) {
+      if (GetVisible() && !ComponentState().Contains(csLoading)) HandleNeeded();
+      return;
+    }
+    TWinControl::Dispatch(M);
+    return;
+  default: TWinControl::Dispatch(M); return;
+  }
+}
+
+void TCustomForm::WMClose(TMessage&) { Close(); }
+
+void TCustomForm::WMActivate(TMessage& M) {
+  auto Alive = AliveToken();
+  DefaultHandler(M);
+  if (Alive.expired()) return;
+  if (LOWORD(M.WParam) == WA_INACTIVE) {
+    if (FOnDeactivate) FOnDeactivate(this);
+    return;
+  }
+  TWinControl* Target = GetActiveControl();
+  if (!Target || !Target->CanFocus()) Target = FindNextControl(nullptr, true, true, false);
+  if (Target && Target->CanFocus()) platform::SetFocus(Target->Handle());
+  if (Alive.expired()) return;
+  if (FOnActivate) FOnActivate(this);
+}
+
+void TCustomForm::WMShowWindow(TMessage& M) {
+  auto Alive = AliveToken();
+  DefaultHandler(M);
+  if (Alive.expired()) return;
+  if (M.WParam) {
+    if (FOnShow) FOnShow(this);
+  } else if (FOnHide) {
+    FOnHide(this);
+  }
+}
+
+void TCustomForm::CMDialogKey(TMessage& M) {
+  const bool Plain = GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
+  if (M.WParam == VK_TAB && Plain) {
+    SelectNext(GetActiveControl(), GetKeyState(VK_SHIFT) >= 0, true);
+    M.Result = 1;
+    return;
+  }
+  TWinControl::Dispatch(M);
+}
+
+} // namespace platform

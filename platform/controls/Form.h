@@ -1,0 +1,176 @@
+#pragma once
+// TCustomForm and TForm: a top-level window holding controls.
+//
+// A form starts hidden; Show (or Visible) shows and activates it. It keeps
+// the control that last had the focus as ActiveControl and gives the focus
+// back to it when it is activated again. Tab and Shift+Tab move the focus
+// through the tab order (CM_DIALOGKEY); other dialog keys go to the
+// controls, so that a default or cancel button can take Enter or Escape.
+//
+// ShowModal shows the form, disables the other forms and runs the message
+// loop until ModalResult is set; closing the form sets mrCancel. Before
+// the loop runs, the modal answerer (when one is set: a test's script or a
+// host's automation) is called with the form; it may set ModalResult or
+// feed input that the loop then takes.
+
+#include "platform/controls/WinControl.h"
+
+#include <functional>
+
+namespace platform {
+
+enum TFormBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+// The border of a control is the form's kinds bsNone and bsSingle.
+using TBorderStyle = TFormBorderStyle;
+
+enum TPosition : std::uint8_t {
+  poDesigned,
+  poDefault,
+  poDefaultPosOnly,
+  poDefaultSizeOnly,
+  poScreenCenter,
+  poDesktopCenter,
+  poMainFormCenter,
+  poOwnerFormCenter,
+};
+
+enum TCloseAction : std::uint8_t { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = TDelegate<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = TDelegate<void(TObject* Sender, bool& CanClose)>;
+
+class TCustomForm;
+using TModalAnswerer = std::function<void(TCustomForm& Form)>;
+// Nullptr: no answerer.
+void SetModalAnswerer(TModalAnswerer Answerer);
+
+class TCustomForm : public TWinControl {
+public:
+  static const TClassInfo& ClassInfo();
+  const TClassInfo& ClassType() const override { return ClassInfo(); }
+
+  explicit TCustomForm(TComponent* AOwner);
+  ~TCustomForm() override;
+
+  void Show();
+  void Close();
+  TModalResult ShowModal();
+  bool Modal() const { return FModal; }
+  TModalResult GetModalResult() const { return FModalResult; }
+  void SetModalResult(TModalResult Value) { FModalResult = Value; }
+
+  TWinControl* GetActiveControl() const;
+  void SetActiveControl(TWinControl* Control);
+  // Called when a control of the form gets the focus.
+  void SetFocusedControl(TWinControl* Control);
+
+  TFormBorderStyle GetBorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TFormBorderStyle Value);
+  TPosition GetPosition() const { return FPosition; }
+  void SetPosition(TPosition Value) { FPosition = Value; }
+  bool GetKeyPreview() const { return FKeyPreview; }
+  void SetKeyPreview(bool Value) { FKeyPreview = Value; }
+  // The main menu, kept by reference.
+  TComponent* GetMenu() const { return FMenu; }
+  void SetMenu(TComponent* Value);
+  int GetClientWidth() const { return ClientWidth(); }
+  int GetClientHeight() const { return ClientHeight(); }
+
+  const TNotifyEvent& GetOnCreate() const { return FOnCreate; }
+  void SetOnCreate(const TNotifyEvent& Value) { FOnCreate = Value; }
+  const TNotifyEvent& GetOnShow() const { return FOnShow; }
+  void SetOnShow(const TNotifyEvent& Value) { FOnShow = Value; }
+  const TNotifyEvent& GetOnHide() const { return FOnHide; }
+  void SetOnHide(const TNotifyEvent& Value) { FOnHide = Value; }
+  const TCloseEvent& GetOnClose() const { return FOnClose; }
+  void SetOnClose(const TCloseEvent& Value) { FOnClose = Value; }
+  const TCloseQueryEvent& GetOnCloseQuery() const { return FOnCloseQuery; }
+  void SetOnCloseQuery(const TCloseQueryEvent& Value) { FOnCloseQuery = Value; }
+  const TNotifyEvent& GetOnActivate() const { return FOnActivate; }
+  void SetOnActivate(const TNotifyEvent& Value) { FOnActivate = Value; }
+  const TNotifyEvent& GetOnDeactivate() const { return FOnDeactivate; }
+  void SetOnDeactivate(const TNotifyEvent& Value) { FOnDeactivate = Value; }
+
+  // Raises OnCreate; the application calls it for forms it creates, the
+  // form reader when it has read a form.
+  void DoCreate();
+  virtual bool CloseQuery();
+
+  void Dispatch(TMessage& Message) override;
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
+  bool HasParent() const override { return false; }
+
+protected:
+  void CreateParams(TCreateParams& Params) override;
+  void CreateWnd() override;
+  void Loaded() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+  void PlaceOnShow();
+  void WMClose(TMessage& M);
+  void WMActivate(TMessage& M);
+  void WMShowWindow(TMessage& M);
+  void CMDialogKey(TMessage& M);
+  void RunModalLoop();
+
+  TWinControl* FActiveControl = nullptr;
+  std::weak_ptr<TControl*> FActiveAlive;
+  TFormBorderStyle FBorderStyle = bsSizeable;
+  TPosition FPosition = poDesigned;
+  bool FKeyPreview = false;
+  bool FModal = false;
+  bool FCreated = false;
+  TModalResult FModalResult = mrNone;
+  TComponent* FMenu = nullptr;
+  TNotifyEvent FOnCreate;
+  TNotifyEvent FOnShow;
+  TNotifyEvent FOnHide;
+  TCloseEvent FOnClose;
+  TCloseQueryEvent FOnCloseQuery;
+  TNotifyEvent FOnActivate;
+  TNotifyEvent FOnDeactivate;
+};
+
+class TForm : public TCustomForm {
+public:
+  static const TClassInfo& ClassInfo();
+  const TClassInfo& ClassType() const override { return ClassInfo(); }
+  using TCustomForm::TCustomForm;
+};
+
+template <>
+struct EnumInfo<TFormBorderStyle> {
+  static constexpr const char* Name = "TFormBorderStyle";
+  static constexpr const char* Values[] = {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"};
+};
+
+template <>
+struct EnumInfo<TPosition> {
+  static constexpr const char* Name = "TPosition";
+  static constexpr const char* Values[] = {"poDesigned",       "poDefault",        "poDefaultPosOnly",
+                                           "poDefaultSizeOnly", "poScreenCenter",   "poDesktopCenter",
+                                           "poMainFormCenter", "poOwnerFormCenter"};
+};
+
+template <>
+struct Published<TCustomForm> {
+  using T = TCustomForm;
+  static constexpr auto Props = std::tuple{
+      Prop<&T::GetColor, &T::SetColor>("Color", clBtnFace),
+      Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", false),
+      Prop<&T::GetVisible, &T::SetVisible>("Visible", false),
+      Prop<&T::GetActiveControl, &T::SetActiveControl>("ActiveControl"),
+      Prop<&T::GetBorderStyle, &T::SetBorderStyle>("BorderStyle", bsSizeable),
+      Prop<&T::GetPosition, &T::SetPosition>("Position", poDesigned),
+      Prop<&T::GetKeyPreview, &T::SetKeyPreview>("KeyPreview", false),
+      Prop<&T::GetMenu, &T::SetMenu>("Menu"),
+      Prop<&T::GetOnCreate, &T::SetOnCreate>("OnCreate"),
+      Prop<&T::GetOnShow, &T::SetOnShow>("OnShow"),
+      Prop<&T::GetOnHide, &T::SetOnHide>("OnHide"),
+      Prop<&T::GetOnClose, &T::SetOnClose>("OnClose"),
+      Prop<&T::GetOnCloseQuery, &T::SetOnCloseQuery>("OnCloseQuery"),
+      Prop<&T::GetOnActivate, &T::SetOnActivate>("OnActivate"),
+      Prop<&T::GetOnDeactivate, &T::SetOnDeactivate>("OnDeactivate")};
+};
+
+} // namespace platform

@@ -1,0 +1,81 @@
+#include "platform/controls/HintWindow.h"
+
+#include "platform/graphics/Gdi.h"
+#include "platform/graphics/GdiConsts.h"
+#include "platform/window/Painting.h"
+#include "platform/window/Styles.h"
+#include "platform/window/WindowPos.h"
+
+namespace platform {
+
+namespace {
+
+constexpr unsigned HintTextFormat = DT_LEFT | DT_NOPREFIX | DT_WORDBREAK;
+
+} // namespace
+
+std::string GetShortHint(const std::string& Hint) {
+  const auto Bar = Hint.find('|');
+  return Bar == std::string::npos ? Hint : Hint.substr(0, Bar);
+}
+
+std::string GetLongHint(const std::string& Hint) {
+  const auto Bar = Hint.find('|');
+  return Bar == std::string::npos ? Hint : Hint.substr(Bar + 1);
+}
+
+const TClassInfo& THintWindow::ClassInfo() { return ClassInfoOf<THintWindow, TCustomControl>("THintWindow"); }
+
+THintWindow::THintWindow(TComponent* AOwner) : TCustomControl(AOwner) {
+  SetInitialVisible(false);
+  SetColor(clInfoBk);
+  GetFont()->SetColor(clInfoText);
+}
+
+void THintWindow::CreateParams(TCreateParams& Params) {
+  TCustomControl::CreateParams(Params);
+  Params.Style = WS_POPUP | WS_BORDER;
+  Params.ExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
+  Params.WindowClass.style |= CS_SAVEBITS;
+  Params.WndParent = nullptr;
+}
+
+TRect THintWindow::CalcHintRect(int MaxWidth, const std::string& Hint) {
+  TRect R = Rect(0, 0, MaxWidth, 0);
+  HDC DC = GetDC(nullptr);
+  TCanvas Measure;
+  Measure.SetHandle(DC);
+  Measure.SetFont(GetFont());
+  DrawText(Measure.GetHandle(), Hint, R, HintTextFormat | DT_CALCRECT);
+  Measure.SetHandle(nullptr);
+  ReleaseDC(nullptr, DC);
+  // Room for the border and a little air around the text.
+  R.Right += 6;
+  R.Bottom += 2;
+  return R;
+}
+
+void THintWindow::ActivateHint(const TRect& R, const std::string& Hint) {
+  SetCaption(Hint);
+  HWND Wnd = Handle();
+  SetWindowPos(Wnd, HWND_TOPMOST, R.Left, R.Top, R.Width(), R.Height(), SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  Invalidate();
+}
+
+void THintWindow::ReleaseHandle() {
+  if (HandleAllocated()) ShowWindow(Handle(), SW_HIDE);
+}
+
+bool THintWindow::IsShowing() const { return HandleAllocated() && IsWindowVisible(const_cast<THintWindow*>(this)->Handle()); }
+
+void THintWindow::Paint() {
+  TCanvas* C = GetCanvas();
+  TRect R = GetClientRect();
+  C->FillRect(R);
+  R.Left += 2;
+  R.Top += 1;
+  SetBkMode(C->GetHandle(), TRANSPARENT);
+  DrawText(C->GetHandle(), GetCaption(), R, HintTextFormat);
+}
+
+} // namespace platform
