@@ -1,7 +1,9 @@
 // The built-ins in extended precision. On x86 each is a short polynomial
 // in long double after an argument reduction of its own; its error stays
 // within a few units in the last place of long double, so the double it
-// is rounded to is almost always the correctly rounded one.
+// is rounded to is almost always the correctly rounded one. In an
+// expression they cost about half as much as libm's long double routines
+// or the x87 transcendental instructions (see X87.h).
 //
 //   sin, cos, tan  x = k pi/2 + r, |r| <= pi/4; Taylor terms in r
 //   exp            x = n ln 2 + r, |r| <= ln 2 / 2; e^r by Taylor, then 2^n
@@ -27,7 +29,8 @@ namespace {
 
 // c[0] + c[1] x + c[2] x^2 + ... by Estrin's scheme: the pairs of each
 // round are independent, so the chain of dependent operations is about
-// log2 N multiply-adds long rather than N.
+// log2 N multiply-adds long rather than N. Unrolled, the pairs stay on the
+// register stack; as a loop they went through memory.
 template <size_t N>
 [[gnu::always_inline]] inline long double Estrin(long double X, const std::array<long double, N>& C) {
   if constexpr (N == 1) {

@@ -1,7 +1,8 @@
 #pragma once
 // The built-in functions in extended precision (long double, 64-bit
-// mantissa). On x86 they run on the x87 instructions with an argument
-// reduction of their own; elsewhere they are libm's long double routines.
+// mantissa). On x86 they are polynomials of our own, sized for that
+// mantissa (ExtendedMath.cpp); elsewhere they are libm's long double
+// routines.
 // They take the double an expression hands them (a long double argument
 // would pass through memory, 80 bits at a time) and return the extended
 // result. They check no domain: ExtLn wants X > 0, and a result out of the

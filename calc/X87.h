@@ -1,10 +1,10 @@
 #pragma once
 // The few x87 instructions the extended-precision functions need beyond
 // plain arithmetic. The transcendental instructions (fsin, fyl2x, fpatan,
-// f2xm1) are not among them: they are microcoded, 50 to 60 ns each on
-// the machines measured, no faster than libm, and they stall everything
-// behind them, where a polynomial of plain multiply-adds overlaps with
-// the parsing around it. Only ExtendedMath.cpp includes this, on x86.
+// f2xm1) are not among them: measured on an AMD EPYC they take 30 to 60 ns
+// each, hardly less than libm's long double routines, and in an expression
+// the five built-ins cost about twice as much on them as the polynomials
+// of ExtendedMath.cpp. Only ExtendedMath.cpp includes this, on x86.
 
 #include <cstdint>
 
