@@ -160,6 +160,12 @@ bool PeekMessage(MSG& Msg, HWND Wnd, UINT Min, UINT Max, UINT RemoveFlags) {
     return true;
   }
   if (TakeInput(Msg, Wnd, Min, Max, Remove)) return true;
+  // Input that made no message of its own may have posted one (a mouse
+  // leave when the pointer went to the desktop).
+  if (auto Posted = S.Queue.TakePosted(Wnd, Min, Max, Remove)) {
+    Msg = *Posted;
+    return true;
+  }
   if (S.Queue.QuitPending()) {
     Msg = MakeMsg(nullptr, WM_QUIT, static_cast<WPARAM>(S.Queue.ExitCode()), 0);
     if (Remove) S.Queue.TakeQuit();
