@@ -7,6 +7,7 @@
 #include "platform/controls/CustomControl.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/GraphicControl.h"
+#include "platform/controls/Screen.h"
 #include "platform/window/WinApi.h"
 
 #include <gtest/gtest.h>
