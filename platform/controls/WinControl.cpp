@@ -311,8 +311,13 @@ void TWinControl::UpdateBoundsFromWindow() {
     R = Bounds(P.X, P.Y, R.Width(), R.Height());
   }
   if (R == BoundsRect()) return;
-  // The window has moved already: only the wrapper's numbers follow.
-  TControl::SetBounds(R.Left, R.Top, R.Width(), R.Height());
+  // The window has moved already: only the wrapper's numbers follow, and
+  // WM_SIZE brings Resize.
+  FLeft = R.Left;
+  FTop = R.Top;
+  FWidth = R.Width();
+  FHeight = R.Height();
+  RequestAlign();
 }
 
 TRect TWinControl::GetClientRect() const {

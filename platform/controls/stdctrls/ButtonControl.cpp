@@ -1,0 +1,79 @@
+#include "platform/controls/stdctrls/ButtonControl.h"
+
+#include "platform/window/Dispatch.h"
+#include "platform/window/Messages.h"
+#include "platform/window/Styles.h"
+#include "platform/window/native/ButtonConsts.h"
+
+namespace platform {
+
+const TClassInfo& TButtonControl::ClassInfo() { return ClassInfoOf<TButtonControl, TWinControl>("TButtonControl"); }
+const TClassInfo& TButton::ClassInfo() { return ClassInfoOf<TButton, TButtonControl>("TButton"); }
+const TClassInfo& TCustomCheckBox::ClassInfo() { return ClassInfoOf<TCustomCheckBox, TButtonControl>("TCustomCheckBox"); }
+const TClassInfo& TCheckBox::ClassInfo() { return ClassInfoOf<TCheckBox, TCustomCheckBox>("TCheckBox"); }
+
+TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner) {
+  SetControlStyle({csSetCaption, csDoubleClicks});
+  SetTabStop(true);
+}
+
+void TButtonControl::CreateParams(TCreateParams& Params) {
+  TWinControl::CreateParams(Params);
+  CreateSubClass(Params, "BUTTON");
+  Params.Style |= ButtonStyle();
+}
+
+void TButtonControl::SendFont() {
+  SendMessage(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(&GetFont()->LogFont()), 0);
+}
+
+void TButtonControl::CreateWnd() {
+  TWinControl::CreateWnd();
+  SendFont();
+}
+
+void TButtonControl::Dispatch(TMessage& M) {
+  if (M.Msg == CN_COMMAND) {
+    if (HIWORD(M.WParam) == BN_CLICKED) Clicked();
+    return;
+  }
+  TWinControl::Dispatch(M);
+  if (M.Msg == CM_FONTCHANGED && HandleAllocated()) SendFont();
+}
+
+TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 75, 25); }
+
+DWORD TButton::ButtonStyle() const { return FDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON; }
+
+void TButton::SetDefault(bool Value) {
+  if (Value == FDefault) return;
+  FDefault = Value;
+  if (HandleAllocated()) SendMessage(Handle(), BM_SETSTYLE, ButtonStyle(), 1);
+}
+
+TCustomCheckBox::TCustomCheckBox(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 97, 17); }
+
+// The window only shows the state; the wrapper steps it.
+DWORD TCustomCheckBox::ButtonStyle() const { return BS_3STATE; }
+
+void TCustomCheckBox::CreateWnd() {
+  TButtonControl::CreateWnd();
+  SendMessage(Handle(), BM_SETCHECK, FState, 0);
+}
+
+void TCustomCheckBox::SetState(TCheckBoxState Value) {
+  if (Value == FState) return;
+  FState = Value;
+  if (HandleAllocated()) SendMessage(Handle(), BM_SETCHECK, FState, 0);
+  Click();
+}
+
+void TCustomCheckBox::Clicked() {
+  switch (FState) {
+  case cbUnchecked: SetState(FAllowGrayed ? cbGrayed : cbChecked); break;
+  case cbChecked: SetState(cbUnchecked); break;
+  case cbGrayed: SetState(cbChecked); break;
+  }
+}
+
+} // namespace platform

@@ -1,0 +1,88 @@
+#pragma once
+// TButtonControl: the base of the wrappers of a native BUTTON. A click the
+// window reports (BN_CLICKED, reflected as CN_COMMAND) becomes Click and
+// so OnClick; the window's own mouse handling does the pressing, so the
+// control-level click events are off.
+
+#include "platform/controls/WinControl.h"
+
+namespace platform {
+
+class TButtonControl : public TWinControl {
+public:
+  static const TClassInfo& ClassInfo();
+  const TClassInfo& ClassType() const override { return ClassInfo(); }
+
+  explicit TButtonControl(TComponent* AOwner);
+
+  void Dispatch(TMessage& Message) override;
+
+protected:
+  void CreateParams(TCreateParams& Params) override;
+  void CreateWnd() override;
+  // The native kind and bits (BS_*) the descendant wants.
+  virtual DWORD ButtonStyle() const = 0;
+  virtual void Clicked() { Click(); }
+
+private:
+  void SendFont();
+};
+
+// TButton: a push button; Default makes it the default push button.
+class TButton : public TButtonControl {
+public:
+  static const TClassInfo& ClassInfo();
+  const TClassInfo& ClassType() const override { return ClassInfo(); }
+
+  explicit TButton(TComponent* AOwner);
+
+  bool GetDefault() const { return FDefault; }
+  void SetDefault(bool Value);
+  int GetModalResult() const { return FModalResult; }
+  void SetModalResult(int Value) { FModalResult = Value; }
+
+protected:
+  DWORD ButtonStyle() const override;
+
+private:
+  bool FDefault = false;
+  int FModalResult = 0;
+};
+
+enum TCheckBoxState : std::uint8_t { cbUnchecked, cbChecked, cbGrayed };
+
+// TCheckBox: a check box whose state the wrapper keeps (so it survives a
+// new window) and the window shows; a click steps it, through the grey
+// state when AllowGrayed.
+class TCustomCheckBox : public TButtonControl {
+public:
+  static const TClassInfo& ClassInfo();
+  const TClassInfo& ClassType() const override { return ClassInfo(); }
+
+  explicit TCustomCheckBox(TComponent* AOwner);
+
+  TCheckBoxState GetState() const { return FState; }
+  void SetState(TCheckBoxState Value);
+  bool GetChecked() const { return FState == cbChecked; }
+  void SetChecked(bool Value) { SetState(Value ? cbChecked : cbUnchecked); }
+  bool GetAllowGrayed() const { return FAllowGrayed; }
+  void SetAllowGrayed(bool Value) { FAllowGrayed = Value; }
+
+protected:
+  DWORD ButtonStyle() const override;
+  void CreateWnd() override;
+  void Clicked() override;
+
+private:
+  TCheckBoxState FState = cbUnchecked;
+  bool FAllowGrayed = false;
+};
+
+class TCheckBox : public TCustomCheckBox {
+public:
+  static const TClassInfo& ClassInfo();
+  const TClassInfo& ClassType() const override { return ClassInfo(); }
+  using TCustomCheckBox::TCustomCheckBox;
+};
+
+} // namespace platform
