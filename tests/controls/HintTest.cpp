@@ -1,0 +1,137 @@
+// Hints: the pause, the short and long parts, CM_HINTSHOW, the hide pause.
+#include "ControlTestSupport.h"
+
+#include "platform/controls/HintWindow.h"
+
+namespace zelmar_test {
+namespace {
+
+TEST(THintTextTest, ShortAndLongParts) {
+  struct TCase {
+    const char* Hint;
+    const char* Short;
+    const char* Long;
+  };
+  const TCase Cases[] = {{"Save|Saves the file", "Save", "Saves the file"},
+                         {"Plain", "Plain", "Plain"},
+                         {"|Only long", "", "Only long"},
+                         {"a|b|c", "a", "b|c"},
+                         {"", "", ""}};
+  for (const TCase& C : Cases) {
+    EXPECT_EQ(GetShortHint(C.Hint), C.Short) << C.Hint;
+    EXPECT_EQ(GetLongHint(C.Hint), C.Long) << C.Hint;
+  }
+}
+
+// Answers CM_HINTSHOW as told and keeps what it was offered.
+class THinted : public TProbe {
+public:
+  using TProbe::TProbe;
+  LRESULT Answer = 0;
+  int Asked = 0;
+  THintInfo Offered;
+
+  void Dispatch(TMessage& M) override {
+    if (M.Msg == CM_HINTSHOW) {
+      ++Asked;
+      Offered = *TCMHintShow(M).HintInfo;
+      M.Result = Answer;
+      return;
+    }
+    TProbe::Dispatch(M);
+  }
+};
+
+class THintTest : public TControlTest {
+protected:
+  void SetUp() override {
+    TControlTest::SetUp();
+    MakeForm();
+    Hinted = new THinted(Form, &Log, "Hinted");
+    Hinted->SetBounds(10, 10, 80, 30);
+    Hinted->SetParent(Form);
+    Hinted->SetHint("Open|Opens a file");
+    Hinted->SetShowHint(true);
+    Plain = AddProbe(Form, "Plain", Bounds(200, 10, 80, 30));
+    Application->SetOnHint([this](TObject*) { Hints.push_back(Application->GetHint()); });
+    Pump();
+  }
+  void TearDown() override {
+    Application->SetOnHint(nullptr);
+    TControlTest::TearDown();
+  }
+
+  bool HintShowing() const { return Application->HintWindow() && Application->HintWindow()->IsShowing(); }
+
+  THinted* Hinted = nullptr;
+  TProbe* Plain = nullptr;
+  std::vector<std::string> Hints;
+};
+
+TEST_F(THintTest, TheShortPartShowsAfterThePauseAndGoesAfterTheHidePause) {
+  Move(At(Hinted, 5, 5));
+  EXPECT_EQ(Application->GetHint(), "Opens a file") << "the long part at once";
+  AdvanceClock(Application->GetHintPause() - 10);
+  EXPECT_FALSE(HintShowing());
+  AdvanceClock(20);
+  ASSERT_TRUE(HintShowing());
+  EXPECT_EQ(Application->HintWindow()->GetCaption(), "Open");
+  EXPECT_EQ(Hinted->Asked, 1);
+  EXPECT_EQ(Hinted->Offered.HintStr, "Open");
+  EXPECT_EQ(Hinted->Offered.HintControl, Hinted);
+  EXPECT_EQ(Hinted->Offered.CursorPos, (TPoint{5, 5}));
+  EXPECT_EQ(Hinted->Offered.HideTimeout, 2500);
+  const HWND HintWnd = Application->HintWindow()->Handle();
+  EXPECT_TRUE(GetWindowLong(HintWnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_EQ(GetActiveWindow(), Form->Handle()) << "the hint takes no activation";
+  TRect R;
+  GetWindowRect(HintWnd, R);
+  EXPECT_EQ(R.TopLeft(), (TPoint{115, 135})) << "below the pointer";
+  AdvanceClock(Application->GetHintHidePause() + 10);
+  EXPECT_FALSE(HintShowing());
+  AdvanceClock(2000);
+  EXPECT_FALSE(HintShowing()) << "not again until the pointer comes back";
+}
+
+TEST_F(THintTest, LeavingOrPressingTakesTheHintAway) {
+  Move(At(Hinted, 5, 5));
+  AdvanceClock(600);
+  ASSERT_TRUE(HintShowing());
+  Move(At(Plain, 5, 5));
+  EXPECT_FALSE(HintShowing());
+  EXPECT_EQ(Application->GetHint(), "");
+  Move(At(Hinted, 5, 5));
+  AdvanceClock(600);
+  ASSERT_TRUE(HintShowing());
+  Click(At(Hinted, 5, 5));
+  EXPECT_FALSE(HintShowing());
+  EXPECT_EQ(Hints, (std::vector<std::string>{"Opens a file", "", "Opens a file"}));
+}
+
+TEST_F(THintTest, AControlMayCancelOrChangeItsHint) {
+  Hinted->Answer = 1;
+  Move(At(Hinted, 5, 5));
+  AdvanceClock(600);
+  EXPECT_EQ(Hinted->Asked, 1);
+  EXPECT_FALSE(HintShowing());
+  Move(At(Plain, 5, 5));
+  Hinted->Answer = 0;
+  Plain->SetHint("Plain|About plain");
+  Move(At(Plain, 6, 6));
+  AdvanceClock(600);
+  EXPECT_FALSE(HintShowing()) << "without ShowHint there is no hint window";
+  EXPECT_EQ(Application->GetHint(), "About plain") << "but the long part still reaches the application";
+}
+
+TEST_F(THintTest, AChildTakesItsParentsShowHint) {
+  Form->SetShowHint(true);
+  EXPECT_TRUE(Plain->GetShowHint()) << "ParentShowHint";
+  Plain->SetHint("Child hint");
+  Move(At(Plain, 5, 5));
+  AdvanceClock(600);
+  ASSERT_TRUE(HintShowing());
+  EXPECT_EQ(Application->HintWindow()->GetCaption(), "Child hint");
+}
+
+} // namespace
+} // namespace zelmar_test
