@@ -341,7 +341,8 @@ TEST_F(EditTest, MultiLineEditScrollsByItsBarAndToTheCaret) {
   KeyWith(VK_CONTROL, VK_END);
   EXPECT_GT(Send(E, EM_GETFIRSTVISIBLELINE), 10);
   SetWindowText(E, "short");
-  EXPECT_FALSE(GetWindowLong(E, GWL_STYLE) & WS_VSCROLL) << "nothing left to scroll";
+  EXPECT_TRUE(GetWindowLong(E, GWL_STYLE) & WS_VSCROLL) << "the bar stays, disabled";
+  EXPECT_EQ(GetScrollPos(E, SB_VERT), 0);
 }
 
 TEST_F(EditTest, DialogCodes) {

@@ -21,12 +21,12 @@ bool Down(int Key) { return (GetKeyState(Key) & 0x8000) != 0; }
 
 } // namespace
 
-bool TEditWindow::TypeText(std::string_view Text) {
+bool TEditWindow::TypeText(std::string_view Text, bool Run) {
   if (ReadOnly()) {
     MessageBeep(0);
     return false;
   }
-  if (!FText.ReplaceSelection(Text, true, true)) {
+  if (!FText.ReplaceSelection(Text, true, Run)) {
     if (!Text.empty()) Notify(EN_MAXTEXT);
     return false;
   }
@@ -52,7 +52,8 @@ LRESULT TEditWindow::Char(WPARAM Ch) {
   case '\r':
     // Enter breaks a line only where the edit wants returns; elsewhere it
     // belongs to the dialog (the default button).
-    if (Multiline() && (Style() & ES_WANTRETURN)) TypeText("\r\n");
+    // A line break ends a run of typing: each line undoes on its own.
+    if (Multiline() && (Style() & ES_WANTRETURN)) TypeText("\r\n", false);
     return 0;
   default: break;
   }

@@ -106,7 +106,8 @@ void TEditWindow::ScrollToCaret() {
 void TEditWindow::UpdateScrollBar() {
   if (!FWantsVScroll) return;
   SCROLLINFO Info;
-  Info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  // An edit's bar stays, disabled while there is nothing to scroll.
+  Info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
   Info.nMin = 0;
   Info.nMax = std::max(0, FLayout.Count() - 1);
   Info.nPage = static_cast<UINT>(std::max(1, FormatRect().Height() / std::max(1, FLineHeight)));

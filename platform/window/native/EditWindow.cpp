@@ -42,11 +42,7 @@ LRESULT TEditWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     FWantsVScroll = Create && (Create->style & WS_VSCROLL) && (Create->style & ES_MULTILINE);
     return DefWindowProc(Wnd, Msg, WParam, LParam);
   }
-  case WM_CREATE:
-    FLineHeight = LineHeight();
-    Relayout();
-    ScrollToCaret();
-    return 0;
+  case WM_CREATE: Created(); return 0;
   case WM_SIZE: Relayout(); ScrollToCaret(); return 0;
   case WM_SETTEXT: return SetText(LParam);
   case WM_GETTEXT: return GetText(WParam, LParam);
@@ -97,6 +93,23 @@ LRESULT TEditWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
   Handled = true;
   R = LineMessage(Msg, WParam, LParam, Handled);
   return Handled ? R : DefWindowProc(Wnd, Msg, WParam, LParam);
+}
+
+void TEditWindow::Created() {
+  FLineHeight = LineHeight();
+  Relayout();
+  ScrollToCaret();
+}
+
+void TEditWindow::Attached() {
+  // The text the system kept from the creation.
+  const auto Length = static_cast<std::size_t>(DefWindowProc(Handle(), WM_GETTEXTLENGTH, 0, 0));
+  std::string Text(Length + 1, '\0');
+  DefWindowProc(Handle(), WM_GETTEXT, Text.size(), reinterpret_cast<LPARAM>(Text.data()));
+  Text.resize(Length);
+  FText.SetText(Text);
+  FWantsVScroll = (Style() & WS_VSCROLL) && Multiline();
+  Created();
 }
 
 LRESULT TEditWindow::EditMessage(UINT Msg, WPARAM WParam, LPARAM LParam, bool& Handled) {

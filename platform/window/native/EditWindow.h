@@ -24,12 +24,14 @@ public:
 
   static void Register();
   LRESULT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+  void Attached() override;
 
 private:
   bool Multiline() const;
   bool ReadOnly() const;
   bool Wraps() const;
 
+  void Created();
   // Messages (EditWindow.cpp).
   LRESULT EditMessage(UINT Msg, WPARAM WParam, LPARAM LParam, bool& Handled);
   LRESULT LineMessage(UINT Msg, WPARAM WParam, LPARAM LParam, bool& Handled);
@@ -46,7 +48,7 @@ private:
   // Input (EditInput.cpp).
   LRESULT KeyDown(WPARAM Key);
   LRESULT Char(WPARAM Ch);
-  bool TypeText(std::string_view Text);
+  bool TypeText(std::string_view Text, bool Run = true);
   void MoveTo(int Pos, bool Extend);
   int VerticalMove(int Lines) const;
   void MouseDown(TPoint At, bool Extend);

@@ -46,11 +46,7 @@ LRESULT TListBoxWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
   case WM_NCCREATE:
     FWantsVScroll = reinterpret_cast<const CREATESTRUCT*>(LParam)->style & WS_VSCROLL;
     return DefWindowProc(Wnd, Msg, WParam, LParam);
-  case WM_CREATE:
-    FItemHeight = LineHeight();
-    if (OwnerDraw() && !Variable()) ResetFixedHeight();
-    UpdateScrollBar();
-    return 0;
+  case WM_CREATE: Created(); return 0;
   case WM_SIZE: SetTop(FTop); UpdateScrollBar(); return 0;
   case WM_WINDOWPOSCHANGING:
     if (LParam) KeepIntegralHeight(*reinterpret_cast<WINDOWPOS*>(LParam));
@@ -93,6 +89,17 @@ LRESULT TListBoxWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
   Handled = true;
   R = QueryMessage(Msg, WParam, LParam, Handled);
   return Handled ? R : DefWindowProc(Wnd, Msg, WParam, LParam);
+}
+
+void TListBoxWindow::Created() {
+  FItemHeight = LineHeight();
+  if (OwnerDraw() && !Variable()) ResetFixedHeight();
+  UpdateScrollBar();
+}
+
+void TListBoxWindow::Attached() {
+  FWantsVScroll = Style() & WS_VSCROLL;
+  Created();
 }
 
 LRESULT TListBoxWindow::ItemsMessage(UINT Msg, WPARAM WParam, LPARAM LParam, bool& Handled) {

@@ -22,8 +22,10 @@ public:
 
   static void Register();
   LRESULT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+  void Attached() override;
 
 private:
+  void Created();
   // Kinds and tests.
   bool OwnerDraw() const;
   bool Variable() const;

@@ -14,9 +14,12 @@ namespace platform {
 
 LRESULT TNativeWindow::Route(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam,
                              TNativeWindow* (*Make)(HWND)) {
-  if (Msg == WM_NCCREATE && !GetWindowLongPtr(Wnd, 0))
-    SetWindowLongPtr(Wnd, 0, reinterpret_cast<LONG_PTR>(Make(Wnd)));
   auto* Self = reinterpret_cast<TNativeWindow*>(GetWindowLongPtr(Wnd, 0));
+  if (!Self && Msg != WM_NCDESTROY && IsWindow(Wnd)) {
+    Self = Make(Wnd);
+    SetWindowLongPtr(Wnd, 0, reinterpret_cast<LONG_PTR>(Self));
+    if (Msg != WM_NCCREATE) Self->Attached();
+  }
   if (!Self) return DefWindowProc(Wnd, Msg, WParam, LParam);
   if (Msg == WM_NCDESTROY) {
     SetWindowLongPtr(Wnd, 0, 0);

@@ -1,9 +1,11 @@
 #pragma once
 // What the native controls share: the object that keeps a control's state
-// lives in the first extra bytes of its window, from WM_NCCREATE until the
-// last call into it after WM_NCDESTROY has returned (a handler may destroy
-// the window whose message it handles), plus the font, notification and
-// drawing helpers every native control uses.
+// lives in the first extra bytes of its window, from WM_NCCREATE (or the
+// first message the procedure sees, for a window of a derived class that
+// passes on messages only once it knows its window) until the last call
+// into it after WM_NCDESTROY has returned (a handler may destroy the window
+// whose message it handles), plus the font, notification and drawing
+// helpers every native control uses.
 
 #include "platform/graphics/GdiObjects.h"
 #include "platform/window/WinTypes.h"
@@ -22,6 +24,10 @@ public:
   HWND Handle() const { return FWnd; }
   // The whole message; the default for what a control does not take.
   virtual LRESULT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) = 0;
+  // For an object made after its window's creation (a class whose own
+  // procedure passes on only later messages): takes up what WM_NCCREATE
+  // and WM_CREATE would have told it.
+  virtual void Attached() {}
 
   // Runs a message through the object of Wnd; Make builds it at WM_NCCREATE.
   static LRESULT Route(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam,

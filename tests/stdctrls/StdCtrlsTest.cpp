@@ -1,0 +1,222 @@
+// The wrappers of the native controls on a form, used through simulated
+// mouse and keys: a list, buttons, a check box, an edit and a memo.
+#include "../controls/ControlTestSupport.h"
+
+#include "platform/controls/stdctrls/ButtonControl.h"
+#include "platform/controls/stdctrls/CustomListBox.h"
+#include "platform/controls/stdctrls/CustomMemo.h"
+#include "platform/window/native/ButtonConsts.h"
+#include "platform/window/native/Clipboard.h"
+#include "platform/window/native/ListBoxConsts.h"
+
+namespace zelmar_test {
+namespace {
+
+class StdCtrlsTest : public TControlTest {
+protected:
+  void SetUp() override {
+    TControlTest::SetUp();
+    EmptyClipboard();
+    MakeForm();
+  }
+  template <class T>
+  T* Make(const TRect& R, const std::string& Name) {
+    auto* C = new T(Form);
+    C->SetName(Name);
+    C->SetBoundsRect(R);
+    C->SetParent(Form);
+    return C;
+  }
+  void Type(const std::string& Text) {
+    for (char C : Text) InputChar(static_cast<unsigned char>(C));
+    Pump();
+  }
+  void Press(UINT K) {
+    InputKey(K, true);
+    InputKey(K, false);
+    Pump();
+  }
+  static TNotifyEvent Counter(int& Count) {
+    return TNotifyEvent([&Count](TObject*) { ++Count; });
+  }
+};
+
+TEST_F(StdCtrlsTest, ListBoxItemsLiveInTheWindowAndSurviveRecreation) {
+  auto* L = Make<TListBox>(Rect(10, 10, 130, 110), "List");
+  TObject Tag;
+  L->GetItems()->Add("one");
+  L->GetItems()->AddObject("two", &Tag);
+  L->GetItems()->Add("three");
+  EXPECT_EQ(SendMessage(L->Handle(), LB_GETCOUNT, 0, 0), 3);
+  L->SetItemIndex(1);
+  L->RecreateWnd();
+  Pump();
+  ASSERT_EQ(L->GetItems()->Count(), 3);
+  EXPECT_EQ(L->GetItems()->Strings(1), "two");
+  EXPECT_EQ(L->GetItems()->Objects(1), &Tag);
+  EXPECT_EQ(L->GetItemIndex(), 1);
+  L->SetSorted(true);
+  Pump();
+  EXPECT_EQ(L->GetItems()->Strings(2), "two") << "a sorted list puts its kept items in order";
+  EXPECT_EQ(L->GetItems()->Objects(2), &Tag);
+  EXPECT_THROW(L->GetItems()->Delete(7), EStringListError);
+  EXPECT_THROW(L->GetItems()->Strings(-1), EStringListError);
+}
+
+TEST_F(StdCtrlsTest, ListBoxClickAndKeysRaiseOnClick) {
+  auto* L = Make<TListBox>(Rect(10, 10, 130, 110), "List");
+  for (const char* S : {"a", "b", "c", "d"}) L->GetItems()->Add(S);
+  int Clicks = 0;
+  L->SetOnClick(Counter(Clicks));
+  const TRect Second = L->ItemRect(1);
+  Click(At(L, 5, Second.Top + 1));
+  EXPECT_EQ(L->GetItemIndex(), 1);
+  EXPECT_TRUE(L->Focused());
+  Press(VK_DOWN);
+  EXPECT_EQ(L->GetItemIndex(), 2);
+  EXPECT_EQ(Clicks, 2);
+  L->SetItemIndex(0);
+  EXPECT_EQ(Clicks, 2) << "setting ItemIndex is no click";
+  EXPECT_EQ(L->ItemAtPos({5, Second.Top + 1}, true), 1);
+  EXPECT_EQ(L->ItemAtPos({5, 90}, true), -1);
+  EXPECT_EQ(L->ItemAtPos({5, 90}, false), 4);
+}
+
+TEST_F(StdCtrlsTest, OwnerDrawListBoxDrawsAndMeasuresThroughItsEvents) {
+  auto* L = Make<TListBox>(Rect(10, 10, 130, 110), "List");
+  L->SetStyle(lbOwnerDrawVariable);
+  Pump(); // the new window
+  std::vector<int> Measured;
+  L->SetOnMeasureItem(TMeasureItemEvent([&](TWinControl*, int Index, int& Height) {
+    Measured.push_back(Index);
+    Height = 10 + 5 * Index;
+  }));
+  struct TDrawn {
+    int Index;
+    TRect Rect;
+    TOwnerDrawState State;
+  };
+  std::vector<TDrawn> Drawn;
+  L->SetOnDrawItem(TDrawItemEvent([&](TWinControl* C, int Index, TRect R, TOwnerDrawState State) {
+    EXPECT_NE(static_cast<TListBox*>(C)->GetCanvas()->GetHandle(), nullptr) << "the canvas is attached";
+    Drawn.push_back({Index, R, State});
+  }));
+  for (const char* S : {"a", "b", "c"}) L->GetItems()->Add(S);
+  EXPECT_EQ(Measured, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(L->ItemRect(2).Top, 10 + 15);
+  L->SetItemIndex(1);
+  L->SetFocus();
+  Drawn.clear();
+  L->Repaint();
+  ASSERT_EQ(Drawn.size(), 3u);
+  EXPECT_EQ(Drawn[1].Rect.Height(), 15);
+  EXPECT_TRUE(Drawn[1].State.Contains(odSelected));
+  EXPECT_TRUE(Drawn[1].State.Contains(odFocused));
+  EXPECT_FALSE(Drawn[0].State.Contains(odSelected));
+}
+
+TEST_F(StdCtrlsTest, ButtonAndCheckBoxClicks) {
+  auto* B = Make<TButton>(Rect(150, 10, 225, 35), "Button");
+  auto* C = Make<TCheckBox>(Rect(150, 50, 250, 70), "Check");
+  C->SetCaption("Check me");
+  int ButtonClicks = 0, CheckClicks = 0;
+  B->SetOnClick(Counter(ButtonClicks));
+  C->SetOnClick(Counter(CheckClicks));
+  Click(At(B, 10, 10));
+  EXPECT_EQ(ButtonClicks, 1);
+  Press(VK_SPACE);
+  EXPECT_EQ(ButtonClicks, 2) << "the focused button clicks on space";
+  Click(At(C, 5, 10));
+  EXPECT_TRUE(C->GetChecked());
+  EXPECT_EQ(SendMessage(C->Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+  C->SetAllowGrayed(true);
+  Click(At(C, 5, 10));
+  Click(At(C, 5, 10));
+  EXPECT_EQ(C->GetState(), cbGrayed);
+  EXPECT_EQ(CheckClicks, 3);
+  C->RecreateWnd();
+  Pump();
+  EXPECT_EQ(SendMessage(C->Handle(), BM_GETCHECK, 0, 0), BST_INDETERMINATE) << "kept across a new window";
+}
+
+TEST_F(StdCtrlsTest, MemoTypingUndoCutAndPaste) {
+  auto* M = Make<TMemo>(Rect(10, 130, 300, 230), "Memo");
+  int Changes = 0;
+  M->SetOnChange(Counter(Changes));
+  Click(At(M, 5, 5));
+  ASSERT_TRUE(M->Focused());
+  Type("first");
+  ASSERT_EQ(M->GetText(), "first");
+  Press(VK_RETURN);
+  Type("second");
+  EXPECT_EQ(M->GetLines()->Count(), 2);
+  EXPECT_EQ(M->GetLines()->Strings(1), "second");
+  EXPECT_TRUE(M->GetModified());
+  EXPECT_GT(Changes, 10);
+  M->Undo();
+  EXPECT_EQ(M->GetText(), "first\r\n") << "the last run of typing goes";
+  M->SelectAll();
+  M->CutToClipboard();
+  EXPECT_EQ(M->GetText(), "");
+  M->PasteFromClipboard();
+  M->PasteFromClipboard();
+  EXPECT_EQ(M->GetLines()->Count(), 2);
+  EXPECT_EQ(M->GetLines()->Strings(1), "first");
+  M->GetLines()->Add("third");
+  M->GetLines()->Insert(0, "zero");
+  M->GetLines()->Delete(1);
+  EXPECT_EQ(M->GetText(), "zero\r\nfirst\r\nthird\r\n");
+  M->SetWantReturns(false);
+  Pump();
+  EXPECT_EQ(M->GetText(), "zero\r\nfirst\r\nthird\r\n") << "the text survives the new window";
+  M->SetFocus();
+  Press(VK_RETURN);
+  EXPECT_EQ(M->GetLines()->Count(), 3);
+}
+
+TEST_F(StdCtrlsTest, EditSettingsReachTheWindow) {
+  auto* E = Make<TEdit>(Rect(10, 240, 200, 261), "Edit");
+  E->SetMaxLength(5);
+  E->SetText("abc");
+  E->SetSelStart(1);
+  E->SetSelLength(1);
+  EXPECT_EQ(E->GetSelText(), "b");
+  E->SetSelText("XYZW");
+  EXPECT_EQ(E->GetText(), "aXYZc") << "cut to the limit";
+  E->SetReadOnly(true);
+  E->SetFocus();
+  Type("q");
+  EXPECT_EQ(E->GetText(), "aXYZc");
+  E->SetReadOnly(false);
+  E->SelectAll();
+  Type("new");
+  EXPECT_EQ(E->GetText(), "new");
+  EXPECT_TRUE(E->GetModified());
+}
+
+TEST_F(StdCtrlsTest, FormPicture) {
+  Form->SetColor(clBtnFace);
+  auto* L = Make<TListBox>(Rect(10, 10, 130, 120), "List");
+  for (const char* S : {"Red", "Green", "Blue", "Cyan", "Magenta", "Yellow", "Black", "White", "Grey"})
+    L->GetItems()->Add(S);
+  L->SetItemIndex(1);
+  auto* B = Make<TButton>(Rect(150, 10, 225, 35), "OK");
+  B->SetCaption("OK");
+  B->SetDefault(true);
+  auto* C = Make<TCheckBox>(Rect(150, 45, 280, 65), "Check");
+  C->SetCaption("Check box");
+  C->SetChecked(true);
+  auto* E = Make<TEdit>(Rect(150, 75, 390, 96), "Edit");
+  E->SetText("An edit");
+  auto* M = Make<TMemo>(Rect(10, 130, 390, 290), "Memo");
+  M->SetScrollBars(ssVertical);
+  M->GetLines()->Add("A memo with a few lines of text that wrap at the width of the control.");
+  M->GetLines()->Add("Second line.");
+  M->SetFocus();
+  Pump();
+  SaveWindowPNG(Form->Handle(), std::string(ZELMAR_STDCTRLS_TEST_OUT) + "/stdctrls_form.png");
+  EXPECT_EQ(GetCaretInfo().Owner, M->Handle());
+}
+
+} // namespace
+} // namespace zelmar_test
