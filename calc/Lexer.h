@@ -73,8 +73,9 @@ struct TScanner {
   std::string_view Name() const { return {TokenName, TokenNameLen}; }
 
   // The last name read in lower case: the text itself when it has no
-  // capital letter, else a lowered copy in Buffer. The text outlives the
-  // evaluation, so the view stays valid after further tokens are read.
+  // capital letter, else a lowered copy in Buffer. The text stays alive
+  // through the evaluation, so the view stays valid while further tokens
+  // are read.
   std::string_view LowerName(char (&Buffer)[MaxNameLen]) const {
     if (!TokenNameHasCapital) return Name();
     return LowerInto(Buffer);
