@@ -142,6 +142,14 @@ void TWinControl::CreateWnd() {
   EnsureWindowClass(Params);
   CreateWindowHandle(Params);
   if (!FHandle) throw EInvalidOperation(Format("Error creating window of control '%s'", {GetName()}));
+  SendFont(false);
+}
+
+void TWinControl::SendFont(bool Redraw) {
+  // The window keeps the address: the font lives as long as the control,
+  // which outlives its windows.
+  if (FHandle)
+    SendMessage(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(&GetFont()->LogFont()), Redraw ? 1 : 0);
 }
 
 void TWinControl::CreateWindowHandle(const TCreateParams& Params) {

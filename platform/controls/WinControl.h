@@ -147,6 +147,7 @@ private:
   bool HandleKeyUp(TMessage& Message);
   bool HandleChar(TMessage& Message);
   void UpdateBoundsFromWindow();
+  void SendFont(bool Redraw);
   void AlignOne(TAlign Align, TRect& Rect);
   void WMPaint(TMessage& M);
   void WMEraseBkgnd(TMessage& M);

@@ -265,6 +265,7 @@ void TWinControl::WMSetCursor(TMessage& M) {
 // ---- notifications passed down -------------------------------------------
 
 void TWinControl::CMFontChanged(TMessage&) {
+  SendFont(true);
   Invalidate();
   NotifyControls(CM_PARENTFONTCHANGED);
 }

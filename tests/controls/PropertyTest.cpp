@@ -1,0 +1,96 @@
+// Properties that children take from their parents, the cursor, and the
+// application's loop.
+#include "ControlTestSupport.h"
+
+#include "platform/controls/CustomPanel.h"
+#include "platform/controls/Timer.h"
+
+namespace zelmar_test {
+namespace {
+
+TEST_F(TControlTest, ChildrenFollowTheirParentsFontColourAndCtl3DUntilTheyHaveTheirOwn) {
+  MakeForm();
+  auto* Panel = new TPanel(Form);
+  Panel->SetParent(Form);
+  TProbe* Child = AddProbe(Panel, "Child", Bounds(1, 1, 10, 10));
+  TGraphicProbe* Pic = AddGraphic(Panel, "Pic", Bounds(20, 1, 10, 10));
+  Form->GetFont()->SetName("DejaVu Serif");
+  Form->SetColor(clTeal);
+  Form->SetCtl3D(false);
+  for (TControl* C : {static_cast<TControl*>(Panel), static_cast<TControl*>(Child), static_cast<TControl*>(Pic)}) {
+    EXPECT_EQ(C->GetFont()->GetName(), "DejaVu Serif") << C->GetName();
+    EXPECT_EQ(C->GetColor(), clTeal) << C->GetName();
+    EXPECT_FALSE(C->GetCtl3D()) << C->GetName();
+    EXPECT_TRUE(C->GetParentFont() && C->GetParentColor() && C->GetParentCtl3D()) << C->GetName();
+  }
+  // The window knows its control's font.
+  const auto* Sent = reinterpret_cast<const TLogFont*>(SendMessage(Child->Handle(), WM_GETFONT, 0, 0));
+  ASSERT_NE(Sent, nullptr);
+  EXPECT_EQ(Sent->Name, "DejaVu Serif");
+  Child->GetFont()->SetSize(14);
+  Child->SetColor(clYellow);
+  EXPECT_FALSE(Child->GetParentFont());
+  EXPECT_FALSE(Child->GetParentColor());
+  Form->GetFont()->SetName("DejaVu Sans Mono");
+  Form->SetColor(clNavy);
+  EXPECT_EQ(Child->GetFont()->GetName(), "DejaVu Serif") << "its own font now";
+  EXPECT_EQ(Child->GetColor(), clYellow);
+  EXPECT_EQ(Pic->GetFont()->GetName(), "DejaVu Sans Mono");
+  EXPECT_EQ(Pic->GetColor(), clNavy);
+  Child->SetParentColor(true);
+  EXPECT_EQ(Child->GetColor(), clNavy) << "back to the parent's";
+}
+
+TEST_F(TControlTest, ThePointerShowsTheCursorOfTheControlUnderIt) {
+  MakeForm();
+  TProbe* Split = AddProbe(Form, "Split", Bounds(10, 10, 50, 50));
+  TGraphicProbe* Hand = AddGraphic(Form, "Hand", Bounds(100, 10, 50, 50));
+  Split->SetCursor(crHSplit);
+  Hand->SetCursor(crHandPoint);
+  Pump();
+  Move(At(Split, 5, 5));
+  EXPECT_EQ(GetCursorShape(), crHSplit);
+  Move(At(Hand, 5, 5));
+  EXPECT_EQ(GetCursorShape(), crHandPoint) << "a graphic control's, through its parent";
+  Move(At(Form, 300, 200));
+  EXPECT_EQ(GetCursorShape(), crArrow) << "the class's";
+  Screen->SetCursor(crHourGlass);
+  EXPECT_EQ(GetCursorShape(), crHourGlass) << "at once";
+  Move(At(Split, 6, 6));
+  EXPECT_EQ(GetCursorShape(), crHourGlass) << "the screen's overrides every control's";
+  Screen->SetCursor(crDefault);
+  Move(At(Split, 5, 5));
+  EXPECT_EQ(GetCursorShape(), crHSplit);
+}
+
+TEST_F(TControlTest, RunTakesMessagesUntilTheMainFormCloses) {
+  TForm* Main = Application->CreateForm<TForm>();
+  EXPECT_EQ(Application->GetMainForm(), Main);
+  TTimer Closer(nullptr);
+  int Ticks = 0;
+  Closer.SetInterval(100);
+  Closer.SetOnTimer([&](TObject*) {
+    if (++Ticks == 3) Main->Close();
+  });
+  Application->Run();
+  EXPECT_EQ(Ticks, 3);
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_FALSE(Main->GetVisible());
+  delete Main;
+  EXPECT_EQ(Application->GetMainForm(), nullptr);
+}
+
+TEST_F(TControlTest, OnCreateRunsOnceForAFormTheApplicationMakes) {
+  struct TCounting : TForm {
+    explicit TCounting(TComponent* O) : TForm(O) { SetOnCreate([this](TObject*) { ++Created; }); }
+    int Created = 0;
+  };
+  auto* F = Application->CreateForm<TCounting>();
+  EXPECT_EQ(F->Created, 1);
+  F->DoCreate();
+  EXPECT_EQ(F->Created, 1);
+  delete F;
+}
+
+} // namespace
+} // namespace zelmar_test
