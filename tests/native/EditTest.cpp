@@ -55,6 +55,24 @@ TEST_F(EditTest, TypingInsertsAtTheCaretAndNotifies) {
   EXPECT_EQ(GetWindowText(E), "ell");
 }
 
+TEST_F(EditTest, CharactersOfSeveralBytesMoveAndDeleteWhole) {
+  HWND E = Edit();
+  InputChar(U'\u00e9'); // two bytes in UTF-8
+  InputChar(U'\u20ac'); // three
+  InputChar(U'x');
+  Pump();
+  EXPECT_EQ(GetWindowText(E), "\xC3\xA9\xE2\x82\xACx");
+  Key(VK_LEFT);
+  Key(VK_LEFT);
+  EXPECT_EQ(Sel(E), (std::pair{2, 2}));
+  Send(E, WM_CHAR, 8);
+  EXPECT_EQ(GetWindowText(E), "\xE2\x82\xACx");
+  Send(E, EM_SETSEL, 1, 1);
+  EXPECT_EQ(Sel(E), (std::pair{0, 0})) << "a position inside a character goes to its start";
+  Key(VK_DELETE);
+  EXPECT_EQ(GetWindowText(E), "x");
+}
+
 TEST_F(EditTest, SetTextReplacesEverythingAndClearsModifyAndUndo) {
   HWND E = Edit();
   Type("abc");

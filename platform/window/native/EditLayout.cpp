@@ -45,6 +45,10 @@ void TEditLayout::WrapLine(HDC DC, const std::string& Text, int Start, int End, 
         Break = I;
         break;
       }
+    // A word too long for a line breaks between characters, never inside one.
+    auto Inside = [&](int I) { return I < static_cast<int>(Rest.size()) && (static_cast<unsigned char>(Rest[static_cast<std::size_t>(I)]) & 0xC0) == 0x80; };
+    while (Break > 1 && Inside(Break)) --Break;
+    while (Inside(Break)) ++Break;
     FLines.push_back({Start, Break});
     Start += Break;
   }
@@ -61,6 +65,8 @@ int TEditLayout::PosAt(HDC DC, const std::string& Text, int LineIndex, int X) co
   std::string_view S(Text.data() + L.Start, static_cast<std::size_t>(L.Length));
   int Best = 0, BestDistance = X < 0 ? -X : X;
   for (int I = 1; I <= L.Length; ++I) {
+    // Only between whole characters: not inside the bytes of one.
+    if (I < L.Length && (static_cast<unsigned char>(S[static_cast<std::size_t>(I)]) & 0xC0) == 0x80) continue;
     const int D = std::abs(Width(DC, S.substr(0, static_cast<std::size_t>(I))) - X);
     if (D < BestDistance) {
       Best = I;

@@ -4,11 +4,19 @@
 #include <utility>
 
 namespace platform {
+namespace {
+
+// The bytes after the first of a UTF-8 sequence.
+bool IsContinuation(char C) { return (static_cast<unsigned char>(C) & 0xC0) == 0x80; }
+
+} // namespace
 
 int TEditText::Clamp(int Pos) const {
   Pos = std::clamp(Pos, 0, Length());
-  // Never between the two characters of a line break.
+  // Never between the two characters of a line break, nor inside a
+  // character of several bytes.
   if (Pos > 0 && Pos < Length() && FText[Pos - 1] == '\r' && FText[Pos] == '\n') --Pos;
+  while (Pos > 0 && Pos < Length() && IsContinuation(FText[Pos])) --Pos;
   return Pos;
 }
 
@@ -80,13 +88,17 @@ bool TEditText::Undo() {
 int TEditText::Prev(int Pos) const {
   if (Pos <= 0) return 0;
   if (Pos >= 2 && FText[Pos - 2] == '\r' && FText[Pos - 1] == '\n') return Pos - 2;
-  return Pos - 1;
+  --Pos;
+  while (Pos > 0 && IsContinuation(FText[Pos])) --Pos;
+  return Pos;
 }
 
 int TEditText::Next(int Pos) const {
   if (Pos >= Length()) return Length();
   if (Pos + 1 < Length() && FText[Pos] == '\r' && FText[Pos + 1] == '\n') return Pos + 2;
-  return Pos + 1;
+  ++Pos;
+  while (Pos < Length() && IsContinuation(FText[Pos])) ++Pos;
+  return Pos;
 }
 
 } // namespace platform

@@ -41,7 +41,8 @@ public:
   bool DeleteForward();
   bool Undo();
 
-  // A position moved by one character, stepping over "\r\n" whole.
+  // A position moved by one character, stepping over "\r\n" and the
+  // bytes of one UTF-8 character whole.
   int Prev(int Pos) const;
   int Next(int Pos) const;
 
