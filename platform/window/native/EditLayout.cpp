@@ -4,6 +4,15 @@
 #include <cstdlib>
 
 namespace platform {
+namespace {
+
+// Whether offset I falls among the bytes after the first of a UTF-8 character.
+bool InsideChar(std::string_view S, int I) {
+  return I > 0 && I < static_cast<int>(S.size()) &&
+         (static_cast<unsigned char>(S[static_cast<std::size_t>(I)]) & 0xC0) == 0x80;
+}
+
+} // namespace
 
 int TEditLayout::Width(HDC DC, std::string_view Text) {
   return Text.empty() || !DC ? 0 : DC->GetTextExtentPoint(Text).cx;
@@ -46,9 +55,8 @@ void TEditLayout::WrapLine(HDC DC, const std::string& Text, int Start, int End, 
         break;
       }
     // A word too long for a line breaks between characters, never inside one.
-    auto Inside = [&](int I) { return I < static_cast<int>(Rest.size()) && (static_cast<unsigned char>(Rest[static_cast<std::size_t>(I)]) & 0xC0) == 0x80; };
-    while (Break > 1 && Inside(Break)) --Break;
-    while (Inside(Break)) ++Break;
+    while (Break > 1 && InsideChar(Rest, Break)) --Break;
+    while (InsideChar(Rest, Break)) ++Break;
     FLines.push_back({Start, Break});
     Start += Break;
   }
@@ -66,7 +74,7 @@ int TEditLayout::PosAt(HDC DC, const std::string& Text, int LineIndex, int X) co
   int Best = 0, BestDistance = X < 0 ? -X : X;
   for (int I = 1; I <= L.Length; ++I) {
     // Only between whole characters: not inside the bytes of one.
-    if (I < L.Length && (static_cast<unsigned char>(S[static_cast<std::size_t>(I)]) & 0xC0) == 0x80) continue;
+    if (InsideChar(S, I)) continue;
     const int D = std::abs(Width(DC, S.substr(0, static_cast<std::size_t>(I))) - X);
     if (D < BestDistance) {
       Best = I;
