@@ -54,8 +54,11 @@ TControl::TControl(TComponent* AOwner)
 }
 
 TControl::~TControl() {
+  // A graphic control holds the capture through its parent's window, which
+  // would go on routing the mouse to it.
+  const bool HeldCapture = Live(GCaptureControl) == this;
   FAlive.reset();
-  if (Live(GCaptureControl) == nullptr) GCaptureControl.reset();
+  if (HeldCapture) SetCaptureControl(nullptr);
   if (FParent) FParent->RemoveControl(this);
 }
 

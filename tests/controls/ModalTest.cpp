@@ -105,5 +105,30 @@ TEST_F(TModalTest, AnErrorInAHandlerIsShownNotThrownThroughTheLoop) {
   EXPECT_EQ(MessageBoxLog().size(), 1u);
 }
 
+TEST_F(TModalTest, AFormClosedWithCaFreeIsReleasedByTheLoop) {
+  auto* Tool = new TForm(nullptr);
+  Tool->SetOnClose([](TObject*, TCloseAction& Action) { Action = caFree; });
+  Tool->Show();
+  auto Alive = Tool->AliveToken();
+  Tool->Close();
+  EXPECT_FALSE(Alive.expired()) << "not inside its own handler";
+  Pump();
+  EXPECT_TRUE(Alive.expired());
+  EXPECT_EQ(Screen->FormCount(), 2) << "the main form and the dialog";
+}
+
+TEST_F(TModalTest, DestroyingAGraphicControlThatHoldsTheMouseFreesTheCapture) {
+  TGraphicProbe* Pic = AddGraphic(Form, "Pic", Bounds(10, 10, 30, 30));
+  Pump();
+  const TPoint P = At(Pic, 5, 5);
+  InputMouseButton(VK_LBUTTON, true, P.X, P.Y);
+  Pump();
+  ASSERT_EQ(GetCaptureControl(), Pic);
+  delete Pic;
+  EXPECT_EQ(GetCapture(), nullptr);
+  InputMouseButton(VK_LBUTTON, false, P.X, P.Y);
+  Pump();
+}
+
 } // namespace
 } // namespace zelmar_test
