@@ -194,6 +194,47 @@ TEST_F(StdCtrlsTest, EditSettingsReachTheWindow) {
   EXPECT_TRUE(E->GetModified());
 }
 
+TEST_F(StdCtrlsTest, FormUsedByMouseAndKeysAlone) {
+  auto* L = Make<TListBox>(Rect(10, 10, 130, 110), "List");
+  for (const char* S : {"north", "south", "east", "west"}) L->GetItems()->Add(S);
+  auto* B = Make<TButton>(Rect(150, 10, 225, 35), "Button");
+  auto* C = Make<TCheckBox>(Rect(150, 50, 250, 70), "Check");
+  auto* M = Make<TMemo>(Rect(10, 130, 300, 230), "Memo");
+  int Clicked = 0;
+  B->SetOnClick(Counter(Clicked));
+  auto Chord = [&](UINT Modifier, UINT K) {
+    InputKey(Modifier, true);
+    Press(K);
+    InputKey(Modifier, false);
+    Pump();
+  };
+  // Select in the list.
+  Click(At(L, 5, L->ItemRect(2).Top + 1));
+  Press(VK_DOWN);
+  EXPECT_EQ(L->GetItems()->Strings(L->GetItemIndex()), "west");
+  // Type, undo, select a word with Shift, cut it and paste it back twice.
+  Click(At(M, 5, 5));
+  Type("hello");
+  Press(VK_RETURN);
+  Type("world");
+  Chord(VK_CONTROL, 'Z');
+  EXPECT_EQ(M->GetText(), "hello\r\n");
+  Type("there");
+  Chord(VK_SHIFT, VK_HOME);
+  Chord(VK_CONTROL, 'X');
+  EXPECT_EQ(M->GetText(), "hello\r\n");
+  Chord(VK_CONTROL, 'V');
+  Chord(VK_CONTROL, 'V');
+  EXPECT_EQ(M->GetLines()->Strings(1), "therethere");
+  // Check, and click the button with the mouse and with the space bar.
+  Click(At(C, 5, 10));
+  EXPECT_TRUE(C->GetChecked());
+  Click(At(B, 10, 10));
+  Press(VK_SPACE);
+  EXPECT_EQ(Clicked, 2);
+  EXPECT_TRUE(B->Focused());
+}
+
 TEST_F(StdCtrlsTest, FormPicture) {
   Form->SetColor(clBtnFace);
   auto* L = Make<TListBox>(Rect(10, 10, 130, 120), "List");
