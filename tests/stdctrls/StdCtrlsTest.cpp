@@ -5,6 +5,7 @@
 #include "platform/controls/stdctrls/ButtonControl.h"
 #include "platform/controls/stdctrls/CustomListBox.h"
 #include "platform/controls/stdctrls/CustomMemo.h"
+#include "platform/controls/stdctrls/RadioButton.h"
 #include "platform/window/native/ButtonConsts.h"
 #include "platform/window/native/Clipboard.h"
 #include "platform/window/native/ListBoxConsts.h"
@@ -137,6 +138,21 @@ TEST_F(StdCtrlsTest, ButtonAndCheckBoxClicks) {
   C->RecreateWnd();
   Pump();
   EXPECT_EQ(SendMessage(C->Handle(), BM_GETCHECK, 0, 0), BST_INDETERMINATE) << "kept across a new window";
+}
+
+TEST_F(StdCtrlsTest, RadioButtonsOfOneParentExcludeEachOther) {
+  auto* A = Make<TRadioButton>(Rect(10, 10, 120, 27), "A");
+  auto* B = Make<TRadioButton>(Rect(10, 30, 120, 47), "B");
+  int ClicksOfB = 0;
+  B->SetOnClick(Counter(ClicksOfB));
+  A->SetChecked(true);
+  Click(At(B, 5, 8));
+  EXPECT_TRUE(B->GetChecked());
+  EXPECT_FALSE(A->GetChecked());
+  EXPECT_EQ(SendMessage(A->Handle(), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  Click(At(B, 5, 8));
+  EXPECT_TRUE(B->GetChecked()) << "a checked radio button stays checked";
+  EXPECT_EQ(ClicksOfB, 1) << "and raises no second click";
 }
 
 TEST_F(StdCtrlsTest, MemoTypingUndoCutAndPaste) {
