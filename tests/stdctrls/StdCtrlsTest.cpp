@@ -6,6 +6,7 @@
 #include "platform/controls/stdctrls/CustomListBox.h"
 #include "platform/controls/stdctrls/CustomMemo.h"
 #include "platform/controls/stdctrls/RadioButton.h"
+#include "platform/core/PropAccess.h"
 #include "platform/window/native/ButtonConsts.h"
 #include "platform/window/native/Clipboard.h"
 #include "platform/window/native/ListBoxConsts.h"
@@ -249,6 +250,26 @@ TEST_F(StdCtrlsTest, FormUsedByMouseAndKeysAlone) {
   Press(VK_SPACE);
   EXPECT_EQ(Clicked, 2);
   EXPECT_TRUE(B->Focused());
+}
+
+TEST_F(StdCtrlsTest, PublishedPropertiesReachTheControls) {
+  auto* L = Make<TListBox>(Rect(10, 10, 130, 110), "List");
+  auto* M = Make<TMemo>(Rect(10, 130, 300, 230), "Memo");
+  auto* C = Make<TCheckBox>(Rect(150, 50, 250, 70), "Check");
+  SetEnumProp(L, GetPropInfo(L, "Style"), "lbOwnerDrawFixed");
+  EXPECT_EQ(L->GetStyle(), lbOwnerDrawFixed);
+  SetOrdProp(L, "Sorted", 1);
+  EXPECT_TRUE(L->GetSorted());
+  SetEnumProp(M, GetPropInfo(M, "ScrollBars"), "ssBoth");
+  EXPECT_EQ(M->GetScrollBars(), ssBoth);
+  EXPECT_EQ(GetEnumProp(M, GetPropInfo(M, "Alignment")), "taLeftJustify");
+  SetOrdProp(M, "MaxLength", 12);
+  EXPECT_EQ(M->GetMaxLength(), 12);
+  SetEnumProp(C, GetPropInfo(C, "State"), "cbGrayed");
+  EXPECT_EQ(C->GetState(), cbGrayed);
+  EXPECT_NE(GetPropInfo(TButton::ClassInfo(), "Default"), nullptr);
+  EXPECT_NE(GetPropInfo(TRadioButton::ClassInfo(), "Checked"), nullptr);
+  EXPECT_NE(GetPropInfo(TMemo::ClassInfo(), "OnChange"), nullptr);
 }
 
 TEST_F(StdCtrlsTest, FormPicture) {

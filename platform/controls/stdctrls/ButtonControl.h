@@ -85,4 +85,24 @@ public:
   using TCustomCheckBox::TCustomCheckBox;
 };
 
+template <>
+struct EnumInfo<TCheckBoxState> {
+  static constexpr const char* Name = "TCheckBoxState";
+  static constexpr const char* Values[] = {"cbUnchecked", "cbChecked", "cbGrayed"};
+};
+
+template <>
+struct Published<TButton> {
+  using T = TButton;
+  static constexpr auto Props = std::tuple{Prop<&T::GetDefault, &T::SetDefault>("Default", false),
+                                           Prop<&T::GetModalResult, &T::SetModalResult>("ModalResult", 0)};
+};
+
+template <>
+struct Published<TCustomCheckBox> {
+  using T = TCustomCheckBox;
+  static constexpr auto Props = std::tuple{Prop<&T::GetAllowGrayed, &T::SetAllowGrayed>("AllowGrayed", false),
+                                           Prop<&T::GetState, &T::SetState>("State", cbUnchecked)};
+};
+
 } // namespace platform

@@ -68,4 +68,13 @@ public:
   using TCustomEdit::TCustomEdit;
 };
 
+template <>
+struct Published<TCustomEdit> {
+  using T = TCustomEdit;
+  static constexpr auto Props = std::tuple{Prop<&T::GetHideSelection, &T::SetHideSelection>("HideSelection", true),
+                                           Prop<&T::GetMaxLength, &T::SetMaxLength>("MaxLength", 0),
+                                           Prop<&T::GetReadOnly, &T::SetReadOnly>("ReadOnly", false),
+                                           Prop<&T::GetOnChange, &T::SetOnChange>("OnChange")};
+};
+
 } // namespace platform

@@ -7,8 +7,8 @@
 // not assigned) and measure through OnMeasureItem.
 
 #include "platform/controls/WinControl.h"
-#include "platform/core/Set.h"
 #include "platform/controls/stdctrls/ListBoxStrings.h"
+#include "platform/core/Set.h"
 #include "platform/graphics/Canvas.h"
 
 #include <memory>
@@ -99,6 +99,21 @@ public:
   static const TClassInfo& ClassInfo();
   const TClassInfo& ClassType() const override { return ClassInfo(); }
   using TCustomListBox::TCustomListBox;
+};
+
+template <>
+struct EnumInfo<TListBoxStyle> {
+  static constexpr const char* Name = "TListBoxStyle";
+  static constexpr const char* Values[] = {"lbStandard", "lbOwnerDrawFixed", "lbOwnerDrawVariable"};
+};
+
+template <>
+struct Published<TCustomListBox> {
+  using T = TCustomListBox;
+  static constexpr auto Props =
+      std::tuple{Prop<&T::GetIntegralHeight, &T::SetIntegralHeight>("IntegralHeight", false),
+                 Prop<&T::GetSorted, &T::SetSorted>("Sorted", false),
+                 Prop<&T::GetStyle, &T::SetStyle>("Style", lbStandard)};
 };
 
 } // namespace platform

@@ -57,4 +57,26 @@ public:
   using TCustomMemo::TCustomMemo;
 };
 
+template <>
+struct EnumInfo<TAlignment> {
+  static constexpr const char* Name = "TAlignment";
+  static constexpr const char* Values[] = {"taLeftJustify", "taRightJustify", "taCenter"};
+};
+
+template <>
+struct EnumInfo<TScrollStyle> {
+  static constexpr const char* Name = "TScrollStyle";
+  static constexpr const char* Values[] = {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
+};
+
+template <>
+struct Published<TCustomMemo> {
+  using T = TCustomMemo;
+  static constexpr auto Props = std::tuple{Prop<&T::GetAlignment, &T::SetAlignment>("Alignment", taLeftJustify),
+                                           Prop<&T::GetScrollBars, &T::SetScrollBars>("ScrollBars", ssNone),
+                                           Prop<&T::GetWantReturns, &T::SetWantReturns>("WantReturns", true),
+                                           Prop<&T::GetWantTabs, &T::SetWantTabs>("WantTabs", false),
+                                           Prop<&T::GetWordWrap, &T::SetWordWrap>("WordWrap", true)};
+};
+
 } // namespace platform

@@ -28,4 +28,10 @@ private:
   bool FChecked = false;
 };
 
+template <>
+struct Published<TRadioButton> {
+  using T = TRadioButton;
+  static constexpr auto Props = std::tuple{Prop<&T::GetChecked, &T::SetChecked>("Checked", false)};
+};
+
 } // namespace platform
