@@ -85,7 +85,7 @@ void TApplication::Run() {
 namespace {
 
 // One message off the queue: false when none was pending.
-bool ProcessMessage(TApplication& App, bool& Terminated, const std::function<bool(MSG&)>& Pre) {
+bool ProcessMessage(bool& Terminated, const std::function<bool(MSG&)>& Pre) {
   MSG Msg;
   if (!PeekMessage(Msg, nullptr, 0, 0, PM_REMOVE)) return false;
   if (Msg.message == WM_QUIT) {
@@ -96,7 +96,6 @@ bool ProcessMessage(TApplication& App, bool& Terminated, const std::function<boo
     TranslateMessage(Msg);
     DispatchMessage(Msg);
   }
-  (void)App;
   return true;
 }
 
@@ -104,13 +103,13 @@ bool ProcessMessage(TApplication& App, bool& Terminated, const std::function<boo
 
 void TApplication::ProcessMessages() {
   auto Pre = [this](MSG& M) { return Preprocess(M); };
-  while (ProcessMessage(*this, FTerminated, Pre)) {
+  while (ProcessMessage(FTerminated, Pre)) {
   }
 }
 
 void TApplication::HandleMessage() {
   auto Pre = [this](MSG& M) { return Preprocess(M); };
-  if (ProcessMessage(*this, FTerminated, Pre)) return;
+  if (ProcessMessage(FTerminated, Pre)) return;
   Idle();
   if (!FTerminated) WaitMessage();
 }

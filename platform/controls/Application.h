@@ -6,8 +6,8 @@
 //   the control under the pointer: when it changes, the old one gets
 //     CM_MOUSELEAVE and the new one CM_MOUSEENTER (while a control holds
 //     the capture, only it is told);
-//   hints: when the pointer rests HintPause ms on a control whose ShowHint
-//     holds (its own, or the nearest parent's that does), the control gets
+//   hints: HintPause ms after the pointer came onto a control whose
+//     ShowHint holds (its own, or the nearest parent's that does), it gets
 //     CM_HINTSHOW with a THintInfo; unless it answers non-zero, the hint
 //     window shows the short part of its Hint for HideTimeout ms (or until
 //     the pointer leaves the control or a button is pressed). Application

@@ -47,6 +47,8 @@ void EnsureWindowClass(const TCreateParams& Params) {
 
 } // namespace
 
+void TWinControl::DetachWindow(HWND Wnd) { RemoveProp(Wnd, ControlProp); }
+
 TWinControl* FindControl(HWND Wnd) {
   if (!Wnd) return nullptr;
   return static_cast<TWinControl*>(GetProp(Wnd, ControlProp));
@@ -73,7 +75,7 @@ TWinControl::~TWinControl() {
     // The window goes on without the object: its messages go straight to
     // the native procedure from here on.
     HWND Wnd = FHandle;
-    RemoveProp(Wnd, ControlProp);
+    DetachWindow(Wnd);
     SetWindowLongPtr(Wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FDefWndProc));
     FHandle = nullptr;
     DestroyWindow(Wnd);

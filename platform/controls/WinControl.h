@@ -141,6 +141,8 @@ private:
   friend LRESULT ControlWndProc(HWND, UINT, WPARAM, LPARAM);
   friend class TControl;
 
+  // The window stops naming this control.
+  static void DetachWindow(HWND Wnd);
   bool IsControlMouseMsg(TMessage& Message);
   bool ReflectToChild(TMessage& Message);
   bool HandleKeyDown(TMessage& Message);

@@ -135,7 +135,7 @@ bool TWinControl::ReflectToChild(TMessage& M) {
 
 void TWinControl::WMNCDestroy(TMessage& M) {
   DefaultHandler(M);
-  if (FHandle) RemoveProp(FHandle, "ZelmarControl");
+  if (FHandle) DetachWindow(FHandle);
   FHandle = nullptr;
 }
 

@@ -5,6 +5,9 @@
 #include "platform/controls/CustomPanel.h"
 #include "platform/controls/Timer.h"
 
+#include <functional>
+#include <map>
+
 namespace zelmar_test {
 namespace {
 
@@ -39,6 +42,47 @@ TEST_F(TControlTest, ChildrenFollowTheirParentsFontColourAndCtl3DUntilTheyHaveTh
   EXPECT_EQ(Pic->GetColor(), clNavy);
   Child->SetParentColor(true);
   EXPECT_EQ(Child->GetColor(), clNavy) << "back to the parent's";
+}
+
+// Counts the notifications it is told (by Perform, not through a window).
+class TCounting : public TProbe {
+public:
+  using TProbe::TProbe;
+  std::map<UINT, int> Told;
+  void Dispatch(TMessage& M) override {
+    if (M.Msg >= CM_BASE && M.Msg < CN_BASE) ++Told[M.Msg];
+    TProbe::Dispatch(M);
+  }
+};
+
+TEST_F(TControlTest, ChangesAreAnnouncedOnceAndOnlyWhenTheyChangeSomething) {
+  MakeForm();
+  auto* C = new TCounting(Form, &Log, "C");
+  C->SetParent(Form);
+  struct TCase {
+    const char* What;
+    std::function<void()> Change;
+    UINT Msg;
+  };
+  const TCase Cases[] = {
+      {"hide", [&] { C->SetVisible(false); }, CM_VISIBLECHANGED},
+      {"show", [&] { C->SetVisible(true); }, CM_VISIBLECHANGED},
+      {"disable", [&] { C->SetEnabled(false); }, CM_ENABLEDCHANGED},
+      {"caption", [&] { C->SetCaption("x"); }, CM_TEXTCHANGED},
+      {"colour", [&] { C->SetColor(clRed); }, CM_COLORCHANGED},
+      {"font", [&] { C->GetFont()->SetSize(20); }, CM_FONTCHANGED},
+      {"cursor", [&] { C->SetCursor(crCross); }, CM_CURSORCHANGED},
+  };
+  for (const TCase& Case : Cases) {
+    C->Told.clear();
+    Case.Change();
+    EXPECT_EQ(C->Told[Case.Msg], 1) << Case.What;
+    C->Told.clear();
+    Case.Change(); // the same value again
+    EXPECT_EQ(C->Told[Case.Msg], 0) << Case.What << " again";
+  }
+  EXPECT_EQ(GetWindowText(C->Handle()), "x");
+  EXPECT_FALSE(IsWindowEnabled(C->Handle()));
 }
 
 TEST_F(TControlTest, ThePointerShowsTheCursorOfTheControlUnderIt) {

@@ -1,6 +1,8 @@
 #include "platform/controls/stdctrls/ButtonControl.h"
 
+#include "platform/controls/Form.h"
 #include "platform/window/Dispatch.h"
+#include "platform/window/VirtualKeys.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
 #include "platform/window/native/ButtonConsts.h"
@@ -49,6 +51,31 @@ void TButton::SetDefault(bool Value) {
   if (Value == FDefault) return;
   FDefault = Value;
   if (HandleAllocated()) SendMessage(Handle(), BM_SETSTYLE, ButtonStyle(), 1);
+}
+
+bool TButton::AnswersKey(WPARAM Key) {
+  if (!CanFocus()) return false;
+  if (Key == VK_ESCAPE) return FCancel;
+  if (Key != VK_RETURN) return false;
+  if (Focused()) return true;
+  // The default button gives way to another push button holding the focus.
+  TCustomForm* Form = GetParentForm(this);
+  const bool OtherButtonFocused = Form && dynamic_cast<TButton*>(Form->GetActiveControl()) != nullptr;
+  return FDefault && !OtherButtonFocused;
+}
+
+void TButton::Dispatch(TMessage& M) {
+  if (M.Msg == CM_DIALOGKEY && AnswersKey(M.WParam)) {
+    Click();
+    M.Result = 1;
+    return;
+  }
+  TButtonControl::Dispatch(M);
+}
+
+void TButton::Click() {
+  if (TCustomForm* Form = GetParentForm(this); Form && FModalResult != mrNone) Form->SetModalResult(FModalResult);
+  TButtonControl::Click();
 }
 
 TCustomCheckBox::TCustomCheckBox(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 97, 17); }

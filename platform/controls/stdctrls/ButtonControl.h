@@ -28,7 +28,9 @@ private:
   void SendFont();
 };
 
-// TButton: a push button; Default makes it the default push button.
+// TButton: a push button. Enter clicks the focused button, or else the
+// Default one; Escape clicks the Cancel one. A click puts the button's
+// ModalResult into its form, which ends a modal showing.
 class TButton : public TButtonControl {
 public:
   static const TClassInfo& ClassInfo();
@@ -38,15 +40,23 @@ public:
 
   bool GetDefault() const { return FDefault; }
   void SetDefault(bool Value);
-  int GetModalResult() const { return FModalResult; }
-  void SetModalResult(int Value) { FModalResult = Value; }
+  bool GetCancel() const { return FCancel; }
+  void SetCancel(bool Value) { FCancel = Value; }
+  TModalResult GetModalResult() const { return FModalResult; }
+  void SetModalResult(TModalResult Value) { FModalResult = Value; }
+
+  void Click() override;
+  void Dispatch(TMessage& Message) override;
 
 protected:
   DWORD ButtonStyle() const override;
 
 private:
+  bool AnswersKey(WPARAM Key);
+
   bool FDefault = false;
-  int FModalResult = 0;
+  bool FCancel = false;
+  TModalResult FModalResult = mrNone;
 };
 
 enum TCheckBoxState : std::uint8_t { cbUnchecked, cbChecked, cbGrayed };
@@ -94,7 +104,8 @@ struct EnumInfo<TCheckBoxState> {
 template <>
 struct Published<TButton> {
   using T = TButton;
-  static constexpr auto Props = std::tuple{Prop<&T::GetDefault, &T::SetDefault>("Default", false),
+  static constexpr auto Props = std::tuple{Prop<&T::GetCancel, &T::SetCancel>("Cancel", false),
+                                           Prop<&T::GetDefault, &T::SetDefault>("Default", false),
                                            Prop<&T::GetModalResult, &T::SetModalResult>("ModalResult", 0)};
 };
 
