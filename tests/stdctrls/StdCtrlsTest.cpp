@@ -272,6 +272,30 @@ TEST_F(StdCtrlsTest, PublishedPropertiesReachTheControls) {
   EXPECT_NE(GetPropInfo(TMemo::ClassInfo(), "OnChange"), nullptr);
 }
 
+TEST_F(StdCtrlsTest, EnterAndEscapeClickTheDefaultAndCancelButtons) {
+  auto* E = Make<TEdit>(Rect(10, 10, 200, 31), "Edit");
+  auto* Ok = Make<TButton>(Rect(10, 40, 85, 65), "Ok");
+  auto* Cancel = Make<TButton>(Rect(100, 40, 175, 65), "Cancel");
+  auto* Other = Make<TButton>(Rect(190, 40, 265, 65), "Other");
+  Ok->SetDefault(true);
+  Ok->SetModalResult(mrOk);
+  Cancel->SetCancel(true);
+  Cancel->SetModalResult(mrCancel);
+  int OkClicks = 0, OtherClicks = 0;
+  Ok->SetOnClick(Counter(OkClicks));
+  Other->SetOnClick(Counter(OtherClicks));
+  E->SetFocus();
+  Press(VK_RETURN);
+  EXPECT_EQ(OkClicks, 1);
+  EXPECT_EQ(Form->GetModalResult(), mrOk);
+  Press(VK_ESCAPE);
+  EXPECT_EQ(Form->GetModalResult(), mrCancel);
+  Other->SetFocus();
+  Press(VK_RETURN);
+  EXPECT_EQ(OtherClicks, 1) << "Enter clicks the focused button";
+  EXPECT_EQ(OkClicks, 1) << "and not the default one";
+}
+
 TEST_F(StdCtrlsTest, FormPicture) {
   Form->SetColor(clBtnFace);
   auto* L = Make<TListBox>(Rect(10, 10, 130, 120), "List");
