@@ -301,6 +301,20 @@ TEST_F(TInputTest, MouseLeaveAndHoverTracking) {
   EXPECT_EQ(Seen.Count(WM_MOUSELEAVE), 1u); // reported once per request
 }
 
+TEST_F(TInputTest, LeavingForTheDesktopIsReportedInTheSamePump) {
+  InputMouseMove(390, 290);
+  Pump();
+  TRACKMOUSEEVENT Track;
+  Track.dwFlags = TME_LEAVE;
+  Track.hwndTrack = Form;
+  ASSERT_TRUE(TrackMouseEvent(Track));
+  TMessageRecorder Seen(Form);
+  // The move makes no message of its own; the leave it posts still comes.
+  InputMouseMove(50, 50);
+  Pump();
+  EXPECT_EQ(Seen.Count(WM_MOUSELEAVE), 1u);
+}
+
 TEST_F(TInputTest, WheelGoesToTheFocusAndUpToItsParents) {
   SetFocus(Button);
   TMessageRecorder All;
