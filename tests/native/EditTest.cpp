@@ -363,6 +363,19 @@ TEST_F(EditTest, MultiLineEditScrollsByItsBarAndToTheCaret) {
   EXPECT_EQ(GetScrollPos(E, SB_VERT), 0);
 }
 
+TEST_F(EditTest, WordsByCtrlArrowsAndDoubleClick) {
+  HWND E = Edit(0, "one two  three");
+  Send(E, EM_SETSEL, 0, 0);
+  KeyWith(VK_CONTROL, VK_RIGHT);
+  EXPECT_EQ(Sel(E), (std::pair{4, 4}));
+  KeyWith(VK_CONTROL, VK_RIGHT);
+  EXPECT_EQ(Sel(E), (std::pair{9, 9}));
+  KeyWith(VK_CONTROL, VK_LEFT);
+  EXPECT_EQ(Sel(E), (std::pair{4, 4}));
+  Send(E, WM_LBUTTONDBLCLK, 0, MAKELPARAM(3, 5));
+  EXPECT_EQ(Sel(E), (std::pair{0, 3}));
+}
+
 TEST_F(EditTest, DialogCodes) {
   HWND Single = Edit();
   HWND Multi = Edit(ES_MULTILINE);

@@ -19,6 +19,9 @@ namespace {
 
 bool Down(int Key) { return (GetKeyState(Key) & 0x8000) != 0; }
 
+// Words are runs of anything but spaces and line breaks.
+bool IsGap(char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; }
+
 } // namespace
 
 bool TEditWindow::TypeText(std::string_view Text, bool Run) {
@@ -96,9 +99,13 @@ LRESULT TEditWindow::KeyDown(WPARAM Key) {
   switch (Key) {
   case VK_LEFT:
     // Without Shift a selection collapses to its start.
-    MoveTo(FText.HasSelection() && !Shift ? FText.SelStart() : FText.Prev(Caret), Shift);
+    if (Ctrl) MoveTo(WordLeft(Caret), Shift);
+    else MoveTo(FText.HasSelection() && !Shift ? FText.SelStart() : FText.Prev(Caret), Shift);
     return 0;
-  case VK_RIGHT: MoveTo(FText.HasSelection() && !Shift ? FText.SelEnd() : FText.Next(Caret), Shift); return 0;
+  case VK_RIGHT:
+    if (Ctrl) MoveTo(WordRight(Caret), Shift);
+    else MoveTo(FText.HasSelection() && !Shift ? FText.SelEnd() : FText.Next(Caret), Shift);
+    return 0;
   case VK_HOME: MoveTo(Ctrl ? 0 : Line.Start, Shift); return 0;
   case VK_END: MoveTo(Ctrl ? FText.Length() : Line.Start + Line.Length, Shift); return 0;
   case VK_UP: if (Multiline()) MoveTo(VerticalMove(-1), Shift); return 0;
@@ -129,6 +136,30 @@ void TEditWindow::MouseDown(TPoint At, bool Extend) {
 
 void TEditWindow::MouseMove(TPoint At) {
   if (FTracking) MoveTo(PointToPos(At), true);
+}
+
+int TEditWindow::WordLeft(int Pos) const {
+  const std::string& T = FText.Text();
+  while (Pos > 0 && IsGap(T[static_cast<std::size_t>(Pos - 1)])) --Pos;
+  while (Pos > 0 && !IsGap(T[static_cast<std::size_t>(Pos - 1)])) --Pos;
+  return Pos;
+}
+
+int TEditWindow::WordRight(int Pos) const {
+  const std::string& T = FText.Text();
+  const int N = FText.Length();
+  while (Pos < N && !IsGap(T[static_cast<std::size_t>(Pos)])) ++Pos;
+  while (Pos < N && IsGap(T[static_cast<std::size_t>(Pos)])) ++Pos;
+  return Pos;
+}
+
+void TEditWindow::SelectWordAt(TPoint At) {
+  const std::string& T = FText.Text();
+  int Start = PointToPos(At), End = Start;
+  while (Start > 0 && !IsGap(T[static_cast<std::size_t>(Start - 1)])) --Start;
+  while (End < FText.Length() && !IsGap(T[static_cast<std::size_t>(End)])) ++End;
+  FText.Select(Start, End);
+  SelectionMoved();
 }
 
 void TEditWindow::FocusChanged(bool Focused) {

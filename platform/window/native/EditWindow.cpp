@@ -6,6 +6,7 @@
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
+#include "platform/window/VirtualKeys.h"
 #include "platform/window/WindowData.h"
 #include "platform/window/native/EditConsts.h"
 
@@ -61,9 +62,8 @@ LRESULT TEditWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
   case WM_KILLFOCUS: FocusChanged(false); return 0;
   case WM_KEYDOWN: return KeyDown(WParam);
   case WM_CHAR: return Char(WParam);
-  case WM_LBUTTONDOWN:
-    MouseDown(LParamToPoint(LParam), (WParam & 0x0004) != 0); // MK_SHIFT
-    return 0;
+  case WM_LBUTTONDOWN: MouseDown(LParamToPoint(LParam), (WParam & MK_SHIFT) != 0); return 0;
+  case WM_LBUTTONDBLCLK: SelectWordAt(LParamToPoint(LParam)); return 0;
   case WM_MOUSEMOVE: MouseMove(LParamToPoint(LParam)); return 0;
   case WM_LBUTTONUP:
     if (FTracking && GetCapture() == Wnd) ReleaseCapture();

@@ -53,6 +53,10 @@ private:
   int VerticalMove(int Lines) const;
   void MouseDown(TPoint At, bool Extend);
   void MouseMove(TPoint At);
+  void SelectWordAt(TPoint At);
+  // The start of the word before Pos, the start of the word after it.
+  int WordLeft(int Pos) const;
+  int WordRight(int Pos) const;
   void FocusChanged(bool Focused);
   void Copy() const;
   void Cut();
