@@ -87,6 +87,8 @@ TEST_F(THintTest, TheShortPartShowsAfterThePauseAndGoesAfterTheHidePause) {
   TRect R;
   GetWindowRect(HintWnd, R);
   EXPECT_EQ(R.TopLeft(), (TPoint{115, 135})) << "below the pointer";
+  EXPECT_EQ(GetScreenPixel(R.Left + 2, R.Top + 2), ColorToRGB(clInfoBk));
+  SaveScreenPNG(std::string(ZELMAR_CONTROLS_TEST_OUT) + "/controls_hint.png");
   AdvanceClock(Application->GetHintHidePause() + 10);
   EXPECT_FALSE(HintShowing());
   AdvanceClock(2000);
