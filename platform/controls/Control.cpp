@@ -64,7 +64,17 @@ TControl::~TControl() {
 
 // ---- messages ------------------------------------------------------------
 
-void TControl::WndProc(TMessage& Message) { Dispatch(Message); }
+void TControl::WndProc(TMessage& Message) {
+  // A parent whose class has double clicks passes them on; a control that
+  // wants none takes the second press as a press.
+  if (!FControlStyle.Contains(csDoubleClicks)) switch (Message.Msg) {
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK: Message.Msg -= WM_LBUTTONDBLCLK - WM_LBUTTONDOWN; break;
+    default: break;
+    }
+  Dispatch(Message);
+}
 
 void TControl::Dispatch(TMessage& M) {
   switch (M.Msg) {

@@ -42,7 +42,8 @@ public:
   // The window a control without a parent control lives in.
   HWND GetParentWindow() const { return FParentWindow; }
   void SetParentWindow(HWND Value);
-  // Posts CM_RECREATEWND; the window is made again when it is taken.
+  // Posts CM_RECREATEWND; the window is made again when it is taken
+  // (Perform(CM_RECREATEWND) does it at once).
   void RecreateWnd();
   // Destroys the window (and its children's) keeping the wrapper's state.
   void DestroyHandle();

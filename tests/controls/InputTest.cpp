@@ -105,6 +105,18 @@ TEST_F(TMouseTest, ASecondPressInTimeIsADoubleClick) {
   EXPECT_EQ(Clicks, 3);
 }
 
+TEST_F(TMouseTest, AGraphicControlWithoutDoubleClicksTakesTheSecondPressAsAPress) {
+  int Clicks = 0, Doubles = 0;
+  Pic->SetOnClick([&](TObject*) { ++Clicks; });
+  Pic->SetOnDblClick([&](TObject*) { ++Doubles; });
+  Pic->SetControlStyle(Pic->GetControlStyle() - TControlStyle{csDoubleClicks});
+  Click(At(Pic, 5, 5));
+  AdvanceClock(100);
+  Click(At(Pic, 5, 5));
+  EXPECT_EQ(Doubles, 0);
+  EXPECT_EQ(Clicks, 2);
+}
+
 TEST_F(TMouseTest, APressElsewhereCancelsTheFocusedControlsMode) {
   Inner->SetFocus();
   Pump();

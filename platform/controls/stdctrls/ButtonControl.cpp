@@ -1,6 +1,7 @@
 #include "platform/controls/stdctrls/ButtonControl.h"
 
 #include "platform/controls/Form.h"
+#include "platform/controls/stdctrls/ControlColors.h"
 #include "platform/window/Dispatch.h"
 #include "platform/window/VirtualKeys.h"
 #include "platform/window/Messages.h"
@@ -37,6 +38,10 @@ void TButtonControl::CreateWnd() {
 void TButtonControl::Dispatch(TMessage& M) {
   if (M.Msg == CN_COMMAND) {
     if (HIWORD(M.WParam) == BN_CLICKED) Clicked();
+    return;
+  }
+  if (M.Msg == CN_CTLCOLORBTN) {
+    M.Result = AnswerControlColors(*this, FColorBrush, M.WParam);
     return;
   }
   TWinControl::Dispatch(M);

@@ -26,6 +26,8 @@ protected:
 
 private:
   void SendFont();
+
+  TLogBrush FColorBrush;
 };
 
 // TButton: a push button. Enter clicks the focused button, or else the

@@ -1,5 +1,6 @@
 #include "platform/controls/stdctrls/CustomEdit.h"
 
+#include "platform/controls/stdctrls/ControlColors.h"
 #include "platform/window/Dispatch.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
@@ -111,6 +112,10 @@ bool TCustomEdit::CanUndo() { return SendMessage(Handle(), EM_CANUNDO, 0, 0) != 
 void TCustomEdit::Dispatch(TMessage& M) {
   if (M.Msg == CN_COMMAND) {
     if (HIWORD(M.WParam) == EN_CHANGE) Change();
+    return;
+  }
+  if (M.Msg == CN_CTLCOLOREDIT) {
+    M.Result = AnswerControlColors(*this, FColorBrush, M.WParam);
     return;
   }
   TWinControl::Dispatch(M);

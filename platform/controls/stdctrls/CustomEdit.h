@@ -59,6 +59,7 @@ private:
   bool FHideSelection = true;
   bool FSavedModified = false;
   TNotifyEvent FOnChange;
+  TLogBrush FColorBrush;
 };
 
 class TEdit : public TCustomEdit {

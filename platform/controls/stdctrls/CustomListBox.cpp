@@ -1,5 +1,6 @@
 #include "platform/controls/stdctrls/CustomListBox.h"
 
+#include "platform/controls/stdctrls/ControlColors.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/window/Dispatch.h"
 #include "platform/window/Messages.h"
@@ -145,6 +146,7 @@ void TCustomListBox::Dispatch(TMessage& M) {
   case CN_COMMAND: CNCommand(M); return;
   case CN_DRAWITEM: CNDrawItem(M); return;
   case CN_MEASUREITEM: CNMeasureItem(M); return;
+  case CN_CTLCOLORLISTBOX: M.Result = AnswerControlColors(*this, FColorBrush, M.WParam); return;
   case CM_FONTCHANGED:
     TWinControl::Dispatch(M);
     if (HandleAllocated()) SendFont();

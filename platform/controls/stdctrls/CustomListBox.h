@@ -92,6 +92,7 @@ private:
   std::unique_ptr<TSaved> FSaved;
   TDrawItemEvent FOnDrawItem;
   TMeasureItemEvent FOnMeasureItem;
+  TLogBrush FColorBrush;
 };
 
 class TListBox : public TCustomListBox {
