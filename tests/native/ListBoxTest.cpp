@@ -1,6 +1,8 @@
 // The native list box driven through its messages and through input.
 #include "NativeTestSupport.h"
 
+#include "platform/graphics/Gdi.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -297,6 +299,26 @@ TEST_F(ListBoxTest, StandardItemsDrawSelectionAndFocus) {
   auto Focus = Rec.CallsOf(TDrawOp::DrawFocusRect);
   ASSERT_EQ(Focus.size(), 1u);
   EXPECT_EQ(Focus[0].Rect, Rect(0, H, 100, 2 * H));
+}
+
+TEST_F(ListBoxTest, ParentChoosesTheColoursThroughCtlColor) {
+  static TLogBrush Yellow{clYellow, bsSolid};
+  Handle(Parent, [](HWND, UINT Msg, WPARAM WParam, LPARAM) -> std::optional<LRESULT> {
+    if (Msg != WM_CTLCOLORLISTBOX) return std::nullopt;
+    SetTextColor(reinterpret_cast<HDC>(WParam), clRed);
+    return reinterpret_cast<LRESULT>(&Yellow);
+  });
+  HWND L = List(0, Bounds(0, 0, 100, 60));
+  Add(L, {"item"});
+  TDrawingRecorder Rec(L);
+  UpdateWindow(L);
+  const TRect First = Rect(0, 0, 100, static_cast<int>(Send(L, LB_GETITEMHEIGHT, 0)));
+  bool Filled = false;
+  for (const TDrawCall& C : Rec.CallsOf(TDrawOp::FillRect)) Filled |= C.Rect == First && C.Color == clYellow;
+  EXPECT_TRUE(Filled);
+  bool RedText = false;
+  for (const TDrawCall& C : Rec.CallsOf(TDrawOp::SetTextColor)) RedText |= C.Color == clRed;
+  EXPECT_TRUE(RedText);
 }
 
 TEST_F(ListBoxTest, IntegralHeightTrimsTheWindowToWholeItems) {

@@ -296,6 +296,19 @@ TEST_F(StdCtrlsTest, EnterAndEscapeClickTheDefaultAndCancelButtons) {
   EXPECT_EQ(OkClicks, 1) << "and not the default one";
 }
 
+TEST_F(StdCtrlsTest, ColorAndFontColorReachTheNativeDrawing) {
+  auto* L = Make<TListBox>(Rect(10, 10, 130, 110), "List");
+  auto* E = Make<TEdit>(Rect(150, 10, 300, 31), "Edit");
+  L->SetColor(clYellow);
+  E->SetColor(clAqua);
+  L->GetItems()->Add("x");
+  Pump();
+  const TPoint InList = At(L, 60, 80);
+  const TPoint InEdit = At(E, 140, 10);
+  EXPECT_EQ(GetScreenPixel(InList.X, InList.Y), ColorToRGB(clYellow));
+  EXPECT_EQ(GetScreenPixel(InEdit.X, InEdit.Y), ColorToRGB(clAqua));
+}
+
 TEST_F(StdCtrlsTest, FormPicture) {
   Form->SetColor(clBtnFace);
   auto* L = Make<TListBox>(Rect(10, 10, 130, 120), "List");

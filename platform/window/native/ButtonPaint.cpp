@@ -55,6 +55,9 @@ void TButtonWindow::Paint() {
     TRect R;
     GetClientRect(Handle(), R);
     DC->SelectFont(Font());
+    TColor Back = clBtnFace;
+    FFore = clBtnText;
+    ControlColors(DC, WM_CTLCOLORBTN, Back, FFore);
     SetBkMode(DC, TRANSPARENT);
     const DWORD K = Kind();
     if (K == BS_OWNERDRAW) DrawOwner(DC, R);
@@ -83,7 +86,7 @@ TRect TButtonWindow::DrawContent(HDC DC, const TRect& R, unsigned DefaultAlign) 
   TRect Out = Where;
   Out.Left = R.Left;
   Out.Right = R.Right;
-  SetTextColor(DC, IsWindowEnabled(Handle()) ? clBtnText : clGrayText);
+  SetTextColor(DC, IsWindowEnabled(Handle()) ? FFore : clGrayText);
   DrawText(DC, Text, Out, Lines | (Align & (DT_LEFT | DT_CENTER | DT_RIGHT)));
   return Where;
 }
@@ -144,7 +147,7 @@ void TButtonWindow::DrawGroupBox(HDC DC, const TRect& R) {
   DrawEdge(DC, Frame, EDGE_ETCHED, BF_RECT);
   RestoreDC(DC, Saved);
   if (Text.empty()) return;
-  SetTextColor(DC, IsWindowEnabled(Handle()) ? clBtnText : clGrayText);
+  SetTextColor(DC, IsWindowEnabled(Handle()) ? FFore : clGrayText);
   TextOut(DC, Caption.Left + 2, Caption.Top, Text);
 }
 

@@ -1,6 +1,7 @@
 // The button's procedure, check state, press and release.
 #include "platform/window/native/ButtonWindow.h"
 
+#include "platform/graphics/Gdi.h"
 #include "platform/window/Capture.h"
 #include "platform/window/Dispatch.h"
 #include "platform/window/Focus.h"
@@ -104,9 +105,7 @@ LRESULT TButtonWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     return R;
   }
   case WM_ENABLE: Redraw(); return 0;
-  case WM_ERASEBKGND:
-    if (Kind() == BS_GROUPBOX) return 1;
-    return DefWindowProc(Wnd, Msg, WParam, LParam);
+  case WM_ERASEBKGND: return EraseBackground(reinterpret_cast<HDC>(WParam));
   case WM_PAINT: Paint(); return 0;
   default: return DefWindowProc(Wnd, Msg, WParam, LParam);
   }
@@ -205,6 +204,17 @@ void TButtonWindow::Focus(bool Focused) {
   }
   Redraw();
   if (Style() & BS_NOTIFY) Notify(Focused ? BN_SETFOCUS : BN_KILLFOCUS);
+}
+
+LRESULT TButtonWindow::EraseBackground(HDC DC) {
+  // A group box lets what lies below show through.
+  if (Kind() == BS_GROUPBOX || !DC) return 1;
+  TColor Back = clBtnFace, Fore = clBtnText;
+  ControlColors(DC, WM_CTLCOLORBTN, Back, Fore);
+  TRect Client;
+  GetClientRect(Handle(), Client);
+  FillRect(DC, Client, Back);
+  return 1;
 }
 
 void TButtonWindow::Redraw() { InvalidateRect(Handle(), nullptr, true); }

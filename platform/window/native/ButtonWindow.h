@@ -47,6 +47,7 @@ private:
   void UncheckGroup();
   void Focus(bool Focused);
   void Redraw();
+  LRESULT EraseBackground(HDC DC);
 
   // ButtonPaint.cpp.
   void Paint();
@@ -65,6 +66,8 @@ private:
   bool FSpaceDown = false;
   HBITMAP FImage = nullptr;
   WPARAM FImageType = 0;
+  // The text colour of the paint in progress.
+  TColor FFore = clBtnText;
 };
 
 } // namespace platform

@@ -145,11 +145,24 @@ void TEditWindow::PlaceCaret() {
   SetCaretPos(P.X, P.Y);
 }
 
+LRESULT TEditWindow::EraseBackground(HDC DC) {
+  if (!DC) return 0;
+  TColor Back = clWindow, Fore = clWindowText;
+  ControlColors(DC, WM_CTLCOLOREDIT, Back, Fore);
+  TRect Client;
+  GetClientRect(Handle(), Client);
+  FillRect(DC, Client, Back);
+  return 1;
+}
+
 void TEditWindow::Paint() {
   PAINTSTRUCT Ps;
   HDC DC = BeginPaint(Handle(), Ps);
   if (DC) {
     DC->SelectFont(Font());
+    TColor Back = clWindow;
+    FFore = clWindowText;
+    ControlColors(DC, WM_CTLCOLOREDIT, Back, FFore);
     const TRect R = FormatRect();
     const int Saved = SaveDC(DC);
     IntersectClipRect(DC, R.Left, R.Top, R.Right, R.Bottom);
@@ -169,7 +182,7 @@ void TEditWindow::DrawLine(HDC DC, int LineIndex, int Y, bool ShowSelection) {
   const std::string& Text = FText.Text();
   const int X = LineX(LineIndex);
   SetBkMode(DC, TRANSPARENT);
-  SetTextColor(DC, IsWindowEnabled(Handle()) ? clWindowText : clGrayText);
+  SetTextColor(DC, IsWindowEnabled(Handle()) ? FFore : clGrayText);
   TextOut(DC, X, Y, LineText(Text, L));
   if (!ShowSelection) return;
   const int From = std::max(FText.SelStart(), L.Start), To = std::min(FText.SelEnd(), L.Start + L.Length);

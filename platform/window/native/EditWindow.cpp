@@ -56,6 +56,7 @@ LRESULT TEditWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     InvalidateRect(Wnd, nullptr, true);
     return 0;
   case WM_PAINT: Paint(); return 0;
+  case WM_ERASEBKGND: return EraseBackground(reinterpret_cast<HDC>(WParam));
   case WM_VSCROLL: Scroll(LOWORD(WParam), static_cast<SHORT>(HIWORD(WParam))); return 0;
   case WM_ENABLE: InvalidateRect(Wnd, nullptr, true); return 0;
   case WM_SETFOCUS: FocusChanged(true); return 0;

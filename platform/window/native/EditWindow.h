@@ -75,6 +75,7 @@ private:
   void Scroll(WORD Code, int ThumbPos);
   void PlaceCaret();
   void Paint();
+  LRESULT EraseBackground(HDC DC);
   void DrawLine(HDC DC, int LineIndex, int Y, bool ShowSelection);
 
   TEditText FText;
@@ -88,6 +89,7 @@ private:
   int FScrollX = 0;
   int FLineHeight = 13;
   bool FWantsVScroll = false;
+  TColor FFore = clWindowText;
 };
 
 } // namespace platform

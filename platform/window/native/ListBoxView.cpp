@@ -140,11 +140,24 @@ void TListBoxWindow::KeepIntegralHeight(WINDOWPOS& Pos) const {
   if (Inside > FItemHeight) Pos.cy = Frame + Inside / FItemHeight * FItemHeight;
 }
 
+LRESULT TListBoxWindow::EraseBackground(HDC DC) {
+  if (!DC) return 0;
+  TColor Back = clWindow, Fore = clWindowText;
+  ControlColors(DC, WM_CTLCOLORLISTBOX, Back, Fore);
+  TRect Client;
+  GetClientRect(Handle(), Client);
+  FillRect(DC, Client, Back);
+  return 1;
+}
+
 void TListBoxWindow::Paint() {
   PAINTSTRUCT Ps;
   HDC DC = BeginPaint(Handle(), Ps);
   if (DC) {
     DC->SelectFont(Font());
+    FBack = clWindow;
+    FFore = clWindowText;
+    ControlColors(DC, WM_CTLCOLORLISTBOX, FBack, FFore);
     if (FItems.Count() == 0) {
       if (FFocused) DrawItem(DC, -1, ODA_FOCUS);
     } else {
@@ -168,9 +181,9 @@ void TListBoxWindow::DrawItem(HDC DC, int Index, UINT Action) {
 void TListBoxWindow::DrawStandardItem(HDC DC, int Index, const TRect& R, UINT State) {
   if (Index >= 0) {
     const bool Selected = State & ODS_SELECTED;
-    FillRect(DC, R, Selected ? clHighlight : clWindow);
+    FillRect(DC, R, Selected ? clHighlight : FBack);
     SetBkMode(DC, TRANSPARENT);
-    SetTextColor(DC, (State & ODS_DISABLED) ? clGrayText : (Selected ? clHighlightText : clWindowText));
+    SetTextColor(DC, (State & ODS_DISABLED) ? clGrayText : (Selected ? clHighlightText : FFore));
     ExtTextOut(DC, R.Left + 2, R.Top, ETO_CLIPPED, &R, FItems.Item(Index).Text);
   }
   if (State & ODS_FOCUS) DrawFocusRect(DC, R);
@@ -203,6 +216,9 @@ void TListBoxWindow::RedrawItem(int Index, UINT Action) {
   HDC DC = GetDC(Handle());
   if (!DC) return;
   DC->SelectFont(Font());
+  FBack = clWindow;
+  FFore = clWindowText;
+  ControlColors(DC, WM_CTLCOLORLISTBOX, FBack, FFore);
   DrawItem(DC, Index, Action);
   ReleaseDC(Handle(), DC);
 }

@@ -52,6 +52,7 @@ LRESULT TListBoxWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     if (LParam) KeepIntegralHeight(*reinterpret_cast<WINDOWPOS*>(LParam));
     return DefWindowProc(Wnd, Msg, WParam, LParam);
   case WM_PAINT: Paint(); return 0;
+  case WM_ERASEBKGND: return EraseBackground(reinterpret_cast<HDC>(WParam));
   case WM_SETFONT:
     DefWindowProc(Wnd, Msg, WParam, LParam);
     if (!OwnerDraw()) FItemHeight = LineHeight();

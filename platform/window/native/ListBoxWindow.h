@@ -70,6 +70,7 @@ private:
   void MeasureItem(int Index);
   void ResetFixedHeight();
   void Paint();
+  LRESULT EraseBackground(HDC DC);
   void DrawItem(HDC DC, int Index, UINT Action);
   void DrawStandardItem(HDC DC, int Index, const TRect& R, UINT State);
   void DrawOwnerItem(HDC DC, int Index, const TRect& R, UINT Action, UINT State);
@@ -96,6 +97,9 @@ private:
   bool FTracking = false;
   bool FRedraw = true;
   bool FWantsVScroll = false;
+  // The colours of the paint in progress.
+  TColor FBack = clWindow;
+  TColor FFore = clWindowText;
 };
 
 } // namespace platform

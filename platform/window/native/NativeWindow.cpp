@@ -71,4 +71,14 @@ int TNativeWindow::LineHeight() const {
   return H > 0 ? H : 13;
 }
 
+void TNativeWindow::ControlColors(HDC DC, UINT Msg, TColor& Back, TColor& Fore) const {
+  HWND Parent = GetParent(FWnd);
+  if (!Parent || !DC) return;
+  SetTextColor(DC, Fore);
+  const LRESULT Answer = SendMessage(Parent, Msg, reinterpret_cast<WPARAM>(DC), HandleToLParam(FWnd));
+  if (!Answer) return;
+  Back = reinterpret_cast<const TLogBrush*>(Answer)->Color;
+  Fore = DC->GetTextColor();
+}
+
 } // namespace platform

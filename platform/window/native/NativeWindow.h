@@ -7,6 +7,7 @@
 // whose message it handles), plus the font, notification and drawing
 // helpers every native control uses.
 
+#include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/GdiObjects.h"
 #include "platform/window/WinTypes.h"
 
@@ -47,6 +48,11 @@ protected:
   TLogFont Font() const;
   // The height of a line of text in the window's font.
   int LineHeight() const;
+  // The colours to draw with: asks the parent with Msg (WM_CTLCOLOREDIT,
+  // WM_CTLCOLORLISTBOX, WM_CTLCOLORBTN, wParam the context, lParam this
+  // window), whose answer is a TLogBrush it keeps alive (0: the defaults
+  // stay) and which may set the context's text colour.
+  void ControlColors(HDC DC, UINT Msg, TColor& Back, TColor& Fore) const;
 
 private:
   HWND FWnd;
