@@ -376,6 +376,20 @@ TEST_F(EditTest, WordsByCtrlArrowsAndDoubleClick) {
   EXPECT_EQ(Sel(E), (std::pair{0, 3}));
 }
 
+TEST_F(EditTest, PasswordShowsMarksAndKeepsItsTextToItself) {
+  HWND E = Edit(ES_PASSWORD, "s\xC3\xA9" "cret");
+  TDrawingRecorder Rec(E);
+  InvalidateRect(E, nullptr, true);
+  UpdateWindow(E);
+  auto Texts = Rec.CallsOf(TDrawOp::ExtTextOut);
+  ASSERT_FALSE(Texts.empty());
+  EXPECT_EQ(Texts[0].Text, "******") << "one mark per character";
+  Send(E, EM_SETSEL, 0, -1);
+  Send(E, WM_COPY);
+  EXPECT_FALSE(HasClipboardText()) << "a password is not copied out";
+  EXPECT_EQ(GetWindowText(E), "s\xC3\xA9" "cret");
+}
+
 TEST_F(EditTest, DialogCodes) {
   HWND Single = Edit();
   HWND Multi = Edit(ES_MULTILINE);

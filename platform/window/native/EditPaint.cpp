@@ -11,6 +11,7 @@
 #include "platform/window/native/EditConsts.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -34,6 +35,30 @@ std::string_view LineText(const std::string& Text, const TEditLayout::TLine& L) 
 
 } // namespace
 
+std::string TEditWindow::Shown(std::string_view Text) const {
+  if (!(Style() & ES_PASSWORD)) return std::string(Text);
+  // One mark per character, whatever its bytes.
+  std::string Marks;
+  for (char C : Text)
+    if ((static_cast<unsigned char>(C) & 0xC0) != 0x80) Marks += '*';
+  return Marks;
+}
+
+int TEditWindow::HiddenPosAt(HDC DC, int X) const {
+  const std::string& T = FText.Text();
+  int Best = 0, BestDistance = std::abs(X);
+  for (int P = 0; P < FText.Length();) {
+    P = FText.Next(P);
+    const std::string Marks = Shown(std::string_view(T).substr(0, static_cast<std::size_t>(P)));
+    const int D = std::abs(TEditLayout::Width(DC, Marks) - X);
+    if (D < BestDistance) {
+      Best = P;
+      BestDistance = D;
+    }
+  }
+  return Best;
+}
+
 TRect TEditWindow::FormatRect() const {
   if (FHasRect) return FRect;
   TRect R;
@@ -54,7 +79,7 @@ int TEditWindow::LineX(int LineIndex) const {
   const DWORD Align = Style() & (ES_CENTER | ES_RIGHT);
   if (Align == ES_LEFT) return R.Left - FScrollX;
   TMeasure M(Font());
-  const int W = TEditLayout::Width(M.DC(), LineText(FText.Text(), FLayout.Line(LineIndex)));
+  const int W = TEditLayout::Width(M.DC(), Shown(LineText(FText.Text(), FLayout.Line(LineIndex))));
   const int Room = R.Width() - W;
   return R.Left + std::max(0, Align == ES_RIGHT ? Room - 1 : Room / 2);
 }
@@ -63,8 +88,8 @@ TPoint TEditWindow::PosToPoint(int Pos) const {
   const int Line = FLayout.LineOf(Pos);
   const auto& L = FLayout.Line(Line);
   TMeasure M(Font());
-  const int Into = TEditLayout::Width(M.DC(), FText.Text().substr(static_cast<std::size_t>(L.Start),
-                                                                  static_cast<std::size_t>(Pos - L.Start)));
+  const int Into = TEditLayout::Width(M.DC(), Shown(std::string_view(FText.Text()).substr(
+                                                 static_cast<std::size_t>(L.Start), static_cast<std::size_t>(Pos - L.Start))));
   // Vertical: a single-line edit centres its line in the rectangle.
   const TRect R = FormatRect();
   const int Y = Multiline() ? R.Top + (Line - FTopLine) * FLineHeight
@@ -78,6 +103,7 @@ int TEditWindow::PointToPos(TPoint At) const {
   if (Multiline()) Line = std::clamp(FTopLine + (At.Y - R.Top) / std::max(1, FLineHeight), 0, FLayout.Count() - 1);
   if (Multiline() && At.Y < R.Top) Line = std::max(0, FTopLine - 1);
   TMeasure M(Font());
+  if (Style() & ES_PASSWORD) return HiddenPosAt(M.DC(), At.X - LineX(Line));
   return FLayout.PosAt(M.DC(), FText.Text(), Line, At.X - LineX(Line));
 }
 
@@ -93,8 +119,9 @@ void TEditWindow::ScrollToCaret() {
   if (!Wraps() && !(Style() & (ES_CENTER | ES_RIGHT))) {
     TMeasure M(Font());
     const auto& L = FLayout.Line(FLayout.LineOf(FText.Caret()));
-    const int X = TEditLayout::Width(M.DC(), FText.Text().substr(static_cast<std::size_t>(L.Start),
-                                                                 static_cast<std::size_t>(FText.Caret() - L.Start)));
+    const int X = TEditLayout::Width(M.DC(), Shown(std::string_view(FText.Text()).substr(
+                                                 static_cast<std::size_t>(L.Start),
+                                                 static_cast<std::size_t>(FText.Caret() - L.Start))));
     // Jump by a quarter of the width, so typing does not scroll at every letter.
     if (X < FScrollX) FScrollX = std::max(0, X - R.Width() / 4);
     else if (X > FScrollX + R.Width() - 1) FScrollX = X - R.Width() + R.Width() / 4;
@@ -183,17 +210,18 @@ void TEditWindow::DrawLine(HDC DC, int LineIndex, int Y, bool ShowSelection) {
   const int X = LineX(LineIndex);
   SetBkMode(DC, TRANSPARENT);
   SetTextColor(DC, IsWindowEnabled(Handle()) ? FFore : clGrayText);
-  TextOut(DC, X, Y, LineText(Text, L));
+  TextOut(DC, X, Y, Shown(LineText(Text, L)));
   if (!ShowSelection) return;
   const int From = std::max(FText.SelStart(), L.Start), To = std::min(FText.SelEnd(), L.Start + L.Length);
   if (From >= To) return;
   const std::string_view Line = LineText(Text, L);
-  const int X0 = X + TEditLayout::Width(DC, Line.substr(0, static_cast<std::size_t>(From - L.Start)));
+  const int X0 = X + TEditLayout::Width(DC, Shown(Line.substr(0, static_cast<std::size_t>(From - L.Start))));
   const std::string_view Part = Line.substr(static_cast<std::size_t>(From - L.Start), static_cast<std::size_t>(To - From));
-  const int X1 = X0 + TEditLayout::Width(DC, Part);
+  const std::string PartShown = Shown(Part);
+  const int X1 = X0 + TEditLayout::Width(DC, PartShown);
   FillRect(DC, Rect(X0, Y, X1, Y + FLineHeight), clHighlight);
   SetTextColor(DC, clHighlightText);
-  TextOut(DC, X0, Y, Part);
+  TextOut(DC, X0, Y, PartShown);
 }
 
 } // namespace platform

@@ -66,6 +66,9 @@ private:
 
   // Layout, scrolling and drawing (EditPaint.cpp).
   TRect FormatRect() const;
+  // The text as it shows: masked in a password edit.
+  std::string Shown(std::string_view Text) const;
+  int HiddenPosAt(HDC DC, int X) const;
   void Relayout();
   int LineX(int LineIndex) const;
   TPoint PosToPoint(int Pos) const;
