@@ -333,7 +333,20 @@ void TWinControl::UpdateBoundsFromWindow() {
 TRect TWinControl::GetClientRect() const {
   TRect R;
   if (FHandle && platform::GetClientRect(FHandle, R)) return R;
+  if (!GetParent()) {
+    // Before its window exists a top-level window's frame follows from its styles.
+    const TSize Frame = TopLevelFrame();
+    return Rect(0, 0, std::max(0, GetWidth() - Frame.cx), std::max(0, GetHeight() - Frame.cy));
+  }
   return TControl::GetClientRect();
+}
+
+TSize TWinControl::TopLevelFrame() const {
+  TCreateParams Params;
+  const_cast<TWinControl*>(this)->CreateParams(Params);
+  TRect R = Rect(0, 0, 0, 0);
+  AdjustWindowRectEx(R, Params.Style, false, Params.ExStyle);
+  return {R.Width(), R.Height()};
 }
 
 TPoint TWinControl::ClientOrigin() const {
@@ -346,7 +359,13 @@ TPoint TWinControl::ClientOrigin() const {
 }
 
 void TWinControl::SetClientSize(int AWidth, int AHeight) {
-  // The frame's size is the window's to say.
+  if (!FHandle && !GetParent()) {
+    // Setting a top-level window's client size makes no window.
+    const TSize Frame = TopLevelFrame();
+    SetBounds(GetLeft(), GetTop(), AWidth + Frame.cx, AHeight + Frame.cy);
+    return;
+  }
+  // A child's frame is its window's to say.
   HandleNeeded();
   TRect Now = GetClientRect();
   SetBounds(GetLeft(), GetTop(), GetWidth() + AWidth - Now.Width(), GetHeight() + AHeight - Now.Height());

@@ -150,6 +150,8 @@ private:
   bool HandleKeyUp(TMessage& Message);
   bool HandleChar(TMessage& Message);
   void UpdateBoundsFromWindow();
+  // The frame's width and height of this control as a top-level window.
+  TSize TopLevelFrame() const;
   void SendFont(bool Redraw);
   void AlignOne(TAlign Align, TRect& Rect);
   void WMPaint(TMessage& M);

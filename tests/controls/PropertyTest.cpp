@@ -107,6 +107,21 @@ TEST_F(TControlTest, ThePointerShowsTheCursorOfTheControlUnderIt) {
   EXPECT_EQ(GetCursorShape(), crHSplit);
 }
 
+TEST_F(TControlTest, AFormsClientSizeLeavesRoomForItsFrame) {
+  std::unique_ptr<TForm> F(new TForm(nullptr));
+  F->SetClientWidth(300);
+  F->SetClientHeight(200);
+  EXPECT_FALSE(F->HandleAllocated()) << "no window needed to know the frame";
+  F->Show();
+  EXPECT_EQ(F->ClientWidth(), 300);
+  EXPECT_EQ(F->ClientHeight(), 200);
+  EXPECT_GT(F->GetHeight(), 200 + GetSystemMetrics(SM_CYCAPTION) - 1);
+  F->SetBorderStyle(bsNone);
+  Pump();
+  F->SetClientWidth(120);
+  EXPECT_EQ(F->GetWidth(), 120);
+}
+
 TEST_F(TControlTest, RunTakesMessagesUntilTheMainFormCloses) {
   TForm* Main = Application->CreateForm<TForm>();
   EXPECT_EQ(Application->GetMainForm(), Main);
