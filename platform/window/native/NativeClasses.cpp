@@ -1,7 +1,8 @@
 // Registers the native classes when the library loads, so that every
-// program and test finds LISTBOX, BUTTON and EDIT without asking; as system
+// program and test finds LISTBOX, BUTTON, EDIT and COMBOBOX without asking; as system
 // classes they survive ResetWindowSystem.
 #include "platform/window/native/ButtonWindow.h"
+#include "platform/window/native/ComboBoxWindow.h"
 #include "platform/window/native/EditWindow.h"
 #include "platform/window/native/ListBoxWindow.h"
 #include "platform/window/native/NativeWindow.h"
@@ -13,6 +14,7 @@ void RegisterNativeClasses() {
   TListBoxWindow::Register();
   TButtonWindow::Register();
   TEditWindow::Register();
+  TComboBoxWindow::Register();
 }
 
 namespace {

@@ -60,7 +60,7 @@ private:
   bool FDead = false;
 };
 
-// Registers LISTBOX, BUTTON and EDIT (again after nothing: repeated calls
+// Registers LISTBOX, BUTTON, EDIT and COMBOBOX (again after nothing: repeated calls
 // are harmless). The library does it when it loads.
 void RegisterNativeClasses();
 

@@ -1,0 +1,176 @@
+// The combo box's procedure and its items.
+#include "platform/window/native/ComboBoxWindow.h"
+
+#include "platform/window/Dispatch.h"
+#include "platform/window/Messages.h"
+#include "platform/window/Painting.h"
+#include "platform/window/Styles.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowPos.h"
+#include "platform/window/native/ComboBoxConsts.h"
+#include "platform/window/native/ListBoxConsts.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+LRESULT ComboBoxProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+  return TNativeWindow::Route(Wnd, Msg, WParam, LParam,
+                              [](HWND W) -> TNativeWindow* { return new TComboBoxWindow(W); });
+}
+
+// The list message for each item message.
+UINT ListMessageFor(UINT Msg) {
+  switch (Msg) {
+  case CB_ADDSTRING: return LB_ADDSTRING;
+  case CB_DELETESTRING: return LB_DELETESTRING;
+  case CB_GETCOUNT: return LB_GETCOUNT;
+  case CB_GETLBTEXT: return LB_GETTEXT;
+  case CB_GETLBTEXTLEN: return LB_GETTEXTLEN;
+  case CB_INSERTSTRING: return LB_INSERTSTRING;
+  case CB_RESETCONTENT: return LB_RESETCONTENT;
+  case CB_FINDSTRING: return LB_FINDSTRING;
+  case CB_FINDSTRINGEXACT: return LB_FINDSTRINGEXACT;
+  case CB_GETITEMDATA: return LB_GETITEMDATA;
+  case CB_SETITEMDATA: return LB_SETITEMDATA;
+  case CB_GETCURSEL: return LB_GETCURSEL;
+  case CB_SETITEMHEIGHT: return LB_SETITEMHEIGHT;
+  case CB_GETITEMHEIGHT: return LB_GETITEMHEIGHT;
+  default: return 0;
+  }
+}
+
+} // namespace
+
+void TComboBoxWindow::Register() { RegisterNativeClass("COMBOBOX", &ComboBoxProc, CS_DBLCLKS, clWindow); }
+
+void TComboBoxWindow::Created() {
+  if (FList) return;
+  const DWORD Sort = (Style() & CBS_SORT) ? LBS_SORT : 0;
+  // On the desktop and above everything, so the list may hang out of the
+  // form; WS_CHILD keeps it from ever being activated.
+  FList = CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "LISTBOX", "",
+                         WS_CHILD | WS_BORDER | WS_VSCROLL | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | Sort, 0, 0,
+                         10, 10, Handle());
+  if (FList) SetParent(FList, nullptr);
+  if (FList) SendMessage(FList, WM_SETFONT, static_cast<WPARAM>(DefWindowProc(Handle(), WM_GETFONT, 0, 0)), 0);
+}
+
+void TComboBoxWindow::Destroyed() {
+  if (FList) DestroyWindow(FList);
+  FList = nullptr;
+}
+
+LRESULT TComboBoxWindow::ListMessage(UINT Msg, WPARAM WParam, LPARAM LParam) const {
+  return FList ? SendMessage(FList, Msg, WParam, LParam) : CB_ERR;
+}
+
+int TComboBoxWindow::Selection() const { return static_cast<int>(ListMessage(LB_GETCURSEL)); }
+
+std::string TComboBoxWindow::SelectedText() const {
+  const int Sel = Selection();
+  if (Sel < 0) return {};
+  const LRESULT Len = ListMessage(LB_GETTEXTLEN, static_cast<WPARAM>(Sel));
+  if (Len < 0) return {};
+  std::string S(static_cast<std::size_t>(Len) + 1, '\0');
+  ListMessage(LB_GETTEXT, static_cast<WPARAM>(Sel), reinterpret_cast<LPARAM>(S.data()));
+  S.resize(static_cast<std::size_t>(Len));
+  return S;
+}
+
+LRESULT TComboBoxWindow::GetText(WPARAM Size, LPARAM Buffer) const {
+  char* Out = reinterpret_cast<char*>(Buffer);
+  if (!Out || Size == 0) return 0;
+  const std::string S = SelectedText();
+  const std::size_t Count = std::min<std::size_t>(S.size(), Size - 1);
+  std::memcpy(Out, S.data(), Count);
+  Out[Count] = '\0';
+  return static_cast<LRESULT>(Count);
+}
+
+LRESULT TComboBoxWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
+  HWND Wnd = Handle();
+  switch (Msg) {
+  case WM_CREATE: Created(); return 0;
+  case WM_DESTROY: Destroyed(); return 0;
+  case WM_GETTEXT: return GetText(WParam, LParam);
+  case WM_GETTEXTLENGTH: return static_cast<LRESULT>(SelectedText().size());
+  case WM_SETTEXT: {
+    // A drop-down list can only show one of its items.
+    const LRESULT Found = ListMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), LParam);
+    if (Found < 0) return CB_ERR;
+    ListMessage(LB_SETCURSEL, static_cast<WPARAM>(Found));
+    Redraw();
+    return 1;
+  }
+  case WM_SETFONT:
+    DefWindowProc(Wnd, Msg, WParam, LParam);
+    ListMessage(WM_SETFONT, WParam, LParam);
+    Redraw();
+    return 0;
+  case WM_PAINT: Paint(); return 0;
+  case WM_ENABLE: Redraw(); return 0;
+  case WM_SETFOCUS:
+    FFocused = true;
+    Redraw();
+    Notify(CBN_SETFOCUS);
+    return 0;
+  case WM_KILLFOCUS:
+    if (FDropped) CloseUp(false);
+    FFocused = false;
+    Redraw();
+    Notify(CBN_KILLFOCUS);
+    return 0;
+  case WM_LBUTTONDOWN:
+  case WM_LBUTTONDBLCLK: MouseDown(LParamToPoint(LParam)); return 0;
+  case WM_MOUSEMOVE: MouseMove(LParamToPoint(LParam)); return 0;
+  case WM_LBUTTONUP: MouseUp(LParamToPoint(LParam)); return 0;
+  case WM_CAPTURECHANGED:
+    FButtonDown = false;
+    if (FDropped && LParamToHandle(LParam) != Wnd) CloseUp(false);
+    return 0;
+  case WM_CANCELMODE:
+    if (FDropped) CloseUp(false);
+    return DefWindowProc(Wnd, Msg, WParam, LParam);
+  case WM_KEYDOWN:
+  case WM_SYSKEYDOWN: return KeyDown(WParam);
+  case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+  case CB_SHOWDROPDOWN:
+    if (WParam && !FDropped) DropDown();
+    else if (!WParam && FDropped) CloseUp(false);
+    return 1;
+  case CB_GETDROPPEDSTATE: return FDropped ? 1 : 0;
+  default: break;
+  }
+  bool Handled = true;
+  const LRESULT R = ItemMessage(Msg, WParam, LParam, Handled);
+  return Handled ? R : DefWindowProc(Wnd, Msg, WParam, LParam);
+}
+
+LRESULT TComboBoxWindow::ItemMessage(UINT Msg, WPARAM WParam, LPARAM LParam, bool& Handled) {
+  if (Msg == CB_SETCURSEL) {
+    const LRESULT R = ListMessage(LB_SETCURSEL, WParam);
+    Redraw();
+    return R;
+  }
+  if (Msg == CB_SELECTSTRING) {
+    const LRESULT R = ListMessage(LB_SELECTSTRING, WParam, LParam);
+    Redraw();
+    return R;
+  }
+  const UINT ListMsg = ListMessageFor(Msg);
+  if (!ListMsg) {
+    Handled = false;
+    return 0;
+  }
+  const LRESULT R = ListMessage(ListMsg, WParam, LParam);
+  if (Msg == CB_ADDSTRING || Msg == CB_INSERTSTRING || Msg == CB_DELETESTRING || Msg == CB_RESETCONTENT) Redraw();
+  // An empty list answers LB_GETCURSEL with LB_ERR, which is CB_ERR too.
+  return R;
+}
+
+void TComboBoxWindow::Redraw() { InvalidateRect(Handle(), nullptr, true); }
+
+} // namespace platform
