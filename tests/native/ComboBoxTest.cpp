@@ -10,7 +10,8 @@ namespace {
 class ComboBoxTest : public TNativeTest {
 protected:
   HWND Combo() {
-    HWND C = Control("COMBOBOX", CBS_DROPDOWNLIST, Bounds(10, 10, 120, 21));
+    // WS_VSCROLL, as class libraries pass it, is for the list.
+    HWND C = Control("COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, Bounds(10, 10, 120, 21));
     for (const char* S : {"red", "green", "blue"}) SendText(C, CB_ADDSTRING, 0, S);
     SetFocus(C);
     Pump();
@@ -79,6 +80,7 @@ TEST_F(ComboBoxTest, ClickDropsHoverAndReleaseChoose) {
   GetWindowRect(C, ComboRect);
   EXPECT_EQ(ListRect.Top, ComboRect.Bottom) << "the list hangs below the field";
   EXPECT_EQ(GetFocus(), C) << "the focus stays with the combo box";
+  EXPECT_FALSE(GetWindowLong(C, GWL_STYLE) & WS_VSCROLL);
   TRect Third;
   Send(List, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&Third));
   TPoint Over{5, Third.Top + 2};
@@ -133,7 +135,7 @@ TEST_F(ComboBoxTest, ClosedKeysStepTheSelectionAndNotify) {
   UpdateWindow(C);
   auto Buttons = Rec.CallsOf(TDrawOp::DrawFrameControl);
   ASSERT_EQ(Buttons.size(), 1u);
-  EXPECT_EQ(Buttons[0].Rect, Rect(104, 0, 120, 21));
+  EXPECT_EQ(Buttons[0].Rect, Rect(102, 2, 118, 19)) << "inside the sunken edge";
 }
 
 TEST_F(ComboBoxTest, DestroyingTheComboBoxTakesItsListAlong) {

@@ -3,6 +3,7 @@
 #include "../controls/ControlTestSupport.h"
 
 #include "platform/controls/stdctrls/ButtonControl.h"
+#include "platform/controls/stdctrls/CustomComboBox.h"
 #include "platform/controls/stdctrls/CustomListBox.h"
 #include "platform/controls/stdctrls/CustomMemo.h"
 #include "platform/controls/stdctrls/RadioButton.h"
@@ -309,6 +310,32 @@ TEST_F(StdCtrlsTest, ColorAndFontColorReachTheNativeDrawing) {
   EXPECT_EQ(GetScreenPixel(InEdit.X, InEdit.Y), ColorToRGB(clAqua));
 }
 
+TEST_F(StdCtrlsTest, ComboBoxChoosesByMouseAndKeepsItsItems) {
+  auto* C = Make<TComboBox>(Rect(10, 10, 130, 31), "Combo");
+  C->SetStyle(csDropDownList);
+  TObject Tag;
+  C->GetItems()->Add("one");
+  C->GetItems()->AddObject("two", &Tag);
+  int Changes = 0, Drops = 0;
+  C->SetOnChange(Counter(Changes));
+  C->SetOnDropDown(Counter(Drops));
+  Click(At(C, 110, 10));
+  EXPECT_TRUE(C->GetDroppedDown());
+  EXPECT_EQ(Drops, 1);
+  Press(VK_DOWN);
+  Press(VK_DOWN);
+  Press(VK_RETURN);
+  EXPECT_EQ(C->GetItemIndex(), 1);
+  EXPECT_EQ(C->GetText(), "two");
+  EXPECT_EQ(Changes, 1) << "one change, made on closing";
+  C->SetSorted(true);
+  Pump();
+  EXPECT_EQ(C->GetItems()->Count(), 2);
+  EXPECT_EQ(C->GetItems()->Objects(C->GetItems()->IndexOf("two")), &Tag);
+  EXPECT_EQ(C->GetText(), "two");
+  EXPECT_THROW(C->GetItems()->Delete(5), EStringListError);
+}
+
 TEST_F(StdCtrlsTest, FormPicture) {
   Form->SetColor(clBtnFace);
   auto* L = Make<TListBox>(Rect(10, 10, 130, 120), "List");
@@ -323,6 +350,9 @@ TEST_F(StdCtrlsTest, FormPicture) {
   C->SetChecked(true);
   auto* E = Make<TEdit>(Rect(150, 75, 390, 96), "Edit");
   E->SetText("An edit");
+  auto* Combo = Make<TComboBox>(Rect(150, 100, 300, 121), "Combo");
+  Combo->GetItems()->Add("A combo box");
+  Combo->SetItemIndex(0);
   auto* M = Make<TMemo>(Rect(10, 130, 390, 290), "Memo");
   M->SetScrollBars(ssVertical);
   M->GetLines()->Add("A memo with a few lines of text that wrap at the width of the control.");

@@ -27,9 +27,16 @@ constexpr int DroppedItems = 8;
 } // namespace
 
 TRect TComboBoxWindow::ButtonRect() const {
+  TRect R = Inside();
+  R.Left = std::max(R.Left, R.Right - GetSystemMetrics(SM_CXVSCROLL));
+  return R;
+}
+
+TRect TComboBoxWindow::Inside() const {
   TRect R;
   GetClientRect(Handle(), R);
-  R.Left = std::max(R.Left, R.Right - GetSystemMetrics(SM_CXVSCROLL));
+  // Inside the sunken edge the box draws around itself.
+  InflateRect(R, -2, -2);
   return R;
 }
 
@@ -145,8 +152,9 @@ void TComboBoxWindow::Paint() {
   if (DC) {
     TRect Client;
     GetClientRect(Handle(), Client);
+    DrawEdge(DC, Client, EDGE_SUNKEN, BF_RECT);
     const TRect Button = ButtonRect();
-    TRect Field = Client;
+    TRect Field = Inside();
     Field.Right = Button.Left;
     TColor Back = clWindow, Fore = clWindowText;
     ControlColors(DC, WM_CTLCOLORLISTBOX, Back, Fore);

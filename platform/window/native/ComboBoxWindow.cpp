@@ -6,6 +6,7 @@
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
 #include "platform/window/Window.h"
+#include "platform/window/WindowData.h"
 #include "platform/window/WindowPos.h"
 #include "platform/window/native/ComboBoxConsts.h"
 #include "platform/window/native/ListBoxConsts.h"
@@ -48,6 +49,11 @@ void TComboBoxWindow::Register() { RegisterNativeClass("COMBOBOX", &ComboBoxProc
 
 void TComboBoxWindow::Created() {
   if (FList) return;
+  // A scroll bar asked for belongs to the list, not to the field.
+  if (Style() & WS_VSCROLL) {
+    SetWindowLong(Handle(), GWL_STYLE, static_cast<LONG>(Style() & ~WS_VSCROLL));
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  }
   const DWORD Sort = (Style() & CBS_SORT) ? LBS_SORT : 0;
   // On the desktop and above everything, so the list may hang out of the
   // form; WS_CHILD keeps it from ever being activated.

@@ -45,6 +45,7 @@ private:
 
   // ComboBoxDropDown.cpp.
   TRect ButtonRect() const;
+  TRect Inside() const;
   void DropDown();
   void CloseUp(bool Accept);
   void SelectByUser(int Index);
