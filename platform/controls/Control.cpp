@@ -19,6 +19,17 @@ TControl* Live(const std::weak_ptr<TControl*>& Token) {
   return P ? *P : nullptr;
 }
 
+// A native window may take the capture for a part of its own while it
+// handles a press (a combo box for its drop-down list); taking it back
+// would close that part at once.
+bool CaptureIsOurs(TControl* Control) {
+  HWND Held = GetCapture();
+  if (!Held) return true;
+  TWinControl* Windowed = dynamic_cast<TWinControl*>(Control);
+  if (!Windowed) Windowed = Control->GetParent();
+  return Windowed && Windowed->HandleAllocated() && Windowed->Handle() == Held;
+}
+
 } // namespace
 
 TControl* GetCaptureControl() {
@@ -122,7 +133,7 @@ void TControl::HandleMouseDown(TMessage& M, TMouseButton Button, TShiftState Ext
   if (Alive.expired()) return;
   DefaultHandler(M);
   if (Alive.expired()) return;
-  if (Button == mbLeft && FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(true);
+  if (Button == mbLeft && FControlStyle.Contains(csCaptureMouse) && CaptureIsOurs(this)) SetMouseCapture(true);
   if (Button == mbLeft && FControlStyle.Contains(csClickEvents)) {
     if (Extra.Contains(ssDouble)) {
       DblClick();

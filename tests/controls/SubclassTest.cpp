@@ -54,6 +54,47 @@ TEST_F(TControlTest, ANativeButtonUnderAControlReportsItsClicksReflected) {
   EXPECT_EQ(B->Notices.size(), 3u) << "the new window is subclassed too";
 }
 
+// A native class that gives the capture to a pop-up of its own on a
+// press, as a combo box does for its drop-down list.
+HWND GPopup = nullptr;
+
+LRESULT GrabbingProc(HWND Wnd, UINT Msg, WPARAM W, LPARAM L) {
+  if (Msg == WM_LBUTTONDOWN) SetCapture(GPopup);
+  return DefWindowProc(Wnd, Msg, W, L);
+}
+
+class TGrabbing : public TWinControl {
+public:
+  using TWinControl::TWinControl;
+
+protected:
+  void CreateParams(TCreateParams& Params) override {
+    TWinControl::CreateParams(Params);
+    CreateSubClass(Params, "GrabbingClass");
+  }
+};
+
+TEST_F(TControlTest, ACaptureTheNativeWindowGaveAwayIsLeftWhereItWent) {
+  WNDCLASS Class;
+  Class.lpfnWndProc = &GrabbingProc;
+  Class.lpszClassName = "GrabbingClass";
+  ASSERT_TRUE(RegisterClass(Class));
+  MakeForm();
+  GPopup = CreateWindowEx(WS_EX_TOPMOST, "GrabbingClass", "", WS_POPUP, 0, 0, 10, 10, nullptr);
+  auto* G = new TGrabbing(Form);
+  G->SetBounds(10, 10, 50, 20);
+  G->SetParent(Form);
+  Pump();
+  const TPoint P = At(G, 5, 5);
+  InputMouseButton(VK_LBUTTON, true, P.X, P.Y);
+  Pump();
+  EXPECT_EQ(GetCapture(), GPopup);
+  EXPECT_FALSE(G->GetMouseCapture());
+  ReleaseCapture();
+  DestroyWindow(GPopup);
+  GPopup = nullptr;
+}
+
 TEST_F(TControlTest, SubclassingAnUnknownClassIsAnError) {
   MakeForm();
   auto* B = new TNativeButton(Form);
