@@ -26,15 +26,6 @@ void TButtonControl::CreateParams(TCreateParams& Params) {
   Params.Style |= ButtonStyle();
 }
 
-void TButtonControl::SendFont() {
-  SendMessage(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(&GetFont()->LogFont()), 0);
-}
-
-void TButtonControl::CreateWnd() {
-  TWinControl::CreateWnd();
-  SendFont();
-}
-
 void TButtonControl::Dispatch(TMessage& M) {
   if (M.Msg == CN_COMMAND) {
     if (HIWORD(M.WParam) == BN_CLICKED) Clicked();
@@ -45,7 +36,6 @@ void TButtonControl::Dispatch(TMessage& M) {
     return;
   }
   TWinControl::Dispatch(M);
-  if (M.Msg == CM_FONTCHANGED && HandleAllocated()) SendFont();
 }
 
 TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 75, 25); }

@@ -19,14 +19,11 @@ public:
 
 protected:
   void CreateParams(TCreateParams& Params) override;
-  void CreateWnd() override;
   // The native kind and bits (BS_*) the descendant wants.
   virtual DWORD ButtonStyle() const = 0;
   virtual void Clicked() { Click(); }
 
 private:
-  void SendFont();
-
   TLogBrush FColorBrush;
 };
 

@@ -38,7 +38,6 @@ void TCustomComboBox::CreateParams(TCreateParams& Params) {
 void TCustomComboBox::CreateWnd() {
   TWinControl::CreateWnd();
   HWND Wnd = Handle();
-  SendMessage(Wnd, WM_SETFONT, reinterpret_cast<WPARAM>(&GetFont()->LogFont()), 0);
   if (!FSaved) return;
   std::unique_ptr<TSaved> Saved = std::move(FSaved);
   for (std::size_t I = 0; I < Saved->Strings.size(); ++I) {

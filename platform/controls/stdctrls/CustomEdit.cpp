@@ -29,13 +29,8 @@ void TCustomEdit::CreateParams(TCreateParams& Params) {
   else Params.Style |= WS_BORDER;
 }
 
-void TCustomEdit::SendFont() {
-  SendMessage(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(&GetFont()->LogFont()), 0);
-}
-
 void TCustomEdit::CreateWnd() {
   TWinControl::CreateWnd();
-  SendFont();
   SendMessage(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(FMaxLength), 0);
   SendMessage(Handle(), EM_SETMODIFY, FSavedModified ? 1 : 0, 0);
 }
@@ -119,7 +114,6 @@ void TCustomEdit::Dispatch(TMessage& M) {
     return;
   }
   TWinControl::Dispatch(M);
-  if (M.Msg == CM_FONTCHANGED && HandleAllocated()) SendFont();
 }
 
 void TCustomEdit::Change() {

@@ -52,8 +52,6 @@ protected:
   virtual void Change();
 
 private:
-  void SendFont();
-
   bool FReadOnly = false;
   int FMaxLength = 0;
   bool FHideSelection = true;

@@ -41,15 +41,8 @@ void TCustomListBox::CreateParams(TCreateParams& Params) {
   else Params.Style |= WS_BORDER;
 }
 
-void TCustomListBox::SendFont() {
-  // The window reads the font record for as long as it lives; the
-  // control's font object outlives its window.
-  SendMessage(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(&GetFont()->LogFont()), 0);
-}
-
 void TCustomListBox::CreateWnd() {
   TWinControl::CreateWnd();
-  SendFont();
   HWND Wnd = Handle();
   if (FStyle != lbStandard && FStyle != lbOwnerDrawVariable)
     SendMessage(Wnd, LB_SETITEMHEIGHT, 0, FItemHeight);
@@ -147,10 +140,6 @@ void TCustomListBox::Dispatch(TMessage& M) {
   case CN_DRAWITEM: CNDrawItem(M); return;
   case CN_MEASUREITEM: CNMeasureItem(M); return;
   case CN_CTLCOLORLISTBOX: M.Result = AnswerControlColors(*this, FColorBrush, M.WParam); return;
-  case CM_FONTCHANGED:
-    TWinControl::Dispatch(M);
-    if (HandleAllocated()) SendFont();
-    return;
   default: TWinControl::Dispatch(M);
   }
 }

@@ -74,7 +74,6 @@ private:
   void CNCommand(TMessage& M);
   void CNDrawItem(TMessage& M);
   void CNMeasureItem(TMessage& M);
-  void SendFont();
 
   std::unique_ptr<TListBoxStrings> FItems;
   std::unique_ptr<TCanvas> FCanvas;
