@@ -1,0 +1,106 @@
+// TUniList: where an item's check cell lies, what lies under a point, what
+// a toggle does by style and options, and the mouse and key commands.
+#include "unilist/UniList.h"
+
+#include "package/Uni.h"
+#include "platform/window/Painting.h"
+
+namespace UniList {
+
+using namespace platform;
+
+void TUniList::CheckRect(int Index, TRect& Rect) {
+  Rect = ItemRect(Index);
+  if (FListStyle == lsStandard) Rect.Right = Rect.Left;
+  else if (IsButtonLike()) return;
+  else if (FListOptions.Contains(loRightButton)) Rect.Left = Rect.Right - Uni::ButtonWidth;
+  else Rect.Right = Rect.Left + Uni::ButtonWidth;
+}
+
+void TUniList::InvalidateCheck(int Index) {
+  if (Index < 0 || Index >= Count() || !HandleAllocated()) return;
+  TRect R;
+  CheckRect(Index, R);
+  InvalidateRect(Handle(), &R, !GetControlStyle().Contains(csOpaque));
+}
+
+TUniHitTest TUniList::HitTest(int X, int Y, int& Index) {
+  Index = ItemAtPos({X, Y}, true);
+  if (Index < 0) return uhtNoItem;
+  TRect Cell;
+  CheckRect(Index, Cell);
+  return PtInRect(Cell, {X, Y}) ? uhtCheckBox : uhtText;
+}
+
+void TUniList::ToggleCheck(int Index) {
+  const TItemInfo Info = GetItemInfo(Index);
+  if (Info.States.Contains(isHidden) || Info.States.Contains(isDisabled)) {
+    InvalidateCheck(Index);
+    return;
+  }
+  if (FListOptions.Contains(loAutoCheck)) {
+    if (FListStyle == lsPushButton) {
+      InvalidateCheck(Index);
+    } else {
+      const int Modulus = FListStyle == ls3State ? 3 : 2;
+      SetCheckState(Index, static_cast<TCheckBoxState>((Info.CheckState + 1) % Modulus));
+    }
+  }
+  if (FOnClickCheck) FOnClickCheck(this, Index);
+}
+
+void TUniList::CheckAll(TCheckBoxState State) {
+  for (int I = 0; I < Count(); ++I) {
+    TItemInfo Info = FItemInfos[static_cast<std::size_t>(I)];
+    Info.CheckState = State;
+    SetItemInfo(I, Info);
+  }
+}
+
+// ---- input -----------------------------------------------------------------
+
+void TUniList::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TListBox::MouseDown(Button, Shift, X, Y);
+  int Index = -1;
+  // Repainted now so the cell shows pressed while the button is held.
+  if (HitTest(X, Y, Index) != uhtNoItem) InvalidateCheck(Index);
+}
+
+void TUniList::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TListBox::MouseUp(Button, Shift, X, Y);
+  if (Button == mbRight) {
+    const int Index = ItemAtPos({X, Y}, true);
+    if (Index >= 0) SetItemIndex(Index);
+    SetFocus();
+    return;
+  }
+  int Index = -1;
+  if (HitTest(X, Y, Index) != uhtNoItem) ToggleCheck(Index);
+}
+
+void TUniList::KeyPress(char& Key) {
+  TListBox::KeyPress(Key);
+  const int Current = GetItemIndex();
+  switch (Key) {
+  case ' ':
+    if (Current >= 0) ToggleCheck(Current);
+    break;
+  case '+':
+    if (Current >= 0) Expand(Current);
+    break;
+  case '-':
+    if (Current >= 0) Collapse(Current);
+    break;
+  case '*': ExpandAll(); break;
+  case '/': CollapseAll(); break;
+  default: break;
+  }
+}
+
+void TUniList::DblClick() {
+  TListBox::DblClick();
+  const int Current = GetItemIndex();
+  if (Current >= 0) ToggleExpand(Current);
+}
+
+} // namespace UniList

@@ -1,0 +1,202 @@
+// TUniList: the item records, their accessors, the outline operations and
+// the bookkeeping that keeps one record per native item.
+#include "unilist/UniList.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/SysConst.h"
+#include "platform/window/Messages.h"
+#include "platform/window/native/ListBoxConsts.h"
+
+#include <algorithm>
+
+namespace UniList {
+
+using namespace platform;
+
+namespace {
+
+[[noreturn]] void RaiseListIndexError(int Index) {
+  throw EListError(Format(SListIndexError.Load(), {Index}));
+}
+
+// Closes an update of the strings also when a hook raises.
+class TUpdateBracket {
+public:
+  explicit TUpdateBracket(TStrings* Strings) : FStrings(Strings) { FStrings->BeginUpdate(); }
+  ~TUpdateBracket() { FStrings->EndUpdate(); }
+  TUpdateBracket(const TUpdateBracket&) = delete;
+  TUpdateBracket& operator=(const TUpdateBracket&) = delete;
+
+private:
+  TStrings* FStrings;
+};
+
+bool IsCollapsedExpandable(TUniItemStates S) {
+  return (S & TUniItemStates{isExpanded, isCanExpand}) == TUniItemStates{isCanExpand};
+}
+
+bool IsCollapsible(TUniItemStates S) { return S.Contains(isExpanded) && S.Contains(isCanCollapse); }
+
+} // namespace
+
+// ---- records ---------------------------------------------------------------
+
+TItemInfo& TUniList::Record(int Index) {
+  if (Index < 0 || Index >= Count()) RaiseListIndexError(Index);
+  return FItemInfos[static_cast<std::size_t>(Index)];
+}
+
+const TItemInfo& TUniList::Record(int Index) const {
+  if (Index < 0 || Index >= Count()) RaiseListIndexError(Index);
+  return FItemInfos[static_cast<std::size_t>(Index)];
+}
+
+TItemInfo TUniList::GetItemInfo(int Index) const { return Record(Index); }
+
+void TUniList::SetItemInfo(int Index, TItemInfo Value) {
+  TItemInfo& Stored = Record(Index);
+  if (Stored == Value) return;
+  Stored = Value;
+  InvalidateCheck(Index);
+}
+
+void TUniList::SetItemState(int Index, TUniItemStates Value) {
+  TItemInfo Info = Record(Index);
+  Info.States = Value;
+  SetItemInfo(Index, Info);
+}
+
+void TUniList::SetCheckState(int Index, TCheckBoxState Value) {
+  TItemInfo Info = Record(Index);
+  if (FListStyle == lsRadioButton) CheckAll(cbUnchecked);
+  Info = Record(Index);
+  Info.CheckState = Value;
+  SetItemInfo(Index, Info);
+}
+
+void TUniList::SetStateFlag(int Index, TUniItemState Flag, bool Value) {
+  TItemInfo Info = Record(Index);
+  if (Value) Info.States.Include(Flag);
+  else Info.States.Exclude(Flag);
+  SetItemInfo(Index, Info);
+}
+
+// ---- outline ---------------------------------------------------------------
+
+void TUniList::ExpandItem(int Index, TItemInfo ItemInfo) {
+  if (FOnExpand) FOnExpand(this, Index, ItemInfo);
+}
+
+void TUniList::CollapseItem(int Index, TItemInfo ItemInfo) {
+  if (FOnCollapse) FOnCollapse(this, Index, ItemInfo);
+}
+
+void TUniList::Expand(int Index) {
+  const TItemInfo First = Record(Index);
+  if (First.States.Contains(isDisabled) || !IsCollapsedExpandable(First.States)) return;
+  const int Before = Count();
+  TItemInfo R = Record(Index);
+  TUpdateBracket Update(GetItems());
+  ExpandItem(Index, R);
+  const int Added = Count() - Before;
+  if (Added <= 0) return;
+  // The record read before the hook wins over any change the hook made.
+  R.States.Include(isExpanded);
+  SetItemInfo(Index, R);
+  const auto ChildLevel = static_cast<std::uint8_t>(R.Level + 1);
+  for (int J = Index + 1; J <= Index + Added; ++J) Record(J).Level = ChildLevel;
+}
+
+void TUniList::Collapse(int Index) {
+  TItemInfo R = Record(Index);
+  if (R.States.Contains(isDisabled) || !IsCollapsible(R.States)) return;
+  TUpdateBracket Update(GetItems());
+  CollapseItem(Index, R);
+  R.States.Exclude(isExpanded);
+  SetItemInfo(Index, R);
+  while (Index + 1 < Count() && Record(Index + 1).Level > R.Level) GetItems()->Delete(Index + 1);
+}
+
+void TUniList::ToggleExpand(int Index) {
+  if (GetExpanded(Index)) Collapse(Index);
+  else Expand(Index);
+}
+
+void TUniList::ExpandAll() {
+  TUpdateBracket Update(GetItems());
+  // Children land below I and are visited later in the same walk.
+  for (int I = 0; I < Count(); ++I) Expand(I);
+}
+
+void TUniList::CollapseAll() {
+  TUpdateBracket Update(GetItems());
+  // Backwards, so descendants collapse (and report) before their ancestors.
+  for (int I = Count() - 1; I >= 0; --I) {
+    if (I >= Count()) continue; // a handler may have shortened the list
+    Collapse(I);
+  }
+}
+
+int TUniList::ParentIndex(int Index) const {
+  const int Level = Record(Index).Level;
+  if (Level == 0) return -1;
+  for (int J = Index; J >= 0; --J)
+    if (FItemInfos[static_cast<std::size_t>(J)].Level == Level - 1) return J;
+  return -1;
+}
+
+// ---- the item messages -----------------------------------------------------
+
+void TUniList::ItemMessage(TMessage& M) {
+  TListBox::WndProc(M);
+  const auto Result = static_cast<std::intptr_t>(M.Result);
+  if (Result == LB_ERR) RaiseListIndexError(static_cast<int>(static_cast<std::intptr_t>(M.WParam)));
+  if (Result == LB_ERRSPACE) throw EListError("Not enough memory for the list's items");
+  switch (M.Msg) {
+  case LB_ADDSTRING:
+  case LB_INSERTSTRING:
+  case LB_ADDFILE: ItemAdded(static_cast<int>(Result)); break;
+  case LB_DELETESTRING: {
+    const auto At = static_cast<std::intptr_t>(M.WParam);
+    if (At >= 0 && At < Count()) FItemInfos.erase(FItemInfos.begin() + At);
+    break;
+  }
+  case LB_RESETCONTENT:
+    if (FRestoreIndex < 0) FItemInfos.clear();
+    break;
+  case LB_SETCOUNT: FItemInfos.resize(static_cast<std::size_t>(M.WParam)); break;
+  case LB_DIR:
+  case WM_SETTEXT: ResetRecordsToNativeCount(); break;
+  default: break;
+  }
+}
+
+void TUniList::ItemAdded(int Position) {
+  const int Size = Count();
+  const int P = std::clamp(Position, 0, FRestoreIndex >= 0 ? std::max(Size - 1, 0) : Size);
+  if (FRestoreIndex < 0 || FRestoreIndex >= Size) {
+    FRestoreIndex = -1;
+    FItemInfos.insert(FItemInfos.begin() + P, TItemInfo{});
+    return;
+  }
+  // Re-adding after a recreation: the next saved record goes where the
+  // native list put its item (a sorted list may place it earlier).
+  const auto Begin = FItemInfos.begin();
+  if (P < FRestoreIndex) std::rotate(Begin + P, Begin + FRestoreIndex, Begin + FRestoreIndex + 1);
+  else if (P > FRestoreIndex) std::rotate(Begin + FRestoreIndex, Begin + FRestoreIndex + 1, Begin + P + 1);
+  if (++FRestoreIndex == Size) FRestoreIndex = -1;
+}
+
+void TUniList::ResetRecordsToNativeCount() {
+  FItemInfos.clear();
+  const auto N = static_cast<std::intptr_t>(Perform(LB_GETCOUNT, 0, 0));
+  FItemInfos.resize(static_cast<std::size_t>(std::max<std::intptr_t>(N, 0)));
+}
+
+void TUniList::DestroyWnd() {
+  FRestoreIndex = Count() > 0 ? 0 : -1;
+  TListBox::DestroyWnd();
+}
+
+} // namespace UniList

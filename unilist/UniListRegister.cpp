@@ -1,0 +1,17 @@
+// Unit UniList's registration: form files find TUniList by name, and the
+// palette page "Zelmar" shows it.
+#include "unilist/UniList.h"
+
+#include "platform/core/ClassRegistry.h"
+
+namespace UniList {
+
+std::vector<const platform::TClassInfo*> PaletteClasses() { return {&TUniList::ClassInfo()}; }
+
+void Register() {
+  // The palette itself comes with the design layer; until then the page's
+  // classes are registered for streaming and PaletteClasses names them.
+  for (const platform::TClassInfo* Class : PaletteClasses()) platform::RegisterClass(*Class);
+}
+
+} // namespace UniList
