@@ -339,8 +339,8 @@ TEST_F(ListBoxTest, DirListsMatchingNamesOfOneDirectory) {
   fs::create_directories(Dir / "sub");
   for (const char* Name : {"b.txt", "a.txt", "c.dat"}) std::ofstream(Dir / Name) << "x";
   HWND L = List(LBS_SORT);
-  const std::string Spec = (Dir / "*.txt").string();
-  EXPECT_EQ(SendText(L, LB_DIR, DDL_READWRITE, Spec.c_str()), 1);
+  const std::string PathPattern = (Dir / "*.txt").string();
+  EXPECT_EQ(SendText(L, LB_DIR, DDL_READWRITE, PathPattern.c_str()), 1);
   EXPECT_EQ(Text(L, 0), "a.txt");
   EXPECT_EQ(Text(L, 1), "b.txt");
   Send(L, LB_RESETCONTENT);

@@ -43,11 +43,11 @@ bool MatchWildcard(const std::string& Pattern, const std::string& Name) {
   return Match(Pattern, Name);
 }
 
-std::optional<std::vector<std::string>> ListDirectory(const std::string& Spec, UINT Attributes) {
+std::optional<std::vector<std::string>> ListDirectory(const std::string& PathPattern, UINT Attributes) {
   namespace fs = std::filesystem;
-  const std::size_t Slash = Spec.find_last_of('/');
-  const fs::path Dir = Slash == std::string::npos ? fs::path(".") : fs::path(Spec.substr(0, Slash + 1));
-  const std::string Pattern = Slash == std::string::npos ? Spec : Spec.substr(Slash + 1);
+  const std::size_t Slash = PathPattern.find_last_of('/');
+  const fs::path Dir = Slash == std::string::npos ? fs::path(".") : fs::path(PathPattern.substr(0, Slash + 1));
+  const std::string Pattern = Slash == std::string::npos ? PathPattern : PathPattern.substr(Slash + 1);
   std::error_code Error;
   fs::directory_iterator It(Dir, Error);
   if (Error) return std::nullopt;

@@ -12,11 +12,11 @@
 
 namespace platform {
 
-// Spec: "dir/pattern", or a pattern alone for the current directory.
+// PathPattern: "dir/pattern", or a pattern alone for the current directory.
 // Attributes: DDL_* bits; directories appear as "[name]" with
 // DDL_DIRECTORY, files unless DDL_EXCLUSIVE. Hidden entries (a leading
 // dot) only with DDL_HIDDEN. nullopt when the directory cannot be read.
-std::optional<std::vector<std::string>> ListDirectory(const std::string& Spec, UINT Attributes);
+std::optional<std::vector<std::string>> ListDirectory(const std::string& PathPattern, UINT Attributes);
 
 bool MatchWildcard(const std::string& Pattern, const std::string& Name);
 

@@ -214,9 +214,9 @@ LRESULT TListBoxWindow::SetCount(WPARAM Count) {
   return LB_OKAY;
 }
 
-LRESULT TListBoxWindow::Dir(WPARAM Attributes, LPARAM Spec) {
+LRESULT TListBoxWindow::Dir(WPARAM Attributes, LPARAM PathPattern) {
   if (!HasStrings()) return LB_ERR;
-  auto Names = ListDirectory(AsText(Spec), static_cast<UINT>(Attributes));
+  auto Names = ListDirectory(AsText(PathPattern), static_cast<UINT>(Attributes));
   if (!Names) return LB_ERR;
   LRESULT Last = LB_ERR;
   const bool Sorted = Style() & LBS_SORT;

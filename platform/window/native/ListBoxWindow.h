@@ -38,7 +38,7 @@ private:
   LRESULT DeleteString(WPARAM Index);
   LRESULT ResetContent();
   LRESULT SetCount(WPARAM Count);
-  LRESULT Dir(WPARAM Attributes, LPARAM Spec);
+  LRESULT Dir(WPARAM Attributes, LPARAM PathPattern);
   LRESULT GetText(WPARAM Index, LPARAM Buffer) const;
   LRESULT GetTextLen(WPARAM Index) const;
   LRESULT Find(WPARAM Start, LPARAM What, bool Exact) const;
