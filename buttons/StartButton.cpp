@@ -1,0 +1,44 @@
+#include "buttons/StartButton.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/window/native/ButtonConsts.h"
+
+namespace StartButton {
+
+using namespace platform;
+
+const TClassInfo& TStartButton::ClassInfo() {
+  return ClassInfoOf<TStartButton, UniButton::TUniButton>("TStartButton");
+}
+
+void TStartButton::WndProc(TMessage& Message) {
+  // The native window sees every message first.
+  TUniButton::WndProc(Message);
+  switch (Message.Msg) {
+  case BM_GETCHECK: Message.Result = FCaptionState; break;
+  case BM_SETCHECK: CheckStateSent(Message); break;
+  case BM_CLICK: Toggle(); break;
+  default: break;
+  }
+}
+
+void TStartButton::CheckStateSent(TMessage& Message) {
+  const auto State = static_cast<TCheckBoxState>(LOBYTE(Message.WParam));
+  if (State == FCaptionState) return;
+  FCaptionState = State;
+  // While a form file is read, the stored captions are already where they
+  // were when the button was saved, whichever order the properties come
+  // in; swapping them here would scramble them.
+  if (ComponentState().Contains(csReading)) return;
+  std::string Shown = GetCaption();
+  SetCaption(FCaption2);
+  FCaption2 = std::move(Shown);
+}
+
+std::vector<const TClassInfo*> PaletteClasses() { return {&TStartButton::ClassInfo()}; }
+
+void Register() {
+  for (const TClassInfo* Class : PaletteClasses()) RegisterClass(*Class);
+}
+
+} // namespace StartButton
