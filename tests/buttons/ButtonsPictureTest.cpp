@@ -7,6 +7,7 @@
 #include "platform/graphics/Canvas.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace zelmar_test {
@@ -19,13 +20,13 @@ class ButtonsPictureTest : public ButtonsTest {
 protected:
   // The box around the text-coloured pixels inside the button's frame,
   // in the button's client coordinates.
-  static TRect InkBox(TControl* B) {
+  static TRect InkBox(TWinControl* B) {
     const TColor Ink = ColorToRGB(clBtnText);
-    TRect Box{B->GetWidth(), B->GetHeight(), 0, 0};
-    for (int Y = 3; Y < B->GetHeight() - 3; ++Y)
-      for (int X = 3; X < B->GetWidth() - 3; ++X) {
-        const TPoint P = B->ClientToScreen({X, Y});
-        if (GetScreenPixel(P.X, P.Y) != Ink) continue;
+    const std::unique_ptr<TBitmapImage> Pixels = CaptureWindow(B->Handle());
+    TRect Box{Pixels->Width(), Pixels->Height(), 0, 0};
+    for (int Y = 3; Y < Pixels->Height() - 3; ++Y)
+      for (int X = 3; X < Pixels->Width() - 3; ++X) {
+        if (Pixels->GetPixel(X, Y) != Ink) continue;
         Box.Left = std::min(Box.Left, X);
         Box.Top = std::min(Box.Top, Y);
         Box.Right = std::max(Box.Right, X + 1);
