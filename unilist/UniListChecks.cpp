@@ -19,6 +19,12 @@ void TUniList::CheckRect(int Index, TRect& Rect) {
 
 void TUniList::InvalidateCheck(int Index) {
   if (Index < 0 || Index >= Count() || !HandleAllocated()) return;
+  // An item's rectangle costs a walk from the top item, and a cell out of
+  // sight needs no repaint: every item is at least a pixel high, so none
+  // past the top item by more than the client height shows. This keeps
+  // CheckAll and outline changes linear in long lists.
+  const int Top = GetTopIndex();
+  if (Index < Top || Index > Top + ClientHeight()) return;
   TRect R;
   CheckRect(Index, R);
   InvalidateRect(Handle(), &R, !GetControlStyle().Contains(csOpaque));
