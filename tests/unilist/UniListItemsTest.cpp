@@ -92,8 +92,8 @@ TEST_F(UniListTest, DirectoryListingAndWindowTextLeaveEveryRecordZero) {
   for (const char* Name : {"one.txt", "two.txt"}) std::ofstream(Dir / Name) << "x";
   auto* L = MakeList({"a"});
   TagRecords(L);
-  const std::string Spec = (Dir / "*.txt").string();
-  L->Perform(LB_DIR, 0, reinterpret_cast<LPARAM>(Spec.c_str()));
+  const std::string PathPattern = (Dir / "*.txt").string();
+  L->Perform(LB_DIR, 0, reinterpret_cast<LPARAM>(PathPattern.c_str()));
   EXPECT_EQ(L->GetItems()->Count(), 3);
   EXPECT_EQ(Spares(L), (std::vector<int>{0, 0, 0}));
   TagRecords(L);
