@@ -159,7 +159,7 @@ void TUniList::ItemMessage(TMessage& M) {
   case LB_ADDFILE: ItemAdded(static_cast<int>(Result)); break;
   case LB_DELETESTRING: {
     const auto At = static_cast<std::intptr_t>(M.WParam);
-    if (At >= 0 && At < Count()) FItemInfos.erase(FItemInfos.begin() + At);
+    if (At >= 0 && At < Count()) FItemInfos.Erase(static_cast<std::size_t>(At));
     break;
   }
   case LB_RESETCONTENT:
@@ -177,12 +177,12 @@ void TUniList::ItemAdded(int Position) {
   const int P = std::clamp(Position, 0, FRestoreIndex >= 0 ? std::max(Size - 1, 0) : Size);
   if (FRestoreIndex < 0 || FRestoreIndex >= Size) {
     FRestoreIndex = -1;
-    FItemInfos.insert(FItemInfos.begin() + P, TItemInfo{});
+    FItemInfos.Insert(static_cast<std::size_t>(P), TItemInfo{});
     return;
   }
   // Re-adding after a recreation: the next saved record goes where the
   // native list put its item (a sorted list may place it earlier).
-  const auto Begin = FItemInfos.begin();
+  const auto Begin = FItemInfos.Compact().begin();
   if (P < FRestoreIndex) std::rotate(Begin + P, Begin + FRestoreIndex, Begin + FRestoreIndex + 1);
   else if (P > FRestoreIndex) std::rotate(Begin + FRestoreIndex, Begin + FRestoreIndex + 1, Begin + P + 1);
   if (++FRestoreIndex == Size) FRestoreIndex = -1;

@@ -26,19 +26,20 @@ int TListBoxModel::CompareText(std::string_view A, std::string_view B) {
 }
 
 int TListBoxModel::Add(TItem Item, bool Sorted) {
-  auto At = FItems.end();
+  std::vector<TItem>& Items = FItems.Compact();
+  auto At = Items.end();
   if (Sorted)
-    At = std::upper_bound(FItems.begin(), FItems.end(), Item,
+    At = std::upper_bound(Items.begin(), Items.end(), Item,
                           [](const TItem& A, const TItem& B) { return CompareText(A.Text, B.Text) < 0; });
-  const auto Index = At - FItems.begin();
-  FItems.insert(At, std::move(Item));
+  const auto Index = At - Items.begin();
+  Items.insert(At, std::move(Item));
   return static_cast<int>(Index);
 }
 
 int TListBoxModel::Insert(int Index, TItem Item) {
   if (Index == -1) Index = Count();
   if (Index < 0 || Index > Count()) return -1;
-  FItems.insert(FItems.begin() + Index, std::move(Item));
+  FItems.Insert(static_cast<std::size_t>(Index), std::move(Item));
   return Index;
 }
 

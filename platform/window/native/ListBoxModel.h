@@ -4,6 +4,7 @@
 // state: no window, no drawing.
 
 #include "platform/window/WinTypes.h"
+#include "platform/window/native/ListBoxGapVector.h"
 
 #include <string>
 #include <string_view>
@@ -29,7 +30,7 @@ public:
   int Add(TItem Item, bool Sorted);
   // Index -1 appends; past the end is refused (-1).
   int Insert(int Index, TItem Item);
-  void Delete(int Index) { FItems.erase(FItems.begin() + Index); }
+  void Delete(int Index) { FItems.Erase(static_cast<std::size_t>(Index)); }
   void Clear() { FItems.clear(); }
   // New items are empty, surplus ones dropped from the end.
   void Resize(int Count, int Height) { FItems.resize(static_cast<std::size_t>(Count), TItem{{}, 0, Height}); }
@@ -48,7 +49,7 @@ private:
   template <class Match>
   int FindFrom(int Start, Match M) const;
 
-  std::vector<TItem> FItems;
+  TListBoxGapVector<TItem> FItems;
 };
 
 } // namespace platform
