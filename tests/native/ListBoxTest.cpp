@@ -163,6 +163,32 @@ TEST_F(ListBoxTest, VariableOwnerDrawMeasuresEachItemAsItIsAdded) {
   EXPECT_EQ(Send(L, LB_GETITEMHEIGHT, 2), LB_ERR);
 }
 
+// Equal heights are placed by arithmetic, a variable list by walking its
+// heights; both must agree about items above, at and below the top.
+TEST_F(ListBoxTest, ItemRectsAroundAScrolledTopMatchInFixedAndVariableLists) {
+  MeasureHeight = 12;
+  HWND Fixed = List(LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL);
+  HWND Variable = List(LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL);
+  Send(Fixed, LB_SETITEMHEIGHT, 0, 12);
+  for (int I = 0; I < 60; ++I) {
+    SendText(Fixed, LB_ADDSTRING, 0, "item");
+    SendText(Variable, LB_ADDSTRING, 0, "item");
+  }
+  Send(Fixed, LB_SETTOPINDEX, 20);
+  Send(Variable, LB_SETTOPINDEX, 20);
+  ASSERT_EQ(Send(Fixed, LB_GETTOPINDEX), 20);
+  ASSERT_EQ(Send(Variable, LB_GETTOPINDEX), 20);
+  for (int I : {0, 19, 20, 21, 59}) {
+    TRect F, V;
+    ASSERT_EQ(Send(Fixed, LB_GETITEMRECT, static_cast<WPARAM>(I), reinterpret_cast<LPARAM>(&F)), 1);
+    ASSERT_EQ(Send(Variable, LB_GETITEMRECT, static_cast<WPARAM>(I), reinterpret_cast<LPARAM>(&V)), 1);
+    EXPECT_EQ(F.Top, (I - 20) * 12) << "item " << I;
+    EXPECT_EQ(F.Bottom, F.Top + 12) << "item " << I;
+    EXPECT_EQ(V.Top, F.Top) << "item " << I;
+    EXPECT_EQ(V.Bottom, F.Bottom) << "item " << I;
+  }
+}
+
 TEST_F(ListBoxTest, EmptyOwnerDrawListDrawsItsFocusAsItemMinusOne) {
   HWND L = List(LBS_OWNERDRAWFIXED | LBS_HASSTRINGS);
   Pump();

@@ -13,6 +13,7 @@
 #include "platform/window/native/OwnerDraw.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace platform {
 
@@ -29,6 +30,13 @@ int TListBoxWindow::ClientHeight() const {
 TRect TListBoxWindow::ItemRect(int Index) const {
   TRect Client;
   GetClientRect(Handle(), Client);
+  if (!Variable()) {
+    // Equal heights: plain arithmetic, wide enough for any list, clamped
+    // to what a rectangle holds.
+    const long long Top = static_cast<long long>(Index - FTop) * FItemHeight;
+    const int Y = static_cast<int>(std::clamp<long long>(Top, INT_MIN / 2, INT_MAX / 2));
+    return Rect(0, Y, Client.Right, Y + FItemHeight);
+  }
   int Y = 0;
   // Items above the top lie above the client area.
   for (int I = FTop; I < Index; ++I) Y += HeightOf(I);
