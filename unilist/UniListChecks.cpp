@@ -56,10 +56,19 @@ void TUniList::ToggleCheck(int Index) {
 }
 
 void TUniList::CheckAll(TCheckBoxState State) {
+  // Nothing runs between the items, so the part in sight is found once
+  // rather than asked of the window per item.
+  int First = 0;
+  int Last = -1;
+  if (HandleAllocated()) {
+    First = GetTopIndex();
+    Last = First + ClientHeight();
+  }
   for (int I = 0; I < Count(); ++I) {
-    TItemInfo Info = FItemInfos[static_cast<std::size_t>(I)];
+    TItemInfo& Info = FItemInfos[static_cast<std::size_t>(I)];
+    if (Info.CheckState == State) continue;
     Info.CheckState = State;
-    SetItemInfo(I, Info);
+    if (I >= First && I <= Last) InvalidateCheck(I);
   }
 }
 

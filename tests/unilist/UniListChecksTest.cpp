@@ -84,6 +84,27 @@ struct THitCase {
   TUniHitTest Want;
 };
 
+// CheckAll repaints the cells in sight that changed, and none when nothing
+// changed.
+TEST_F(UniListChecksTest, CheckAllInvalidatesOnlyChangedCellsInSight) {
+  auto* L = MakeList();
+  L->SetListStyle(lsCheckBox);
+  for (int I = 0; I < 100; ++I) L->GetItems()->Add("item");
+  L->SetTopIndex(50);
+  Pump();
+  ValidateRect(L->Handle(), nullptr);
+  L->CheckAll(cbChecked);
+  for (int I : {0, 50, 99}) EXPECT_TRUE(L->GetChecked(I)) << I;
+  TRect Cell, Dirty;
+  L->CheckRect(50, Cell);
+  ASSERT_TRUE(GetUpdateRect(L->Handle(), &Dirty, false));
+  EXPECT_TRUE(PtInRect(Dirty, TPoint{Cell.Left + 1, Cell.Top + 1})) << "the top item's cell";
+  EXPECT_GE(Dirty.Top, 0) << "nothing above the top item";
+  ValidateRect(L->Handle(), nullptr);
+  L->CheckAll(cbChecked);
+  EXPECT_FALSE(GetUpdateRect(L->Handle(), &Dirty, false)) << "no cell changed";
+}
+
 TEST_F(UniListChecksTest, HitTestFindsTheCellByLayout) {
   const THitCase Cases[] = {
       {"left cell, first pixel", lsCheckBox, {}, 0, uhtCheckBox},
