@@ -1,34 +1,24 @@
 #pragma once
-// The strings of a list box, kept by its native window: each string with
-// its object as the item's data. Reading or changing them makes the window
-// when it does not exist yet.
+// The strings of a list box, kept by its native window. A sorted list puts
+// every inserted string in its place, and an update bracket stops the
+// window redrawing until it ends.
 
-#include "platform/core/Strings.h"
+#include "platform/controls/stdctrls/NativeItemStrings.h"
 
 namespace platform {
 
 class TCustomListBox;
 
-class TListBoxStrings : public TStrings {
+class TListBoxStrings : public TNativeItemStrings {
 public:
-  explicit TListBoxStrings(TCustomListBox* ListBox) : FListBox(ListBox) {}
+  explicit TListBoxStrings(TCustomListBox* ListBox);
 
-  void Clear() override;
-  void Delete(int Index) override;
   void Insert(int Index, std::string S) override;
-  int Add(std::string S) override;
-  void PutObject(int Index, TObject* AObject) override;
 
 protected:
-  std::string Get(int Index) const override;
-  int GetCount() const override;
-  TObject* GetObject(int Index) const override;
   void SetUpdateState(bool Updating) override;
 
 private:
-  // A failed native answer (LB_ERR, LB_ERRSPACE) as an exception.
-  static int Check(std::intptr_t Result, int Index);
-
   TCustomListBox* FListBox;
 };
 
