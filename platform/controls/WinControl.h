@@ -38,6 +38,8 @@ public:
   // ---- the window
   HWND Handle();
   bool HandleAllocated() const { return FHandle != nullptr; }
+  // The window if it exists; never makes one.
+  HWND WindowHandle() const { return FHandle; }
   void HandleNeeded() { Handle(); }
   // The window a control without a parent control lives in.
   HWND GetParentWindow() const { return FParentWindow; }
@@ -146,6 +148,9 @@ private:
   static void DetachWindow(HWND Wnd);
   bool IsControlMouseMsg(TMessage& Message);
   bool ReflectToChild(TMessage& Message);
+  // The window of a child control with the control identifier Id, wherever
+  // that window lives.
+  HWND ChildWindowWithId(int Id) const;
   bool HandleKeyDown(TMessage& Message);
   bool HandleKeyUp(TMessage& Message);
   bool HandleChar(TMessage& Message);

@@ -124,6 +124,9 @@ bool TWinControl::ReflectToChild(TMessage& M) {
   case WM_DELETEITEM:
   case WM_COMPAREITEM:
     if (M.WParam && FHandle) Child = GetDlgItem(FHandle, static_cast<int>(M.WParam));
+    // A child control whose window lives on the desktop (a drop-down list)
+    // is still ours to reflect to.
+    if (!Child && M.WParam) Child = ChildWindowWithId(static_cast<int>(M.WParam));
     break;
   default: Child = LParamToHandle(M.LParam); break;
   }
@@ -131,6 +134,12 @@ bool TWinControl::ReflectToChild(TMessage& M) {
   if (!Control || Control == this) return false;
   M.Result = Control->Perform(CN_BASE + M.Msg, M.WParam, M.LParam);
   return true;
+}
+
+HWND TWinControl::ChildWindowWithId(int Id) const {
+  for (TControl* C : FControls)
+    if (auto* W = dynamic_cast<TWinControl*>(C); W && W->FHandle && GetDlgCtrlID(W->FHandle) == Id) return W->FHandle;
+  return nullptr;
 }
 
 void TWinControl::WMNCDestroy(TMessage& M) {

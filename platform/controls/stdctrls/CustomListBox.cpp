@@ -84,8 +84,9 @@ void TCustomListBox::SetTopIndex(int Value) {
   if (GetTopIndex() != Value) SendMessage(Handle(), LB_SETTOPINDEX, AsWParam(Value), 0);
 }
 
-int TCustomListBox::GetItemHeight() {
-  if (HandleAllocated() && FStyle == lbStandard) return static_cast<int>(SendMessage(Handle(), LB_GETITEMHEIGHT, 0, 0));
+int TCustomListBox::GetItemHeight() const {
+  if (HandleAllocated() && FStyle == lbStandard)
+    return static_cast<int>(SendMessage(WindowHandle(), LB_GETITEMHEIGHT, 0, 0));
   return FItemHeight;
 }
 

@@ -40,7 +40,7 @@ public:
   void SetItemIndex(int Value);
   int GetTopIndex();
   void SetTopIndex(int Value);
-  int GetItemHeight();
+  int GetItemHeight() const;
   void SetItemHeight(int Value);
   TListBoxStyle GetStyle() const { return FStyle; }
   void SetStyle(TListBoxStyle Value);

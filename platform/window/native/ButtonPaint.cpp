@@ -152,7 +152,7 @@ void TButtonWindow::DrawGroupBox(HDC DC, const TRect& R) {
 }
 
 void TButtonWindow::DrawOwner(HDC DC, const TRect& R) {
-  HWND Parent = GetParent(Handle());
+  HWND Parent = NotifyWindow();
   if (!Parent) return;
   DRAWITEMSTRUCT D;
   D.CtlType = ODT_BUTTON;

@@ -58,7 +58,9 @@ int TListBoxWindow::ItemAtTracking(TPoint At) {
 }
 
 void TListBoxWindow::MouseDown(TPoint At) {
-  if (GetFocus() != Handle()) SetFocus(Handle());
+  // Asks its own flag, not GetFocus: a drop-down list that has been told it
+  // has the focus leaves the focus with its owner.
+  if (!FFocused) SetFocus(Handle());
   SetCapture(Handle());
   FTracking = true;
   if (FItems.Count() == 0) return;

@@ -118,7 +118,7 @@ void TListBoxWindow::Scroll(WORD Code, int ThumbPos) {
 }
 
 void TListBoxWindow::MeasureItem(int Index) {
-  HWND Parent = GetParent(Handle());
+  HWND Parent = NotifyWindow();
   if (!Parent) return;
   TRect Client;
   GetClientRect(Handle(), Client);
@@ -198,7 +198,7 @@ void TListBoxWindow::DrawStandardItem(HDC DC, int Index, const TRect& R, UINT St
 }
 
 void TListBoxWindow::DrawOwnerItem(HDC DC, int Index, const TRect& R, UINT Action, UINT State) {
-  HWND Parent = GetParent(Handle());
+  HWND Parent = NotifyWindow();
   if (!Parent) return;
   DRAWITEMSTRUCT D;
   D.CtlType = ODT_LISTBOX;

@@ -12,6 +12,13 @@
 
 namespace platform {
 
+TNativeWindow::TNativeWindow(HWND Wnd) : FWnd(Wnd), FCreationParent(GetParent(Wnd)) {}
+
+HWND TNativeWindow::NotifyWindow() const {
+  if (HWND Parent = GetParent(FWnd)) return Parent;
+  return IsWindow(FCreationParent) ? FCreationParent : nullptr;
+}
+
 LRESULT TNativeWindow::Route(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam,
                              TNativeWindow* (*Make)(HWND)) {
   auto* Self = reinterpret_cast<TNativeWindow*>(GetWindowLongPtr(Wnd, 0));
@@ -54,7 +61,7 @@ DWORD TNativeWindow::Style() const { return static_cast<DWORD>(GetWindowLong(FWn
 UINT TNativeWindow::ControlId() const { return static_cast<UINT>(GetDlgCtrlID(FWnd)); }
 
 void TNativeWindow::Notify(WORD Code) const {
-  if (HWND Parent = GetParent(FWnd))
+  if (HWND Parent = NotifyWindow())
     SendMessage(Parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ControlId()), Code), HandleToLParam(FWnd));
 }
 
@@ -72,7 +79,7 @@ int TNativeWindow::LineHeight() const {
 }
 
 void TNativeWindow::ControlColors(HDC DC, UINT Msg, TColor& Back, TColor& Fore) const {
-  HWND Parent = GetParent(FWnd);
+  HWND Parent = NotifyWindow();
   if (!Parent || !DC) return;
   SetTextColor(DC, Fore);
   const LRESULT Answer = SendMessage(Parent, Msg, reinterpret_cast<WPARAM>(DC), HandleToLParam(FWnd));

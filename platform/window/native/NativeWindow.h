@@ -17,7 +17,7 @@ namespace platform {
 
 class TNativeWindow {
 public:
-  explicit TNativeWindow(HWND Wnd) : FWnd(Wnd) {}
+  explicit TNativeWindow(HWND Wnd);
   virtual ~TNativeWindow() = default;
   TNativeWindow(const TNativeWindow&) = delete;
   TNativeWindow& operator=(const TNativeWindow&) = delete;
@@ -40,8 +40,12 @@ public:
 protected:
   DWORD Style() const;
   UINT ControlId() const;
-  // WM_COMMAND with the code to the parent (nothing for a window on the
-  // desktop, which has nobody to tell).
+  // The window that is told of notifications, asked for colours and asked
+  // to draw owner-drawn items: the parent, or, once the window has been
+  // moved onto the desktop (a drop-down list), the window it was made in.
+  // Nullptr for a window made on the desktop, which has nobody to tell.
+  HWND NotifyWindow() const;
+  // WM_COMMAND with the code to the notify window.
   void Notify(WORD Code) const;
   // The font of WM_SETFONT (wParam: a TLogFont the sender keeps alive for
   // as long as the window uses it), or the system font.
@@ -56,6 +60,7 @@ protected:
 
 private:
   HWND FWnd;
+  HWND FCreationParent;
   int FDepth = 0;
   bool FDead = false;
 };
