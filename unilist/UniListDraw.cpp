@@ -208,10 +208,13 @@ void TUniList::DrawCheck(int Index, TOwnerDrawState /*State*/) {
   if (FListStyle != lsPushButton && FListOptions.Contains(loPushLike) && FListOptions.Contains(loFlatPush) &&
       Info.CheckState == cbChecked)
     return; // a checked flat push-like item shows no face
-  TPoint Mouse;
-  GetCursorPos(Mouse);
-  platform::ScreenToClient(Handle(), Mouse);
-  if (GetMouseCapture() && PtInRect(ItemRect(Index), Mouse)) Bits = DFCS_PUSHED;
+  // The mouse is asked only while captured: most cells are drawn without.
+  if (GetMouseCapture()) {
+    TPoint Mouse;
+    GetCursorPos(Mouse);
+    platform::ScreenToClient(Handle(), Mouse);
+    if (PtInRect(ItemRect(Index), Mouse)) Bits = DFCS_PUSHED;
+  }
   unsigned Flags = Kind | Bits;
   if (Info.States.Contains(isDisabled)) Flags |= DFCS_INACTIVE;
   DrawFrameControl(C->GetHandle(), Cell, DFC_BUTTON, Flags);

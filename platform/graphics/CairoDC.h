@@ -7,8 +7,9 @@
 // faces (FontFace.h), so the rules of the classic calls hold exactly.
 //
 // The implementation is split by concern: CairoDC.cpp (state, clipping,
-// fills, pixels), CairoDCShapes.cpp (lines, rectangles, frame controls,
-// edges, bitmaps), CairoDCText.cpp (text).
+// fills, pixels), CairoDCShapes.cpp (lines, rectangles, edges, bitmaps),
+// CairoDCFaces.cpp (frame controls, through the shared face pictures),
+// CairoDCText.cpp (text).
 
 #include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/PaintList.h"
@@ -23,6 +24,7 @@
 namespace platform {
 
 class TFontFace;
+struct TFacePicture;
 
 class TCairoDC : public TDeviceContext {
 public:
@@ -121,6 +123,11 @@ private:
   void FillHatch(const TRect& Rect, const TLogBrush& Brush);
   void MixRects(std::span<const TRect> Rects, TColor Color, int Rop);
   void PaintWithRop(std::span<const TRect> Rects, TColor Color);
+  // Frame-control pictures (CairoDCFaces.cpp); Face is the logical
+  // rectangle the picture was drawn for.
+  void PaintFace(const TFacePicture& Picture, const TRect& Face);
+  void CopyFace(const TFacePicture& Picture, const TRect& Dest);
+  void CompositeFace(const TFacePicture& Picture, const TRect& Dest);
   // Lines (CairoDCShapes.cpp).
   void PaintStrokes();
   bool FillStyledLine(TPoint From, TPoint To);

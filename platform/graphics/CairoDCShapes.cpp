@@ -1,9 +1,8 @@
-// Lines, rectangles, frame controls, edges and bitmaps of TCairoDC.
+// Lines, rectangles, edges and bitmaps of TCairoDC.
 
 #include "platform/graphics/BitmapImage.h"
 #include "platform/graphics/CairoDC.h"
 #include "platform/graphics/EdgePainter.h"
-#include "platform/graphics/FrameControlPainter.h"
 #include "platform/graphics/GdiConsts.h"
 #include "platform/graphics/PixelFormat.h"
 
@@ -111,13 +110,6 @@ void TCairoDC::Rectangle(const TRect& Rect) {
   FStrokes.Clear();
   StrokeFrame(FStrokes, Rect, Pen);
   PaintStrokes();
-}
-
-bool TCairoDC::DrawFrameControl(const TRect& Rect, unsigned Type, unsigned State) {
-  FPaint.clear();
-  if (!PaintFrameControl(FPaint, Rect, Type, State)) return false;
-  Paint(FPaint);
-  return true;
 }
 
 bool TCairoDC::DrawEdge(TRect& Rect, unsigned Edge, unsigned Flags) {

@@ -44,6 +44,8 @@ std::array<TColor, SystemColorCount>& Palette() {
   return Current;
 }
 
+std::uint64_t PaletteChanges = 0;
+
 constexpr TIdentMapEntry ColorNames[] = {
     {clBlack, "clBlack"},
     {clMaroon, "clMaroon"},
@@ -104,9 +106,15 @@ TColor GetSysColor(int Index) {
 void SetSysColor(int Index, TColor Rgb) {
   if (Index < 0 || Index >= SystemColorCount) return;
   Palette()[static_cast<std::size_t>(Index)] = ColorToRGB(Rgb);
+  ++PaletteChanges;
 }
 
-void ResetSysColors() { Palette() = DefaultPalette; }
+void ResetSysColors() {
+  Palette() = DefaultPalette;
+  ++PaletteChanges;
+}
+
+std::uint64_t SysColorsChangeCount() { return PaletteChanges; }
 
 TColor ColorToRGB(TColor Color) { return IsSystemColor(Color) ? GetSysColor(Color & 0xFF) : Color; }
 
@@ -131,7 +139,9 @@ bool IdentToColor(std::string_view Ident, TColor& Color) {
 std::string ColorToString(TColor Color) {
   std::string Ident;
   if (ColorToIdent(Color, Ident)) return Ident;
-  return "$" + IntToHex(static_cast<std::int32_t>(Color), 8);
+  std::string Text = "$";
+  Text += IntToHex(static_cast<std::int32_t>(Color), 8);
+  return Text;
 }
 
 TColor StringToColor(std::string_view Text) {

@@ -118,6 +118,9 @@ TColor GetSysColor(int Index);
 // classic defaults (silver faces, navy highlight, white windows).
 void SetSysColor(int Index, TColor Rgb);
 void ResetSysColors();
+// Grows at every change of the palette, so what was drawn from it can be
+// kept and told apart from what is stale.
+std::uint64_t SysColorsChangeCount();
 
 // A system colour through the palette; any other value is returned as it is.
 TColor ColorToRGB(TColor Color);
