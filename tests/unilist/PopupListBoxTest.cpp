@@ -133,6 +133,8 @@ TEST_F(PopupListBoxTest, DropsDownAboveOtherWindowsOnTheDesktopWithoutTakingTheF
   Cover->SetColor(clYellow);
   Cover->Show();
   Owner->SetFocus();
+  // Back on top of the owner's form, without taking the activation.
+  SetWindowPos(Cover->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Drop(2);
   HWND Wnd = List()->Handle();
   EXPECT_TRUE(IsWindowVisible(Wnd));
