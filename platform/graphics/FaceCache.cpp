@@ -30,11 +30,6 @@ const TFacePicture* TFaceCache::Find(const TFaceKey& Key) {
 
 const TFacePicture& TFaceCache::Add(const TFaceKey& Key, TFacePicture Picture) {
   DropIfPaletteChanged();
-  std::erase_if(FEntries, [&](const TEntry& E) {
-    if (!(E.Key == Key)) return false;
-    FPixels -= E.Picture.Pixels.size();
-    return true;
-  });
   FPixels += Picture.Pixels.size();
   FEntries.insert(FEntries.begin(), TEntry{Key, std::move(Picture)});
   while (FPixels > BudgetPixels && FEntries.size() > 1) {

@@ -54,8 +54,8 @@ public:
 
   // The picture of Key, or nullptr; valid until the next Add or Clear.
   const TFacePicture* Find(const TFaceKey& Key);
-  // Keeps Picture for Key and gives it back; the least recently used
-  // pictures go while the budget is exceeded.
+  // Keeps Picture for Key, which Find has just missed, and gives it back;
+  // the least recently used pictures go while the budget is exceeded.
   const TFacePicture& Add(const TFaceKey& Key, TFacePicture Picture);
   void Clear();
 
