@@ -56,8 +56,10 @@ void TPopupListBox::CreateWnd() {
 }
 
 void TPopupListBox::CloseUp(bool Accept) {
+  // The owner may free the list from its handler.
+  auto Alive = AliveToken();
   if (FOnCloseUp) FOnCloseUp(Accept);
-  SetVisible(false);
+  if (!Alive.expired()) SetVisible(false);
 }
 
 bool TPopupListBox::IsPopupMessage(TMessage& Message) {
@@ -79,6 +81,7 @@ bool TPopupListBox::IsPopupMessage(TMessage& Message) {
 }
 
 void TPopupListBox::KeyUp(WORD& Key, TShiftState Shift) {
+  auto Alive = AliveToken();
   switch (Key) {
   case VK_TAB: FSearchText.clear(); break;
   case VK_RETURN: CloseUp(GetItemIndex() >= 0); break;
@@ -90,7 +93,7 @@ void TPopupListBox::KeyUp(WORD& Key, TShiftState Shift) {
     }
     break;
   }
-  TUniList::KeyUp(Key, Shift);
+  if (!Alive.expired()) TUniList::KeyUp(Key, Shift);
 }
 
 void TPopupListBox::Search(char Key) {

@@ -342,6 +342,18 @@ TEST_F(PopupListBoxTest, CloseUpAlwaysRaisesTheEvent) {
   EXPECT_EQ(CloseUps(), (TLog{"closeup:accept:hidden", "closeup:cancel:hidden"}));
 }
 
+TEST_F(PopupListBoxTest, OwnerMayFreeTheListWhenItCloses) {
+  Drop(1);
+  Owner->List->SetOnCloseUp([this](bool) {
+    delete Owner->List;
+    Owner->List = nullptr;
+  });
+  Key(VK_RETURN);
+  EXPECT_EQ(Owner->List, nullptr);
+  Key(VK_DOWN);
+  EXPECT_EQ(Owner->Keys, (std::vector<UINT>{WM_KEYDOWN, WM_KEYUP})) << "keys reach the owner again";
+}
+
 TEST_F(PopupListBoxTest, NoHintOverTheList) {
   THintInfo Info;
   EXPECT_EQ(List()->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&Info)), 1);
