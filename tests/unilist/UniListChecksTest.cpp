@@ -2,6 +2,8 @@
 // hit testing, and the mouse and key commands.
 #include "UniListTestSupport.h"
 
+#include "platform/core/Exceptions.h"
+#include "platform/window/Beep.h"
 #include "platform/window/Clock.h"
 #include "platform/window/Input.h"
 
@@ -169,6 +171,36 @@ TEST_F(UniListChecksTest, KeysToggleAndDriveTheOutline) {
   EXPECT_EQ(L->GetItems()->Count(), 4);
   Type('/');
   EXPECT_EQ(L->GetItems()->Count(), 2);
+}
+
+// Nothing in the check and outline commands beeps: at the last item, with
+// no current item or past the end they do nothing, or raise for an index
+// that is not there.
+TEST_F(UniListChecksTest, CommandsAtAndPastTheEndStaySilent) {
+  auto* L = MakeList({"a", "last"});
+  L->SetListStyle(lsCheckBox);
+  L->SetOnClickCheck(Recorder());
+  L->SetFocus();
+  ClearBeepLog();
+  for (char C : {' ', '+', '-'}) Type(C);
+  EXPECT_TRUE(Clicked.empty()) << "no current item";
+  L->SetItemIndex(1);
+  InputKey(VK_DOWN, true);
+  InputKey(VK_DOWN, false);
+  Pump();
+  EXPECT_EQ(L->GetItemIndex(), 1) << "already at the end";
+  for (char C : {'+', '-', '*', '/'}) Type(C);
+  EXPECT_EQ(L->GetItems()->Count(), 2) << "nothing to expand or collapse";
+  Type(' ');
+  EXPECT_EQ(L->GetCheckState(1), cbChecked);
+  ValidateRect(L->Handle(), nullptr);
+  L->InvalidateCheck(2);
+  L->InvalidateCheck(-1);
+  TRect Dirty;
+  EXPECT_FALSE(GetUpdateRect(L->Handle(), &Dirty, false)) << "no cell past the end to repaint";
+  EXPECT_THROW(L->ToggleCheck(2), EListError);
+  EXPECT_EQ(Clicked, (std::vector<int>{1}));
+  EXPECT_TRUE(BeepLog().empty());
 }
 
 TEST_F(UniListChecksTest, DoubleClickTogglesExpansionAndTheCheckTwice) {

@@ -7,11 +7,14 @@
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/GdiConsts.h"
 #include "platform/graphics/RecordingDC.h"
+#include "platform/window/Beep.h"
 #include "platform/window/Clock.h"
 #include "platform/window/Input.h"
 #include "platform/window/Painting.h"
 #include "platform/window/Screen.h"
+#include "platform/window/Messages.h"
 #include "platform/window/native/ListBoxConsts.h"
+#include "platform/window/native/OwnerDraw.h"
 
 namespace zelmar_test {
 namespace {
@@ -251,6 +254,85 @@ TEST_F(UniListDrawTest, EraseFillsOnlyTheAreaBelowTheItems) {
   Fills = DC.CallsOf(TDrawOp::FillRect);
   ASSERT_EQ(Fills.size(), 1u);
   EXPECT_EQ(Fills[0].Rect, Client) << "an empty list erases all of it";
+}
+
+struct TEmptyFocusCase {
+  const char* Name;
+  TUniListStyle Style;
+  TUniListOptions Options;
+  TRect Inset; // how far the text rectangle lies inside the item's, per edge
+};
+
+// The native list draws an empty list's focus as item -1: the text
+// rectangle is filled and framed, no cell, no text, no OnDrawItem.
+TEST_F(UniListDrawTest, EmptyFocusedListDrawsItemMinusOneAsAFilledFocusRectangle) {
+  const TEmptyFocusCase Cases[] = {
+      {"check box", lsCheckBox, {loDrawFocus}, {13, 0, 0, 0}},
+      {"right cell", lsRadioButton, {loDrawFocus, loRightButton}, {0, 0, 13, 0}},
+      {"push-like", lsCheckBox, {loDrawFocus, loPushLike}, {1, 1, 1, 1}},
+      {"push button", lsPushButton, {loDrawFocus}, {1, 1, 1, 1}},
+      {"standard", lsStandard, {loDrawFocus, loRightButton}, {0, 0, 0, 0}},
+  };
+  auto* L = MakeList();
+  L->SetColor(clYellow);
+  int Drawn = 0;
+  L->SetOnDrawItem(TDrawItemEvent([&](TWinControl*, int, TRect, TOwnerDrawState) { ++Drawn; }));
+  L->SetFocus();
+  for (const TEmptyFocusCase& C : Cases) {
+    L->SetListStyle(C.Style);
+    L->SetListOptions(C.Options);
+    const TRect Item = L->ItemRect(0);
+    const TRect T{Item.Left + C.Inset.Left, Item.Top + C.Inset.Top, Item.Right - C.Inset.Right,
+                  Item.Bottom - C.Inset.Bottom};
+    const auto Calls = Paint(L);
+    const auto Focus = Only(Calls, TDrawOp::DrawFocusRect);
+    ASSERT_EQ(Focus.size(), 1u) << C.Name;
+    EXPECT_EQ(Focus[0].Rect, T) << C.Name;
+    int Filled = 0;
+    for (const TDrawCall& F : Only(Calls, TDrawOp::FillRect))
+      if (F.Rect == T && ColorToRGB(F.Color) == ColorToRGB(clYellow)) ++Filled;
+    EXPECT_EQ(Filled, 1) << C.Name << ": the text rectangle in the control's colour";
+    EXPECT_TRUE(Only(Calls, TDrawOp::DrawFrameControl).empty()) << C.Name;
+    EXPECT_TRUE(Only(Calls, TDrawOp::DrawText).empty()) << C.Name;
+  }
+  EXPECT_EQ(Drawn, 0) << "no item for the handler to draw";
+  L->SetListOptions({loAutoCheck});
+  EXPECT_TRUE(Only(Paint(L), TDrawOp::DrawFocusRect).empty()) << "without loDrawFocus";
+  Form->SetFocus();
+  L->SetListOptions({loDrawFocus});
+  EXPECT_TRUE(Only(Paint(L), TDrawOp::DrawFocusRect).empty()) << "not focused: nothing to draw";
+}
+
+// Drawing an item past the end (a descendant or a stale message asking)
+// fills its rectangle and beeps instead of reading a missing string.
+TEST_F(UniListDrawTest, DrawingPastTheLastItemBeepsAndDrawsNoText) {
+  auto* L = MakeList({"a", "b"});
+  L->SetColor(clYellow);
+  const TRect Client = L->GetClientRect();
+  TRecordingDC DC(TSize{Client.Right, Client.Bottom});
+  const auto DrawItem = [&](int Index) {
+    DRAWITEMSTRUCT D;
+    D.CtlType = ODT_LISTBOX;
+    D.itemID = static_cast<UINT>(Index);
+    D.itemAction = ODA_DRAWENTIRE;
+    D.hwndItem = L->Handle();
+    D.hDC = &DC;
+    D.rcItem = Bounds(0, 40, Client.Right, 16);
+    DC.Clear();
+    ClearBeepLog();
+    L->Perform(CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&D));
+  };
+  DrawItem(1);
+  EXPECT_TRUE(BeepLog().empty());
+  EXPECT_EQ(DC.CallsOf(TDrawOp::DrawText).size(), 1u);
+  DrawItem(2);
+  ASSERT_EQ(BeepLog().size(), 1u);
+  EXPECT_EQ(BeepLog()[0].Type, 0u);
+  EXPECT_TRUE(DC.CallsOf(TDrawOp::DrawText).empty());
+  const auto Fills = DC.CallsOf(TDrawOp::FillRect);
+  ASSERT_FALSE(Fills.empty());
+  EXPECT_EQ(Fills.back().Rect, Bounds(0, 40, Client.Right, 16));
+  EXPECT_EQ(ColorToRGB(Fills.back().Color), ColorToRGB(clYellow));
 }
 
 TEST_F(UniListDrawTest, PictureOfEveryStyleWithAnOutline) {
