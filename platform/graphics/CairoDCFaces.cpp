@@ -60,7 +60,9 @@ bool IsDirectFormat(cairo_surface_t* Surface) {
 } // namespace
 
 bool TCairoDC::DrawFrameControl(const TRect& Rect, unsigned Type, unsigned State) {
-  const TFaceKey Key{Type, State, Rect.Width(), Rect.Height(), (Rect.Left + Rect.Top) & 1};
+  // Unsigned, so far-off rectangles cannot overflow the sum.
+  const auto Phase = std::int32_t((unsigned(Rect.Left) + unsigned(Rect.Top)) & 1u);
+  const TFaceKey Key{Type, State, Rect.Width(), Rect.Height(), Phase};
   TFaceCache& Cache = TFaceCache::Shared();
   if (const TFacePicture* Picture = Cache.Find(Key)) {
     PaintFace(*Picture, Rect);
