@@ -1,7 +1,8 @@
 // The scene in raw Cairo calls: the same rectangles, glyphs and lines,
 // written the way a careful Cairo program would: one fill per colour,
 // solid lines stroked on pixel centres, the dotted line as one fill with a
-// repeating two-pixel tile made once, text with cairo_show_text.
+// repeating two-pixel tile made once, each check face drawn once into a
+// small surface and copied from it, text with cairo_show_text.
 
 #include "bench/paint_bench_raw.h"
 
@@ -120,9 +121,20 @@ TRawPainter::TRawPainter()
   cairo_surface_destroy(Tile);
   cairo_pattern_set_extend(FDots, CAIRO_EXTEND_REPEAT);
   cairo_pattern_set_filter(FDots, CAIRO_FILTER_NEAREST);
+  for (int Checked = 0; Checked < 2; ++Checked)
+    for (int Pushed = 0; Pushed < 2; ++Pushed) {
+      cairo_surface_t* Face = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 13, 13);
+      cairo_t* FaceCr = cairo_create(Face);
+      cairo_set_antialias(FaceCr, CAIRO_ANTIALIAS_NONE);
+      CheckFace(FaceCr, 0, 0, Checked != 0, Pushed != 0);
+      cairo_destroy(FaceCr);
+      FFaces[Checked][Pushed] = Face;
+    }
 }
 
 TRawPainter::~TRawPainter() {
+  for (auto& Row : FFaces)
+    for (cairo_surface_t* Face : Row) cairo_surface_destroy(Face);
   cairo_pattern_destroy(FDots);
   cairo_destroy(FCr);
   cairo_surface_destroy(FSurface);
@@ -136,7 +148,9 @@ void TRawPainter::Paint() {
   for (int Row = 0; Row < SceneRows; ++Row) {
     const int Top = Row * RowHeight;
     const bool Selected = Row == SelectedRow;
-    CheckFace(Cr, 2, Top + 1, Row % 3 == 1, Row % 5 == 4);
+    cairo_set_source_surface(Cr, FFaces[Row % 3 == 1][Row % 5 == 4], 2, Top + 1);
+    Box(Cr, 2, Top + 1, 13, 13);
+    cairo_fill(Cr);
     if (Selected) {
       Source(Cr, Navy);
       Box(Cr, 18, Top, SceneWidth - 18, RowHeight);

@@ -19,6 +19,8 @@ private:
   int FAscent = 0;
   cairo_scaled_font_t* FFont;
   cairo_pattern_t* FDots = nullptr;
+  // [checked][pushed], drawn once.
+  cairo_surface_t* FFaces[2][2] = {};
 };
 
 } // namespace bench
