@@ -29,9 +29,7 @@ double ValueOf(TEvaluator& Evaluator, size_t Case, bool& Ok) {
   return 0;
 }
 
-bool Close(double A, double B) {
-  return std::fabs(A - B) <= 1e-12 * std::max(1.0, std::fabs(A));
-}
+bool Close(double A, double B) { return std::fabs(A - B) <= 1e-12 * std::max(1.0, std::fabs(A)); }
 
 Clock::duration TimeBatch(TEvaluator& Evaluator, size_t Case, size_t Count) {
   double Sum = 0;
@@ -58,8 +56,8 @@ bool Agree(std::span<TEvaluator* const> Evaluators) {
       const double Value = ValueOf(*Peer, Case, Ok);
       if (Close(Expected, Value)) continue;
       std::cerr.precision(17);
-      std::cerr << "[" << BenchCases[Case].Name << "] " << Evaluators[0]->Name() << " gives "
-                << Expected << ", " << Peer->Name() << " " << Value << '\n';
+      std::cerr << "[" << BenchCases[Case].Name << "] " << Evaluators[0]->Name() << " gives " << Expected << ", "
+                << Peer->Name() << " " << Value << '\n';
       Ok = false;
     }
   }
@@ -81,16 +79,14 @@ TBatches BatchSizes(std::span<TEvaluator* const> Evaluators, std::chrono::nanose
 TTimings Measure(std::span<TEvaluator* const> Evaluators, const TBatches& Batches, int Rounds) {
   const size_t N = Evaluators.size();
   // Samples[evaluator][case][round]
-  std::vector<std::vector<std::vector<double>>> Samples(
-      N, std::vector<std::vector<double>>(BenchCases.size()));
+  std::vector<std::vector<std::vector<double>>> Samples(N, std::vector<std::vector<double>>(BenchCases.size()));
   for (int Round = 0; Round < Rounds; ++Round) {
     for (size_t Case = 0; Case < BenchCases.size(); ++Case) {
       // Rotating who goes first spreads any warm-up or drift over all.
       for (size_t K = 0; K < N; ++K) {
         const size_t E = (K + static_cast<size_t>(Round)) % N;
         const size_t Count = Batches[E][Case];
-        const auto Elapsed =
-            std::chrono::duration<double, std::nano>(TimeBatch(*Evaluators[E], Case, Count));
+        const auto Elapsed = std::chrono::duration<double, std::nano>(TimeBatch(*Evaluators[E], Case, Count));
         Samples[E][Case].push_back(Elapsed.count() / static_cast<double>(Count));
       }
     }

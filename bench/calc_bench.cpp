@@ -19,9 +19,7 @@ using namespace std::chrono_literals;
 constexpr int Rounds = 61;
 constexpr auto BatchTarget = 500us;
 
-double Total(const std::vector<double>& Times) {
-  return std::accumulate(Times.begin(), Times.end(), 0.0);
-}
+double Total(const std::vector<double>& Times) { return std::accumulate(Times.begin(), Times.end(), 0.0); }
 
 void PrintTimings(std::span<bench::TEvaluator* const> Evaluators, const bench::TTimings& Timings) {
   std::printf("# median ns per evaluation over %d rounds\n# %-12s", Rounds, "expression");
@@ -42,12 +40,11 @@ void PrintSpeedups(std::span<bench::TEvaluator* const> Evaluators, const bench::
     const std::string_view PeerName = Evaluators[Peer]->Name();
     for (size_t Case = 0; Case < bench::BenchCases.size(); ++Case) {
       const std::string_view Name = bench::BenchCases[Case].Name;
-      std::printf("one-shot speedup vs %.*s [%.*s]: %.2f\n", static_cast<int>(PeerName.size()),
-                  PeerName.data(), static_cast<int>(Name.size()), Name.data(),
-                  Timings[Peer][Case] / Timings[0][Case]);
+      std::printf("one-shot speedup vs %.*s [%.*s]: %.2f\n", static_cast<int>(PeerName.size()), PeerName.data(),
+                  static_cast<int>(Name.size()), Name.data(), Timings[Peer][Case] / Timings[0][Case]);
     }
-    std::printf("one-shot speedup vs %.*s: %.2f\n", static_cast<int>(PeerName.size()),
-                PeerName.data(), Total(Timings[Peer]) / Total(Timings[0]));
+    std::printf("one-shot speedup vs %.*s: %.2f\n", static_cast<int>(PeerName.size()), PeerName.data(),
+                Total(Timings[Peer]) / Total(Timings[0]));
   }
 }
 

@@ -20,9 +20,7 @@ const char* RowText(int Row) {
   return Texts[Row];
 }
 
-TCanvasPainter::TCanvasPainter() : FImage(SceneWidth, SceneHeight), FDC(FImage.Surface()) {
-  FCanvas.SetHandle(&FDC);
-}
+TCanvasPainter::TCanvasPainter() : FImage(SceneWidth, SceneHeight), FDC(FImage.Surface()) { FCanvas.SetHandle(&FDC); }
 
 void TCanvasPainter::Paint() {
   TCanvas& C = FCanvas;

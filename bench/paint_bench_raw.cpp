@@ -23,7 +23,7 @@ struct TRgb {
 };
 
 constexpr TRgb Silver{0.75294, 0.75294, 0.75294}, Gray{0.50196, 0.50196, 0.50196}, White{1, 1, 1}, Black{0, 0, 0},
-               Navy{0, 0, 0.50196};
+    Navy{0, 0, 0.50196};
 
 void Source(cairo_t* Cr, TRgb C) { cairo_set_source_rgb(Cr, C.R, C.G, C.B); }
 

@@ -7,9 +7,7 @@ namespace StartButton {
 
 using namespace platform;
 
-const TClassInfo& TStartButton::ClassInfo() {
-  return ClassInfoOf<TStartButton, UniButton::TUniButton>("TStartButton");
-}
+const TClassInfo& TStartButton::ClassInfo() { return ClassInfoOf<TStartButton, UniButton::TUniButton>("TStartButton"); }
 
 void TStartButton::WndProc(TMessage& Message) {
   // The native window sees every message first.

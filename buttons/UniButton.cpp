@@ -80,7 +80,8 @@ TCheckBoxState TUniButton::GetCheckState() const {
 }
 
 TCheckBoxState TUniButton::ReadCheckState() {
-  FCheckState = static_cast<TCheckBoxState>(LOBYTE(static_cast<std::uintptr_t>(SendMessage(Handle(), BM_GETCHECK, 0, 0))));
+  FCheckState =
+      static_cast<TCheckBoxState>(LOBYTE(static_cast<std::uintptr_t>(SendMessage(Handle(), BM_GETCHECK, 0, 0))));
   return FCheckState;
 }
 

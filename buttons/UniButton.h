@@ -85,11 +85,11 @@ void Register();
 template <>
 struct platform::Published<UniButton::TUniButton> {
   using T = UniButton::TUniButton;
-  static constexpr auto Props = std::tuple{
-      Prop<&T::GetChecked, &T::SetChecked>("Checked").NotStored(),
-      Prop<&T::GetCheckState, &T::SetCheckState>("CheckState", UniButton::cbUnchecked),
-      Prop<&T::GetButtonStyle, &T::SetStyle>("ButtonStyle", UniButton::bsPushButton),
-      Prop<&T::GetButtonOptions, &T::SetButtonOptions>(
-          "ButtonOptions", UniButton::TButtonOptions{UniButton::boAutoCheck, UniButton::boMultiline}),
-      Prop<&T::GetTextAlign, &T::SetTextAlign>("TextAlign", UniButton::taDefault)};
+  static constexpr auto Props =
+      std::tuple{Prop<&T::GetChecked, &T::SetChecked>("Checked").NotStored(),
+                 Prop<&T::GetCheckState, &T::SetCheckState>("CheckState", UniButton::cbUnchecked),
+                 Prop<&T::GetButtonStyle, &T::SetStyle>("ButtonStyle", UniButton::bsPushButton),
+                 Prop<&T::GetButtonOptions, &T::SetButtonOptions>(
+                     "ButtonOptions", UniButton::TButtonOptions{UniButton::boAutoCheck, UniButton::boMultiline}),
+                 Prop<&T::GetTextAlign, &T::SetTextAlign>("TextAlign", UniButton::taDefault)};
 };

@@ -12,21 +12,28 @@
 
 namespace UniButton {
 
-using platform::TCheckBoxState;
 using platform::cbChecked;
 using platform::cbGrayed;
 using platform::cbUnchecked;
+using platform::TCheckBoxState;
 
 enum TButtonStyle : std::uint8_t { bs3State, bsCheckBox, bsRadioButton, bsPushButton, bsOwnerDraw, bsGroupBox };
 
-enum TButtonOption : std::uint8_t {
-  boDefault, boAutoCheck, boMultiline, boRightButton, boPushLike, boBitmap, boIcon
-};
+enum TButtonOption : std::uint8_t { boDefault, boAutoCheck, boMultiline, boRightButton, boPushLike, boBitmap, boIcon };
 using TButtonOptions = platform::TSet<TButtonOption, 7>;
 static_assert(sizeof(TButtonOptions) == 1);
 
 enum TButtonTextAlign : std::uint8_t {
-  taDefault, taLeftTop, taTop, taRightTop, taLeft, taCenter, taRight, taLeftBottom, taBottom, taRightBottom
+  taDefault,
+  taLeftTop,
+  taTop,
+  taRightTop,
+  taLeft,
+  taCenter,
+  taRight,
+  taLeftBottom,
+  taBottom,
+  taRightBottom
 };
 
 // Only the non-automatic kinds: the component does the checking itself.
@@ -69,7 +76,7 @@ namespace platform {
 template <>
 struct EnumInfo<UniButton::TButtonStyle> {
   static constexpr const char* Name = "TButtonStyle";
-  static constexpr const char* Values[] = {"bs3State",    "bsCheckBox",  "bsRadioButton",
+  static constexpr const char* Values[] = {"bs3State",     "bsCheckBox",  "bsRadioButton",
                                            "bsPushButton", "bsOwnerDraw", "bsGroupBox"};
 };
 
@@ -84,8 +91,8 @@ struct EnumInfo<UniButton::TButtonOption> {
 template <>
 struct EnumInfo<UniButton::TButtonTextAlign> {
   static constexpr const char* Name = "TButtonTextAlign";
-  static constexpr const char* Values[] = {"taDefault", "taLeftTop",    "taTop",    "taRightTop", "taLeft",
-                                           "taCenter",  "taRight",      "taLeftBottom", "taBottom", "taRightBottom"};
+  static constexpr const char* Values[] = {"taDefault", "taLeftTop", "taTop",        "taRightTop", "taLeft",
+                                           "taCenter",  "taRight",   "taLeftBottom", "taBottom",   "taRightBottom"};
 };
 
 } // namespace platform

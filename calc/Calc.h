@@ -10,7 +10,7 @@
 // a callback may evaluate another expression and threads may evaluate at
 // once.
 
+#include "calc/Calculator.h"
+#include "calc/Evaluator.h"
 #include "calc/Functions.h"
 #include "calc/Lexer.h"
-#include "calc/Evaluator.h"
-#include "calc/Calculator.h"

@@ -46,8 +46,7 @@ uint32_t HashOf(std::string_view Name) {
 TCalcVarList::~TCalcVarList() { Clear(); }
 
 bool TCalcVarList::Matches(const TCalcVar* Var, uint32_t Hash, std::string_view Name) const {
-  return Var->Hash == Hash && Var->Len == Name.size() &&
-         std::memcmp(Var->Name(), Name.data(), Name.size()) == 0;
+  return Var->Hash == Hash && Var->Len == Name.size() && std::memcmp(Var->Name(), Name.data(), Name.size()) == 0;
 }
 
 int TCalcVarList::IndexOf(std::string_view Name) const {

@@ -109,8 +109,7 @@ TEvaluation::TEvaluation(TCalcProc Proc, TCalculator* Calculator)
       // An evaluation started from a calculator's callback without one of
       // its own still reaches that calculator through CalculatorProc.
       CurCalculator(Calculator || !CurrentEvaluation ? Calculator : CurrentEvaluation->CurCalculator),
-      FOuter(CurrentEvaluation),
-      FDepth(FOuter ? FOuter->FDepth + NestedEvaluationDepth : 0) {
+      FOuter(CurrentEvaluation), FDepth(FOuter ? FOuter->FDepth + NestedEvaluationDepth : 0) {
   CurrentEvaluation = this;
 }
 

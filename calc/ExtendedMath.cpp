@@ -152,8 +152,8 @@ long double ExtAtan(double Arg) {
   const long double T = (U - C) / (1 + U * C);
   const long double AtanT = T + (T * (T * T)) * Estrin(T * T, AtanTerms);
   const TAtanEntry& Entry = AtanTable[static_cast<size_t>(J)];
-  const long double V = Inverted ? (PiOver2Hi - Entry.Hi) + ((PiOver2Lo - Entry.Lo) - AtanT)
-                                 : Entry.Hi + (Entry.Lo + AtanT);
+  const long double V =
+      Inverted ? (PiOver2Hi - Entry.Hi) + ((PiOver2Lo - Entry.Lo) - AtanT) : Entry.Hi + (Entry.Lo + AtanT);
   return X < 0 ? -V : V;
 }
 

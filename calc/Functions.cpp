@@ -32,11 +32,16 @@ bool Evaluate(std::string_view Name, double X, long double& R) {
     R = Ln(X);
     return true;
   case 3:
-    if (Is(Name, "sin")) R = ExtSin(X);
-    else if (Is(Name, "cos")) R = ExtCos(X);
-    else if (Is(Name, "tan")) R = ExtTan(X);
-    else if (Is(Name, "exp")) R = ExtExp(X);
-    else return false;
+    if (Is(Name, "sin"))
+      R = ExtSin(X);
+    else if (Is(Name, "cos"))
+      R = ExtCos(X);
+    else if (Is(Name, "tan"))
+      R = ExtTan(X);
+    else if (Is(Name, "exp"))
+      R = ExtExp(X);
+    else
+      return false;
     return true;
   case 4:
     if (!Is(Name, "atan")) return false;

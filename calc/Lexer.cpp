@@ -8,15 +8,15 @@ namespace calc {
 namespace {
 
 enum TCharClass : uint8_t {
-  ccOther,     // no token: tkERROR, the position stays on it
-  ccBlank,     // codes 1 to 32
-  ccEnd,       // the zero byte
-  ccDigit,     // a number
-  ccLetter,    // a name, and a later character of one
-  ccUnderscore,// a name, only as its first character
-  ccDollar,    // "$" and hexadecimal digits
-  ccSingle,    // an operator of one character only
-  ccPair,      // an operator that may take a second character
+  ccOther,      // no token: tkERROR, the position stays on it
+  ccBlank,      // codes 1 to 32
+  ccEnd,        // the zero byte
+  ccDigit,      // a number
+  ccLetter,     // a name, and a later character of one
+  ccUnderscore, // a name, only as its first character
+  ccDollar,     // "$" and hexadecimal digits
+  ccSingle,     // an operator of one character only
+  ccPair,       // an operator that may take a second character
 };
 
 // What a character is worth inside a name.
@@ -43,9 +43,9 @@ constexpr TCharTable MakeTable() {
   for (int C = 'A'; C <= 'Z'; ++C) T.NameFlags[C] = nfAlnum | nfCapital;
   T.Class['_'] = ccUnderscore;
   T.Class['$'] = ccDollar;
-  const std::pair<char, TToken> Singles[] = {
-      {'&', tkAND}, {'(', tkLBRACE}, {')', tkRBRACE}, {'+', tkADD}, {'-', tkSUB}, {'/', tkDIV},
-      {';', tkSEMICOLON}, {'^', tkXOR}, {'|', tkOR}, {'~', tkINV}};
+  const std::pair<char, TToken> Singles[] = {{'&', tkAND}, {'(', tkLBRACE}, {')', tkRBRACE},    {'+', tkADD},
+                                             {'-', tkSUB}, {'/', tkDIV},    {';', tkSEMICOLON}, {'^', tkXOR},
+                                             {'|', tkOR},  {'~', tkINV}};
   for (const auto& [C, Tk] : Singles) {
     T.Class[static_cast<unsigned char>(C)] = ccSingle;
     T.Single[static_cast<unsigned char>(C)] = Tk;

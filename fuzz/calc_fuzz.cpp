@@ -44,7 +44,8 @@ struct TOutcome {
   bool operator==(const TOutcome&) const = default;
 };
 
-template <typename F> TOutcome Outcome(F&& Evaluate) {
+template <typename F>
+TOutcome Outcome(F&& Evaluate) {
   TOutcome Result;
   try {
     Evaluate(Result.Value);
@@ -149,8 +150,7 @@ void ConvertAngle(const std::string& Text) {
     const long double Angle = calc::StrToDegree(Text);
     if (!std::isfinite(Angle)) Finding("StrToDegree returned a value that is not finite");
     calc::DegreeToStr(Angle);
-  } catch (const platform::Exception&) {
-  }
+  } catch (const platform::Exception&) {}
 }
 
 void RunZcalc(std::span<const std::string_view> Args, const std::string& Input) {

@@ -145,12 +145,12 @@ void Register();
 template <>
 struct platform::Published<UniList::TUniList> {
   using T = UniList::TUniList;
-  static constexpr auto Props = std::tuple{
-      Prop<&T::GetListStyle, &T::SetListStyle>("ListStyle", UniList::lsStandard),
-      Prop<&T::GetListOptions, &T::SetListOptions>(
-          "ListOptions", UniList::TUniListOptions{UniList::loAutoCheck, UniList::loDrawFocus}),
-      Prop<&T::GetOpenChar, &T::SetOpenChar>("OpenChar", ' '),
-      Prop<&T::GetOnClickCheck, &T::SetOnClickCheck>("OnClickCheck"),
-      Prop<&T::GetOnExpand, &T::SetOnExpand>("OnExpand"),
-      Prop<&T::GetOnCollapse, &T::SetOnCollapse>("OnCollapse")};
+  static constexpr auto Props =
+      std::tuple{Prop<&T::GetListStyle, &T::SetListStyle>("ListStyle", UniList::lsStandard),
+                 Prop<&T::GetListOptions, &T::SetListOptions>(
+                     "ListOptions", UniList::TUniListOptions{UniList::loAutoCheck, UniList::loDrawFocus}),
+                 Prop<&T::GetOpenChar, &T::SetOpenChar>("OpenChar", ' '),
+                 Prop<&T::GetOnClickCheck, &T::SetOnClickCheck>("OnClickCheck"),
+                 Prop<&T::GetOnExpand, &T::SetOnExpand>("OnExpand"),
+                 Prop<&T::GetOnCollapse, &T::SetOnCollapse>("OnCollapse")};
 };

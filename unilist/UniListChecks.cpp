@@ -11,10 +11,14 @@ using namespace platform;
 
 void TUniList::CheckRect(int Index, TRect& Rect) {
   Rect = ItemRect(Index);
-  if (FListStyle == lsStandard) Rect.Right = Rect.Left;
-  else if (IsButtonLike()) return;
-  else if (FListOptions.Contains(loRightButton)) Rect.Left = Rect.Right - Uni::ButtonWidth;
-  else Rect.Right = Rect.Left + Uni::ButtonWidth;
+  if (FListStyle == lsStandard)
+    Rect.Right = Rect.Left;
+  else if (IsButtonLike())
+    return;
+  else if (FListOptions.Contains(loRightButton))
+    Rect.Left = Rect.Right - Uni::ButtonWidth;
+  else
+    Rect.Right = Rect.Left + Uni::ButtonWidth;
 }
 
 void TUniList::InvalidateCheck(int Index) {

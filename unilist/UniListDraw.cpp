@@ -47,7 +47,8 @@ private:
 // also when a handler raises.
 class TCanvasOn {
 public:
-  TCanvasOn(TCanvas* Canvas, HDC DC) : FCanvas(Canvas), FPrevious(Canvas->HandleAllocated() ? Canvas->GetHandle() : nullptr) {
+  TCanvasOn(TCanvas* Canvas, HDC DC)
+      : FCanvas(Canvas), FPrevious(Canvas->HandleAllocated() ? Canvas->GetHandle() : nullptr) {
     FCanvas->SetHandle(DC);
   }
   ~TCanvasOn() { FCanvas->SetHandle(FPrevious); }
@@ -155,9 +156,12 @@ void TUniList::MeasureItem(int Index, int& Height) {
 TRect TUniList::TextRectOf(const TRect& Item) const {
   TRect T = Item;
   if (FListStyle == lsStandard) return T;
-  if (IsButtonLike()) InflateRect(T, -1, -1);
-  else if (FListOptions.Contains(loRightButton)) T.Right -= Uni::ButtonWidth;
-  else T.Left += Uni::ButtonWidth;
+  if (IsButtonLike())
+    InflateRect(T, -1, -1);
+  else if (FListOptions.Contains(loRightButton))
+    T.Right -= Uni::ButtonWidth;
+  else
+    T.Left += Uni::ButtonWidth;
   return T;
 }
 
@@ -176,8 +180,10 @@ void TUniList::CNDrawItem(TMessage& M) {
     C->GetBrush()->SetColor(clHighlight);
     C->GetFont()->SetColor(clHighlightText);
   }
-  if (Index >= 0) DrawItem(Index, T, State);
-  else C->FillRect(T);
+  if (Index >= 0)
+    DrawItem(Index, T, State);
+  else
+    C->FillRect(T);
   if (FListOptions.Contains(loDrawFocus) && State.Contains(odFocused)) C->DrawFocusRect(T);
   M.Result = 1;
 }

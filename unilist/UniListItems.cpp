@@ -16,9 +16,7 @@ using namespace platform;
 
 namespace {
 
-[[noreturn]] void RaiseListIndexError(int Index) {
-  throw EListError(Format(SListIndexError.Load(), {Index}));
-}
+[[noreturn]] void RaiseListIndexError(int Index) { throw EListError(Format(SListIndexError.Load(), {Index})); }
 
 // Closes an update of the strings also when a hook raises.
 class TUpdateBracket {
@@ -77,8 +75,10 @@ void TUniList::SetCheckState(int Index, TCheckBoxState Value) {
 
 void TUniList::SetStateFlag(int Index, TUniItemState Flag, bool Value) {
   TItemInfo Info = Record(Index);
-  if (Value) Info.States.Include(Flag);
-  else Info.States.Exclude(Flag);
+  if (Value)
+    Info.States.Include(Flag);
+  else
+    Info.States.Exclude(Flag);
   SetItemInfo(Index, Info);
 }
 
@@ -119,8 +119,10 @@ void TUniList::Collapse(int Index) {
 }
 
 void TUniList::ToggleExpand(int Index) {
-  if (GetExpanded(Index)) Collapse(Index);
-  else Expand(Index);
+  if (GetExpanded(Index))
+    Collapse(Index);
+  else
+    Expand(Index);
 }
 
 void TUniList::ExpandAll() {
@@ -183,8 +185,10 @@ void TUniList::ItemAdded(int Position) {
   // Re-adding after a recreation: the next saved record goes where the
   // native list put its item (a sorted list may place it earlier).
   const auto Begin = FItemInfos.Compact().begin();
-  if (P < FRestoreIndex) std::rotate(Begin + P, Begin + FRestoreIndex, Begin + FRestoreIndex + 1);
-  else if (P > FRestoreIndex) std::rotate(Begin + FRestoreIndex, Begin + FRestoreIndex + 1, Begin + P + 1);
+  if (P < FRestoreIndex)
+    std::rotate(Begin + P, Begin + FRestoreIndex, Begin + FRestoreIndex + 1);
+  else if (P > FRestoreIndex)
+    std::rotate(Begin + FRestoreIndex, Begin + FRestoreIndex + 1, Begin + P + 1);
   if (++FRestoreIndex == Size) FRestoreIndex = -1;
 }
 

@@ -12,13 +12,20 @@
 
 namespace UniList {
 
-using platform::TCheckBoxState;
 using platform::cbChecked;
 using platform::cbGrayed;
 using platform::cbUnchecked;
+using platform::TCheckBoxState;
 
 enum TUniItemState : std::uint8_t {
-  isHidden, isDisabled, isExpanded, isCanExpand, isCanCollapse, isUser1, isUser2, isUser3
+  isHidden,
+  isDisabled,
+  isExpanded,
+  isCanExpand,
+  isCanCollapse,
+  isUser1,
+  isUser2,
+  isUser3
 };
 using TUniItemStates = platform::TSet<TUniItemState, 8>;
 
@@ -52,7 +59,13 @@ static_assert(offsetof(TItemInfo, CheckState) == 0 && offsetof(TItemInfo, States
 enum TUniListStyle : std::uint8_t { ls3State, lsCheckBox, lsRadioButton, lsPushButton, lsStandard };
 
 enum TUniListOption : std::uint8_t {
-  loAutoCheck, loPushLike, loFlatPush, loOutline, loRightButton, loDrawFocus, loWordWrap
+  loAutoCheck,
+  loPushLike,
+  loFlatPush,
+  loOutline,
+  loRightButton,
+  loDrawFocus,
+  loWordWrap
 };
 using TUniListOptions = platform::TSet<TUniListOption, 7>;
 static_assert(sizeof(TUniListOptions) == 1);

@@ -37,8 +37,7 @@ int RunProgram(std::span<const std::string_view> Args, const TConsole& Console) 
   if (CommandLine.Requests.empty()) {
     ReadLines(Session, Console.In, Console.Interactive ? &Console.Out : nullptr);
   } else {
-    for (const TRequest& Request : CommandLine.Requests)
-      Session.Perform(Request);
+    for (const TRequest& Request : CommandLine.Requests) Session.Perform(Request);
   }
   return Session.Failed() ? 1 : 0;
 }

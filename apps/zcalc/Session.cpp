@@ -19,18 +19,10 @@ void TSession::Perform(const TRequest& Request) {
 void TSession::Answer(const TRequest& Request) {
   using TKind = TRequest::TKind;
   switch (Request.Kind) {
-  case TKind::Evaluate:
-    FOut << ShortestText(Evaluate(Request.Text)) << '\n';
-    break;
-  case TKind::Angle:
-    FOut << calc::DegreeToStr(Evaluate(Request.Text)) << '\n';
-    break;
-  case TKind::Radians:
-    FOut << ShortestText(static_cast<double>(calc::StrToDegree(Request.Text))) << '\n';
-    break;
-  case TKind::MissingOperand:
-    Fail(std::string("option ") + std::string(Request.Text) + " needs an argument");
-    break;
+  case TKind::Evaluate: FOut << ShortestText(Evaluate(Request.Text)) << '\n'; break;
+  case TKind::Angle: FOut << calc::DegreeToStr(Evaluate(Request.Text)) << '\n'; break;
+  case TKind::Radians: FOut << ShortestText(static_cast<double>(calc::StrToDegree(Request.Text))) << '\n'; break;
+  case TKind::MissingOperand: Fail(std::string("option ") + std::string(Request.Text) + " needs an argument"); break;
   }
 }
 

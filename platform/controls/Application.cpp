@@ -5,10 +5,10 @@
 #include "platform/window/Input.h"
 #include "platform/window/KeyState.h"
 #include "platform/window/MessageBox.h"
-#include "platform/window/Styles.h"
 #include "platform/window/MessageLoop.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Screen.h"
+#include "platform/window/Styles.h"
 #include "platform/window/Timers.h"
 #include "platform/window/WindowPos.h"
 
@@ -49,9 +49,15 @@ bool IsMouseMessage(UINT Msg) {
 
 bool IsButtonPress(UINT Msg) {
   switch (Msg) {
-  case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
-  case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK:
-  case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN: case WM_NCMBUTTONDOWN: return true;
+  case WM_LBUTTONDOWN:
+  case WM_RBUTTONDOWN:
+  case WM_MBUTTONDOWN:
+  case WM_LBUTTONDBLCLK:
+  case WM_RBUTTONDBLCLK:
+  case WM_MBUTTONDBLCLK:
+  case WM_NCLBUTTONDOWN:
+  case WM_NCRBUTTONDOWN:
+  case WM_NCMBUTTONDOWN: return true;
   default: return false;
   }
 }
@@ -103,8 +109,7 @@ bool ProcessMessage(bool& Terminated, const std::function<bool(MSG&)>& Pre) {
 
 void TApplication::ProcessMessages() {
   auto Pre = [this](MSG& M) { return Preprocess(M); };
-  while (ProcessMessage(FTerminated, Pre)) {
-  }
+  while (ProcessMessage(FTerminated, Pre)) {}
 }
 
 void TApplication::HandleMessage() {
@@ -249,14 +254,17 @@ void TApplication::UtilityMessage(TMessage& M) {
   KillTimer(FWindow.Handle(), M.WParam);
   if (M.WParam == HintShowTimer) ActivateHint();
   // After its time the hint goes, and comes back only on another control.
-  else if (M.WParam == HintHideTimer && FHintWindow) FHintWindow->ReleaseHandle();
+  else if (M.WParam == HintHideTimer && FHintWindow)
+    FHintWindow->ReleaseHandle();
 }
 
 // ---- errors and boxes ----------------------------------------------------
 
 void TApplication::HandleException(const Exception& E) {
-  if (FOnException) FOnException(this, E);
-  else MessageBox(E.Message(), "Error", MB_OK | MB_ICONSTOP);
+  if (FOnException)
+    FOnException(this, E);
+  else
+    MessageBox(E.Message(), "Error", MB_OK | MB_ICONSTOP);
 }
 
 int TApplication::MessageBox(const std::string& Text, const std::string& Caption, UINT Flags) {

@@ -177,8 +177,10 @@ void TControl::WMMouseMove(TMessage& M) {
 bool TControl::GetMouseCapture() const { return GetCaptureControl() == this; }
 
 void TControl::SetMouseCapture(bool Value) {
-  if (Value) SetCaptureControl(this);
-  else if (GetMouseCapture()) SetCaptureControl(nullptr);
+  if (Value)
+    SetCaptureControl(this);
+  else if (GetMouseCapture())
+    SetCaptureControl(nullptr);
 }
 
 void TControl::Click() {

@@ -237,32 +237,32 @@ void SetCaptureControl(TControl* Control);
 template <>
 struct Published<TControl> {
   using T = TControl;
-  static constexpr auto Props = std::tuple{
-      Prop<&T::GetLeft, &T::SetLeft>("Left"),
-      Prop<&T::GetTop, &T::SetTop>("Top"),
-      Prop<&T::GetWidth, &T::SetWidth>("Width"),
-      Prop<&T::GetHeight, &T::SetHeight>("Height"),
-      Prop<&T::GetAlign, &T::SetAlign>("Align", alNone),
-      Prop<&T::GetCaption, &T::SetCaption>("Caption"),
-      Prop<&T::GetColor, &T::SetColor>("Color").StoredWhen(&T::IsColorStored),
-      Prop<&T::GetCtl3D, &T::SetCtl3D>("Ctl3D").StoredWhen(&T::IsCtl3DStored),
-      Prop<&T::GetCursor, &T::SetCursor>("Cursor", crDefault),
-      Prop<&T::GetEnabled, &T::SetEnabled>("Enabled", true),
-      Prop<&T::GetFont>("Font").StoredWhen(&T::IsFontStored),
-      Prop<&T::GetHint, &T::SetHint>("Hint"),
-      Prop<&T::GetParentColor, &T::SetParentColor>("ParentColor", true),
-      Prop<&T::GetParentCtl3D, &T::SetParentCtl3D>("ParentCtl3D", true),
-      Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", true),
-      Prop<&T::GetParentShowHint, &T::SetParentShowHint>("ParentShowHint", true),
-      Prop<&T::GetPopupMenu, &T::SetPopupMenu>("PopupMenu"),
-      Prop<&T::GetShowHint, &T::SetShowHint>("ShowHint").StoredWhen(&T::IsShowHintStored),
-      Prop<&T::GetVisible, &T::SetVisible>("Visible", true),
-      Prop<&T::GetOnClick, &T::SetOnClick>("OnClick"),
-      Prop<&T::GetOnDblClick, &T::SetOnDblClick>("OnDblClick"),
-      Prop<&T::GetOnMouseDown, &T::SetOnMouseDown>("OnMouseDown"),
-      Prop<&T::GetOnMouseUp, &T::SetOnMouseUp>("OnMouseUp"),
-      Prop<&T::GetOnMouseMove, &T::SetOnMouseMove>("OnMouseMove"),
-      Prop<&T::GetOnResize, &T::SetOnResize>("OnResize")};
+  static constexpr auto Props =
+      std::tuple{Prop<&T::GetLeft, &T::SetLeft>("Left"),
+                 Prop<&T::GetTop, &T::SetTop>("Top"),
+                 Prop<&T::GetWidth, &T::SetWidth>("Width"),
+                 Prop<&T::GetHeight, &T::SetHeight>("Height"),
+                 Prop<&T::GetAlign, &T::SetAlign>("Align", alNone),
+                 Prop<&T::GetCaption, &T::SetCaption>("Caption"),
+                 Prop<&T::GetColor, &T::SetColor>("Color").StoredWhen(&T::IsColorStored),
+                 Prop<&T::GetCtl3D, &T::SetCtl3D>("Ctl3D").StoredWhen(&T::IsCtl3DStored),
+                 Prop<&T::GetCursor, &T::SetCursor>("Cursor", crDefault),
+                 Prop<&T::GetEnabled, &T::SetEnabled>("Enabled", true),
+                 Prop<&T::GetFont>("Font").StoredWhen(&T::IsFontStored),
+                 Prop<&T::GetHint, &T::SetHint>("Hint"),
+                 Prop<&T::GetParentColor, &T::SetParentColor>("ParentColor", true),
+                 Prop<&T::GetParentCtl3D, &T::SetParentCtl3D>("ParentCtl3D", true),
+                 Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", true),
+                 Prop<&T::GetParentShowHint, &T::SetParentShowHint>("ParentShowHint", true),
+                 Prop<&T::GetPopupMenu, &T::SetPopupMenu>("PopupMenu"),
+                 Prop<&T::GetShowHint, &T::SetShowHint>("ShowHint").StoredWhen(&T::IsShowHintStored),
+                 Prop<&T::GetVisible, &T::SetVisible>("Visible", true),
+                 Prop<&T::GetOnClick, &T::SetOnClick>("OnClick"),
+                 Prop<&T::GetOnDblClick, &T::SetOnDblClick>("OnDblClick"),
+                 Prop<&T::GetOnMouseDown, &T::SetOnMouseDown>("OnMouseDown"),
+                 Prop<&T::GetOnMouseUp, &T::SetOnMouseUp>("OnMouseUp"),
+                 Prop<&T::GetOnMouseMove, &T::SetOnMouseMove>("OnMouseMove"),
+                 Prop<&T::GetOnResize, &T::SetOnResize>("OnResize")};
 };
 
 } // namespace platform

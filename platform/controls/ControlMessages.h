@@ -98,14 +98,14 @@ inline TControl* LParamToControl(LPARAM L) { return reinterpret_cast<TControl*>(
 // change any of it, and a non-zero result cancels the hint.
 struct THintInfo {
   TControl* HintControl = nullptr;
-  TPoint HintPos;       // screen point of the hint window's top-left corner
+  TPoint HintPos; // screen point of the hint window's top-left corner
   int HintMaxWidth = 0;
   TColor HintColor = clInfoBk;
-  TRect CursorRect;     // the hint stays while the pointer stays in here (client coordinates)
-  TPoint CursorPos;     // client coordinates
+  TRect CursorRect; // the hint stays while the pointer stays in here (client coordinates)
+  TPoint CursorPos; // client coordinates
   int ReshowTimeout = 0;
-  int HideTimeout = 0;  // ms; 0 keeps the application's HintHidePause
-  std::string HintStr;  // the short part of the control's hint
+  int HideTimeout = 0; // ms; 0 keeps the application's HintHidePause
+  std::string HintStr; // the short part of the control's hint
 };
 
 // CM_HINTSHOW: lParam points to the THintInfo.

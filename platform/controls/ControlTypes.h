@@ -6,8 +6,8 @@
 #include "platform/core/Delegate.h"
 #include "platform/core/Set.h"
 #include "platform/core/TypeInfoOf.h"
-#include "platform/window/WindowClass.h"
 #include "platform/window/WinTypes.h"
+#include "platform/window/WindowClass.h"
 
 #include <cstdint>
 #include <string>

@@ -12,8 +12,8 @@ const TClassInfo& TCustomPanel::ClassInfo() { return ClassInfoOf<TCustomPanel, T
 const TClassInfo& TPanel::ClassInfo() { return ClassInfoOf<TPanel, TCustomPanel>("TPanel"); }
 
 TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner) {
-  SetControlStyle({csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csOpaque, csDoubleClicks,
-                   csReplicatable});
+  SetControlStyle(
+      {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csOpaque, csDoubleClicks, csReplicatable});
   SetBounds(0, 0, 185, 41);
   SetColor(clBtnFace);
   SetParentColor(true);
@@ -22,8 +22,10 @@ TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner) {
 void TCustomPanel::CreateParams(TCreateParams& Params) {
   TCustomControl::CreateParams(Params);
   if (FBorderStyle == bsSingle) {
-    if (GetCtl3D()) Params.ExStyle |= WS_EX_CLIENTEDGE;
-    else Params.Style |= WS_BORDER;
+    if (GetCtl3D())
+      Params.ExStyle |= WS_EX_CLIENTEDGE;
+    else
+      Params.Style |= WS_BORDER;
   }
 }
 

@@ -205,7 +205,8 @@ TWinControl* TCustomForm::GetActiveControl() const { return FActiveAlive.expired
 
 void TCustomForm::SetActiveControl(TWinControl* Control) {
   if (Control == GetActiveControl()) return;
-  if (Control && !ComponentState().Contains(csLoading) && (!ContainsControl(Control) || (Showing() && !Control->CanFocus())))
+  if (Control && !ComponentState().Contains(csLoading) &&
+      (!ContainsControl(Control) || (Showing() && !Control->CanFocus())))
     throw EInvalidOperation("Cannot focus a disabled or invisible window");
   FActiveControl = Control;
   FActiveAlive = Control ? Control->AliveToken() : std::weak_ptr<TControl*>();

@@ -141,36 +141,36 @@ public:
 template <>
 struct EnumInfo<TFormBorderStyle> {
   static constexpr const char* Name = "TFormBorderStyle";
-  static constexpr const char* Values[] = {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"};
+  static constexpr const char* Values[] = {"bsNone",   "bsSingle",     "bsSizeable",
+                                           "bsDialog", "bsToolWindow", "bsSizeToolWin"};
 };
 
 template <>
 struct EnumInfo<TPosition> {
   static constexpr const char* Name = "TPosition";
-  static constexpr const char* Values[] = {"poDesigned",       "poDefault",        "poDefaultPosOnly",
+  static constexpr const char* Values[] = {"poDesigned",        "poDefault",        "poDefaultPosOnly",
                                            "poDefaultSizeOnly", "poScreenCenter",   "poDesktopCenter",
-                                           "poMainFormCenter", "poOwnerFormCenter"};
+                                           "poMainFormCenter",  "poOwnerFormCenter"};
 };
 
 template <>
 struct Published<TCustomForm> {
   using T = TCustomForm;
-  static constexpr auto Props = std::tuple{
-      Prop<&T::GetColor, &T::SetColor>("Color", clBtnFace),
-      Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", false),
-      Prop<&T::GetVisible, &T::SetVisible>("Visible", false),
-      Prop<&T::GetActiveControl, &T::SetActiveControl>("ActiveControl"),
-      Prop<&T::GetBorderStyle, &T::SetBorderStyle>("BorderStyle", bsSizeable),
-      Prop<&T::GetPosition, &T::SetPosition>("Position", poDesigned),
-      Prop<&T::GetKeyPreview, &T::SetKeyPreview>("KeyPreview", false),
-      Prop<&T::GetMenu, &T::SetMenu>("Menu"),
-      Prop<&T::GetOnCreate, &T::SetOnCreate>("OnCreate"),
-      Prop<&T::GetOnShow, &T::SetOnShow>("OnShow"),
-      Prop<&T::GetOnHide, &T::SetOnHide>("OnHide"),
-      Prop<&T::GetOnClose, &T::SetOnClose>("OnClose"),
-      Prop<&T::GetOnCloseQuery, &T::SetOnCloseQuery>("OnCloseQuery"),
-      Prop<&T::GetOnActivate, &T::SetOnActivate>("OnActivate"),
-      Prop<&T::GetOnDeactivate, &T::SetOnDeactivate>("OnDeactivate")};
+  static constexpr auto Props = std::tuple{Prop<&T::GetColor, &T::SetColor>("Color", clBtnFace),
+                                           Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", false),
+                                           Prop<&T::GetVisible, &T::SetVisible>("Visible", false),
+                                           Prop<&T::GetActiveControl, &T::SetActiveControl>("ActiveControl"),
+                                           Prop<&T::GetBorderStyle, &T::SetBorderStyle>("BorderStyle", bsSizeable),
+                                           Prop<&T::GetPosition, &T::SetPosition>("Position", poDesigned),
+                                           Prop<&T::GetKeyPreview, &T::SetKeyPreview>("KeyPreview", false),
+                                           Prop<&T::GetMenu, &T::SetMenu>("Menu"),
+                                           Prop<&T::GetOnCreate, &T::SetOnCreate>("OnCreate"),
+                                           Prop<&T::GetOnShow, &T::SetOnShow>("OnShow"),
+                                           Prop<&T::GetOnHide, &T::SetOnHide>("OnHide"),
+                                           Prop<&T::GetOnClose, &T::SetOnClose>("OnClose"),
+                                           Prop<&T::GetOnCloseQuery, &T::SetOnCloseQuery>("OnCloseQuery"),
+                                           Prop<&T::GetOnActivate, &T::SetOnActivate>("OnActivate"),
+                                           Prop<&T::GetOnDeactivate, &T::SetOnDeactivate>("OnDeactivate")};
 };
 
 } // namespace platform

@@ -66,7 +66,9 @@ void THintWindow::ReleaseHandle() {
   if (HandleAllocated()) ShowWindow(Handle(), SW_HIDE);
 }
 
-bool THintWindow::IsShowing() const { return HandleAllocated() && IsWindowVisible(const_cast<THintWindow*>(this)->Handle()); }
+bool THintWindow::IsShowing() const {
+  return HandleAllocated() && IsWindowVisible(const_cast<THintWindow*>(this)->Handle());
+}
 
 void THintWindow::Paint() {
   TCanvas* C = GetCanvas();

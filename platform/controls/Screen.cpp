@@ -3,13 +3,13 @@
 #include "platform/controls/Form.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/window/Dispatch.h"
 #include "platform/window/Focus.h"
 #include "platform/window/KeyState.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Screen.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowPos.h"
-#include "platform/window/Dispatch.h"
 
 #include <algorithm>
 
@@ -42,8 +42,10 @@ void TScreen::SetCursor(TCursor Value) {
   // The new shape shows at once, not at the next mouse move.
   TPoint P;
   GetCursorPos(P);
-  if (Value != crDefault) platform::SetCursor(LoadCursor(Value));
-  else if (HWND Wnd = WindowFromPoint(P)) SendMessage(Wnd, WM_SETCURSOR, HandleToWParam(Wnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  if (Value != crDefault)
+    platform::SetCursor(LoadCursor(Value));
+  else if (HWND Wnd = WindowFromPoint(P))
+    SendMessage(Wnd, WM_SETCURSOR, HandleToWParam(Wnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
 }
 
 TCustomForm* TScreen::Forms(int Index) const {
@@ -53,6 +55,8 @@ TCustomForm* TScreen::Forms(int Index) const {
 
 void TScreen::AddForm(TCustomForm* Form) { FForms.push_back(Form); }
 
-void TScreen::RemoveForm(TCustomForm* Form) { FForms.erase(std::remove(FForms.begin(), FForms.end(), Form), FForms.end()); }
+void TScreen::RemoveForm(TCustomForm* Form) {
+  FForms.erase(std::remove(FForms.begin(), FForms.end(), Form), FForms.end());
+}
 
 } // namespace platform

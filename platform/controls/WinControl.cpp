@@ -131,8 +131,10 @@ void TWinControl::CreateSubClass(TCreateParams& Params, const std::string& Contr
   const bool DoubleClicks = (Params.WindowClass.style & CS_DBLCLKS) != 0;
   Params.WindowClass = Native;
   Params.WindowClass.style &= ~(CS_OWNDC | CS_CLASSDC | CS_PARENTDC);
-  if (DoubleClicks) Params.WindowClass.style |= CS_DBLCLKS;
-  else Params.WindowClass.style &= ~CS_DBLCLKS;
+  if (DoubleClicks)
+    Params.WindowClass.style |= CS_DBLCLKS;
+  else
+    Params.WindowClass.style &= ~CS_DBLCLKS;
 }
 
 void TWinControl::CreateWnd() {
@@ -150,8 +152,7 @@ void TWinControl::CreateWnd() {
 void TWinControl::SendFont(bool Redraw) {
   // The window keeps the address: the font lives as long as the control,
   // which outlives its windows.
-  if (FHandle)
-    SendMessage(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(&GetFont()->LogFont()), Redraw ? 1 : 0);
+  if (FHandle) SendMessage(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(&GetFont()->LogFont()), Redraw ? 1 : 0);
 }
 
 void TWinControl::CreateWindowHandle(const TCreateParams& Params) {
@@ -162,8 +163,8 @@ void TWinControl::CreateWindowHandle(const TCreateParams& Params) {
     ~TRestore() { GCreationControl = Outer; }
   } Restore{Outer};
   const UINT_PTR Id = (Params.Style & WS_CHILD) ? NextChildId() : 0;
-  HWND Wnd = CreateWindowEx(Params.ExStyle, Params.WinClassName, Params.Caption, Params.Style, Params.X,
-                            Params.Y, Params.Width, Params.Height, Params.WndParent, Id, Params.Param);
+  HWND Wnd = CreateWindowEx(Params.ExStyle, Params.WinClassName, Params.Caption, Params.Style, Params.X, Params.Y,
+                            Params.Width, Params.Height, Params.WndParent, Id, Params.Param);
   if (Wnd && !FHandle) {
     FHandle = Wnd;
     SetProp(Wnd, ControlProp, this);
@@ -202,14 +203,14 @@ void TWinControl::SetParentWindow(HWND Value) {
   if (FParentWindow == Value || GetParent()) return;
   FParentWindow = Value;
   if (FHandle) {
-    if (Value) platform::SetParent(FHandle, Value);
-    else DestroyHandle();
+    if (Value)
+      platform::SetParent(FHandle, Value);
+    else
+      DestroyHandle();
   }
 }
 
-std::string TWinControl::RealGetText() const {
-  return FHandle ? GetWindowText(FHandle) : FText;
-}
+std::string TWinControl::RealGetText() const { return FHandle ? GetWindowText(FHandle) : FText; }
 
 void TWinControl::RealSetText(const std::string& Value) {
   FText = Value;
@@ -224,8 +225,10 @@ void TWinControl::SetParent(TWinControl* AParent) {
   if (FHandle && !AParent && !FParentWindow) DestroyHandle();
   TControl::SetParent(AParent);
   if (FHandle && AParent) {
-    if (AParent->HandleAllocated()) platform::SetParent(FHandle, AParent->FHandle);
-    else DestroyHandle();
+    if (AParent->HandleAllocated())
+      platform::SetParent(FHandle, AParent->FHandle);
+    else
+      DestroyHandle();
   }
 }
 

@@ -89,8 +89,7 @@ public:
   void GetTabOrderList(std::vector<TWinControl*>& List);
   // The control after (or before) CurControl in tab order that can take
   // the focus (and has TabStop when CheckTabStop); nullptr when none.
-  TWinControl* FindNextControl(TWinControl* CurControl, bool GoForward, bool CheckTabStop,
-                               bool CheckParent) const;
+  TWinControl* FindNextControl(TWinControl* CurControl, bool GoForward, bool CheckTabStop, bool CheckParent) const;
   void SelectNext(TWinControl* CurControl, bool GoForward, bool CheckTabStop);
 
   // ---- painting
@@ -206,12 +205,9 @@ template <>
 struct Published<TWinControl> {
   using T = TWinControl;
   static constexpr auto Props = std::tuple{
-      Prop<&T::GetTabOrder, &T::SetTabOrder>("TabOrder", -1),
-      Prop<&T::GetTabStop, &T::SetTabStop>("TabStop", false),
-      Prop<&T::GetOnEnter, &T::SetOnEnter>("OnEnter"),
-      Prop<&T::GetOnExit, &T::SetOnExit>("OnExit"),
-      Prop<&T::GetOnKeyDown, &T::SetOnKeyDown>("OnKeyDown"),
-      Prop<&T::GetOnKeyUp, &T::SetOnKeyUp>("OnKeyUp"),
+      Prop<&T::GetTabOrder, &T::SetTabOrder>("TabOrder", -1),  Prop<&T::GetTabStop, &T::SetTabStop>("TabStop", false),
+      Prop<&T::GetOnEnter, &T::SetOnEnter>("OnEnter"),         Prop<&T::GetOnExit, &T::SetOnExit>("OnExit"),
+      Prop<&T::GetOnKeyDown, &T::SetOnKeyDown>("OnKeyDown"),   Prop<&T::GetOnKeyUp, &T::SetOnKeyUp>("OnKeyUp"),
       Prop<&T::GetOnKeyPress, &T::SetOnKeyPress>("OnKeyPress")};
 };
 

@@ -122,8 +122,7 @@ bool TWinControl::HandleKeyDown(TMessage& M) {
   KeyDown(Key, Shift);
   if (Alive.expired() || Key == 0) return true;
   if (!WantsKey(*this, Key)) {
-    if (TCustomForm* Form = GetParentForm(this); Form && Form->Perform(CM_DIALOGKEY, Key, M.LParam) != 0)
-      return true;
+    if (TCustomForm* Form = GetParentForm(this); Form && Form->Perform(CM_DIALOGKEY, Key, M.LParam) != 0) return true;
     if (Alive.expired()) return true;
   }
   M.WParam = Key;
@@ -217,10 +216,22 @@ void TWinControl::AlignOne(TAlign Align, TRect& R) {
   for (TControl* C : List) {
     const int W = C->GetWidth(), H = C->GetHeight();
     switch (Align) {
-    case alTop: C->SetBounds(R.Left, R.Top, R.Width(), H); R.Top += H; break;
-    case alBottom: C->SetBounds(R.Left, R.Bottom - H, R.Width(), H); R.Bottom -= H; break;
-    case alLeft: C->SetBounds(R.Left, R.Top, W, R.Height()); R.Left += W; break;
-    case alRight: C->SetBounds(R.Right - W, R.Top, W, R.Height()); R.Right -= W; break;
+    case alTop:
+      C->SetBounds(R.Left, R.Top, R.Width(), H);
+      R.Top += H;
+      break;
+    case alBottom:
+      C->SetBounds(R.Left, R.Bottom - H, R.Width(), H);
+      R.Bottom -= H;
+      break;
+    case alLeft:
+      C->SetBounds(R.Left, R.Top, W, R.Height());
+      R.Left += W;
+      break;
+    case alRight:
+      C->SetBounds(R.Right - W, R.Top, W, R.Height());
+      R.Right -= W;
+      break;
     case alClient: C->SetBounds(R.Left, R.Top, R.Width(), R.Height()); break;
     default: break;
     }

@@ -113,7 +113,8 @@ void TWinControl::Dispatch(TMessage& M) {
 void TWinControl::DefaultHandler(TMessage& Message) {
   if (FHandle && FDefWndProc)
     Message.Result = CallWindowProc(FDefWndProc, FHandle, Message.Msg, Message.WParam, Message.LParam);
-  else TControl::DefaultHandler(Message);
+  else
+    TControl::DefaultHandler(Message);
 }
 
 bool TWinControl::ReflectToChild(TMessage& M) {

@@ -113,14 +113,12 @@ void TComponent::NotifyFreeSubscribers() {
 
 void TComponent::SetName(const std::string& NewName) {
   if (NewName == FName) return;
-  if (!NewName.empty() && !IsValidIdent(NewName))
-    throw EComponentError(Format(SInvalidName.Load(), {NewName}));
+  if (!NewName.empty() && !IsValidIdent(NewName)) throw EComponentError(Format(SInvalidName.Load(), {NewName}));
   if (FOwner) FOwner->ValidateRename(this, FName, NewName);
   FName = NewName;
 }
 
-void TComponent::ValidateRename(TComponent* AComponent, const std::string& CurName,
-                                const std::string& NewName) const {
+void TComponent::ValidateRename(TComponent* AComponent, const std::string& CurName, const std::string& NewName) const {
   if (!AComponent || NewName.empty() || SameText(CurName, NewName)) return;
   const TComponent* Existing = FindComponent(NewName);
   if (Existing && Existing != AComponent) throw EComponentError(Format(SDuplicateName.Load(), {NewName}));
@@ -155,15 +153,19 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
 void TComponent::Loaded() { FComponentState.Exclude(csLoading); }
 
 void TComponent::SetDesigning(bool Value, bool SetChildren) {
-  if (Value) FComponentState.Include(csDesigning);
-  else FComponentState.Exclude(csDesigning);
+  if (Value)
+    FComponentState.Include(csDesigning);
+  else
+    FComponentState.Exclude(csDesigning);
   if (SetChildren)
     for (TComponent* C : FComponents) C->SetDesigning(Value, true);
 }
 
 void TComponent::SetAncestor(bool Value) {
-  if (Value) FComponentState.Include(csAncestor);
-  else FComponentState.Exclude(csAncestor);
+  if (Value)
+    FComponentState.Include(csAncestor);
+  else
+    FComponentState.Exclude(csAncestor);
   for (TComponent* C : FComponents) C->SetAncestor(Value);
 }
 

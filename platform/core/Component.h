@@ -122,8 +122,7 @@ protected:
   virtual void Notification(TComponent* AComponent, TOperation Operation);
   // Called by the form reader once the whole tree is read; clears csLoading.
   virtual void Loaded();
-  virtual void ValidateRename(TComponent* AComponent, const std::string& CurName,
-                              const std::string& NewName) const;
+  virtual void ValidateRename(TComponent* AComponent, const std::string& CurName, const std::string& NewName) const;
   void SetComponentStyle(TComponentStyle Value) { FComponentStyle = Value; }
   void Updating() { FComponentState.Include(csUpdating); }
   void Updated() { FComponentState.Exclude(csUpdating); }
@@ -155,18 +154,16 @@ struct EnumInfo<TOperation> {
 template <>
 struct EnumInfo<TComponentStateItem> {
   static constexpr const char* Name = "TComponentStateItem";
-  static constexpr const char* Values[] = {"csLoading",   "csReading",  "csWriting",
-                                           "csDestroying", "csDesigning", "csAncestor",
-                                           "csUpdating",  "csFixups",   "csFreeNotification",
-                                           "csInline",    "csDesignInstance"};
+  static constexpr const char* Values[] = {"csLoading",          "csReading",  "csWriting",       "csDestroying",
+                                           "csDesigning",        "csAncestor", "csUpdating",      "csFixups",
+                                           "csFreeNotification", "csInline",   "csDesignInstance"};
   static constexpr const char* SetName = "TComponentState";
 };
 
 template <>
 struct EnumInfo<TComponentStyleItem> {
   static constexpr const char* Name = "TComponentStyleItem";
-  static constexpr const char* Values[] = {"csInheritable", "csCheckPropAvail", "csSubComponent",
-                                           "csTransient"};
+  static constexpr const char* Values[] = {"csInheritable", "csCheckPropAvail", "csSubComponent", "csTransient"};
   static constexpr const char* SetName = "TComponentStyle";
 };
 
@@ -174,8 +171,8 @@ struct EnumInfo<TComponentStyleItem> {
 template <>
 struct Published<TComponent> {
   using T = TComponent;
-  static constexpr auto Props = std::tuple{Prop<&T::GetName, &T::SetName>("Name").NotStored(),
-                                           Prop<&T::GetTag, &T::SetTag>("Tag", 0)};
+  static constexpr auto Props =
+      std::tuple{Prop<&T::GetName, &T::SetName>("Name").NotStored(), Prop<&T::GetTag, &T::SetTag>("Tag", 0)};
 };
 
 } // namespace platform

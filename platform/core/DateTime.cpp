@@ -75,21 +75,19 @@ bool ReadDigits(std::string_view S, std::size_t Pos, std::size_t Count, std::uin
 
 bool ParseDate(std::string_view S, TDateTime& Value) {
   std::uint16_t Y, M, D;
-  return S.size() == 10 && S[4] == '-' && S[7] == '-' && ReadDigits(S, 0, 4, Y) &&
-         ReadDigits(S, 5, 2, M) && ReadDigits(S, 8, 2, D) && TryEncodeDate(Y, M, D, Value);
+  return S.size() == 10 && S[4] == '-' && S[7] == '-' && ReadDigits(S, 0, 4, Y) && ReadDigits(S, 5, 2, M) &&
+         ReadDigits(S, 8, 2, D) && TryEncodeDate(Y, M, D, Value);
 }
 
 bool ParseTime(std::string_view S, TDateTime& Value) {
   std::uint16_t H, M, Sec;
-  return S.size() == 8 && S[2] == ':' && S[5] == ':' && ReadDigits(S, 0, 2, H) &&
-         ReadDigits(S, 3, 2, M) && ReadDigits(S, 6, 2, Sec) && TryEncodeTime(H, M, Sec, 0, Value);
+  return S.size() == 8 && S[2] == ':' && S[5] == ':' && ReadDigits(S, 0, 2, H) && ReadDigits(S, 3, 2, M) &&
+         ReadDigits(S, 6, 2, Sec) && TryEncodeTime(H, M, Sec, 0, Value);
 }
 
 } // namespace
 
-bool IsLeapYear(std::uint16_t Year) {
-  return Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0);
-}
+bool IsLeapYear(std::uint16_t Year) { return Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0); }
 
 std::uint16_t DaysInMonth(std::uint16_t Year, std::uint16_t Month) {
   static constexpr std::uint16_t Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -103,8 +101,7 @@ bool TryEncodeDate(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, T
   return true;
 }
 
-bool TryEncodeTime(std::uint16_t Hour, std::uint16_t Min, std::uint16_t Sec, std::uint16_t MSec,
-                   TDateTime& Value) {
+bool TryEncodeTime(std::uint16_t Hour, std::uint16_t Min, std::uint16_t Sec, std::uint16_t MSec, TDateTime& Value) {
   if (Hour > 23 || Min > 59 || Sec > 59 || MSec > 999) return false;
   const std::int64_t Total = ((Hour * 60 + Min) * 60 + Sec) * 1000LL + MSec;
   Value = static_cast<double>(Total) / MSecsPerDay;
@@ -123,15 +120,13 @@ TDateTime EncodeTime(std::uint16_t Hour, std::uint16_t Min, std::uint16_t Sec, s
   return Value;
 }
 
-TDateTime EncodeDateTime(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day,
-                         std::uint16_t Hour, std::uint16_t Min, std::uint16_t Sec,
-                         std::uint16_t MSec) {
+TDateTime EncodeDateTime(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, std::uint16_t Hour,
+                         std::uint16_t Min, std::uint16_t Sec, std::uint16_t MSec) {
   return Combine(EncodeDate(Year, Month, Day), EncodeTime(Hour, Min, Sec, MSec));
 }
 
-void DecodeDateTime(TDateTime DateTime, std::uint16_t& Year, std::uint16_t& Month,
-                    std::uint16_t& Day, std::uint16_t& Hour, std::uint16_t& Min,
-                    std::uint16_t& Sec, std::uint16_t& MSec) {
+void DecodeDateTime(TDateTime DateTime, std::uint16_t& Year, std::uint16_t& Month, std::uint16_t& Day,
+                    std::uint16_t& Hour, std::uint16_t& Min, std::uint16_t& Sec, std::uint16_t& MSec) {
   std::int64_t DayNumber, Ms;
   Split(DateTime, DayNumber, Ms);
   CivilFromDays(DayNumber + UnixDateDelta, Year, Month, Day);
@@ -146,8 +141,7 @@ void DecodeDate(TDateTime DateTime, std::uint16_t& Year, std::uint16_t& Month, s
   DecodeDateTime(DateTime, Year, Month, Day, H, M, S, Ms);
 }
 
-void DecodeTime(TDateTime DateTime, std::uint16_t& Hour, std::uint16_t& Min, std::uint16_t& Sec,
-                std::uint16_t& MSec) {
+void DecodeTime(TDateTime DateTime, std::uint16_t& Hour, std::uint16_t& Min, std::uint16_t& Sec, std::uint16_t& MSec) {
   std::uint16_t Y, Mo, D;
   DecodeDateTime(DateTime, Y, Mo, D, Hour, Min, Sec, MSec);
 }
@@ -159,10 +153,8 @@ TDateTime Now() {
   std::tm Local{};
   localtime_r(&Seconds, &Local);
   const auto Ms = duration_cast<milliseconds>(Moment.time_since_epoch()).count() % 1000;
-  return EncodeDateTime(static_cast<std::uint16_t>(Local.tm_year + 1900),
-                        static_cast<std::uint16_t>(Local.tm_mon + 1),
-                        static_cast<std::uint16_t>(Local.tm_mday),
-                        static_cast<std::uint16_t>(Local.tm_hour),
+  return EncodeDateTime(static_cast<std::uint16_t>(Local.tm_year + 1900), static_cast<std::uint16_t>(Local.tm_mon + 1),
+                        static_cast<std::uint16_t>(Local.tm_mday), static_cast<std::uint16_t>(Local.tm_hour),
                         static_cast<std::uint16_t>(Local.tm_min),
                         static_cast<std::uint16_t>(Local.tm_sec > 59 ? 59 : Local.tm_sec),
                         static_cast<std::uint16_t>(Ms < 0 ? 0 : Ms));
@@ -198,8 +190,7 @@ bool TryStrToTime(std::string_view S, TDateTime& Value) { return ParseTime(S, Va
 
 bool TryStrToDateTime(std::string_view S, TDateTime& Value) {
   TDateTime DatePart, TimePart;
-  if (S.size() != 19 || S[10] != ' ' || !ParseDate(S.substr(0, 10), DatePart) ||
-      !ParseTime(S.substr(11), TimePart))
+  if (S.size() != 19 || S[10] != ' ' || !ParseDate(S.substr(0, 10), DatePart) || !ParseTime(S.substr(11), TimePart))
     return false;
   Value = Combine(DatePart, TimePart);
   return true;

@@ -32,22 +32,18 @@ private:
 TDateTime EncodeDate(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day);
 TDateTime EncodeTime(std::uint16_t Hour, std::uint16_t Min, std::uint16_t Sec, std::uint16_t MSec);
 // Date plus time of day, honouring the sign rule above.
-TDateTime EncodeDateTime(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day,
-                         std::uint16_t Hour, std::uint16_t Min, std::uint16_t Sec,
-                         std::uint16_t MSec);
+TDateTime EncodeDateTime(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, std::uint16_t Hour,
+                         std::uint16_t Min, std::uint16_t Sec, std::uint16_t MSec);
 bool TryEncodeDate(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, TDateTime& Value);
-bool TryEncodeTime(std::uint16_t Hour, std::uint16_t Min, std::uint16_t Sec, std::uint16_t MSec,
-                   TDateTime& Value);
+bool TryEncodeTime(std::uint16_t Hour, std::uint16_t Min, std::uint16_t Sec, std::uint16_t MSec, TDateTime& Value);
 
 // The time of day is rounded to the millisecond; a value that rounds up to
 // midnight belongs to the next day. A value outside years 1..9999 (or not
 // finite) raises EConvertError "Invalid argument to date decode".
 void DecodeDate(TDateTime DateTime, std::uint16_t& Year, std::uint16_t& Month, std::uint16_t& Day);
-void DecodeTime(TDateTime DateTime, std::uint16_t& Hour, std::uint16_t& Min, std::uint16_t& Sec,
-                std::uint16_t& MSec);
-void DecodeDateTime(TDateTime DateTime, std::uint16_t& Year, std::uint16_t& Month,
-                    std::uint16_t& Day, std::uint16_t& Hour, std::uint16_t& Min,
-                    std::uint16_t& Sec, std::uint16_t& MSec);
+void DecodeTime(TDateTime DateTime, std::uint16_t& Hour, std::uint16_t& Min, std::uint16_t& Sec, std::uint16_t& MSec);
+void DecodeDateTime(TDateTime DateTime, std::uint16_t& Year, std::uint16_t& Month, std::uint16_t& Day,
+                    std::uint16_t& Hour, std::uint16_t& Min, std::uint16_t& Sec, std::uint16_t& MSec);
 
 bool IsLeapYear(std::uint16_t Year);
 std::uint16_t DaysInMonth(std::uint16_t Year, std::uint16_t Month);

@@ -35,9 +35,13 @@ public:
   TDelegate(std::nullptr_t) {}
 
   template <class T, class C>
-  TDelegate(T* Object, R (C::*Method)(Args...)) { Bind(Object, Method); }
+  TDelegate(T* Object, R (C::*Method)(Args...)) {
+    Bind(Object, Method);
+  }
   template <class T, class C>
-  TDelegate(const T* Object, R (C::*Method)(Args...) const) { Bind(Object, Method); }
+  TDelegate(const T* Object, R (C::*Method)(Args...) const) {
+    Bind(Object, Method);
+  }
 
   // Any callable other than a delegate, e.g. a lambda or a plain function.
   template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, TDelegate> &&
@@ -58,10 +62,8 @@ public:
   }
   template <class T, class C>
   void Bind(const T* Object, R (C::*Method)(Args...) const) {
-    static_assert(std::is_convertible_v<const T*, const C*>,
-                  "the object must be of the method's class");
-    BindMember<const C, R (C::*)(Args...) const, &InvokeMember<const C, R (C::*)(Args...) const>>(
-        Object, Method);
+    static_assert(std::is_convertible_v<const T*, const C*>, "the object must be of the method's class");
+    BindMember<const C, R (C::*)(Args...) const, &InvokeMember<const C, R (C::*)(Args...) const>>(Object, Method);
   }
 
   void Clear() { *this = TDelegate(); }

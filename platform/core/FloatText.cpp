@@ -51,8 +51,8 @@ char DigitAt(const TDecimalDigits& D, int I) {
 
 TDecimalDigits ExtendedDigits(long double Value) {
   char Buffer[64];
-  auto Result = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value, std::chars_format::scientific,
-                              ExtendedSignificant - 1);
+  auto Result =
+      std::to_chars(Buffer, Buffer + sizeof(Buffer), Value, std::chars_format::scientific, ExtendedSignificant - 1);
   return ParseScientific(Buffer, Result.ptr);
 }
 

@@ -30,9 +30,7 @@ TFormLexer::TFormLexer(std::string_view Text, std::size_t MaxStringLength)
   Next();
 }
 
-char TFormLexer::Peek(std::size_t Ahead) const {
-  return FPos + Ahead < FText.size() ? FText[FPos + Ahead] : '\0';
-}
+char TFormLexer::Peek(std::size_t Ahead) const { return FPos + Ahead < FText.size() ? FText[FPos + Ahead] : '\0'; }
 
 // CR, LF and CRLF each end a line.
 void TFormLexer::Advance() {
@@ -60,10 +58,14 @@ void TFormLexer::Next() {
   FToken.Column = FColumn;
   if (FPos >= FText.size()) return;
   const char C = Peek();
-  if (IsLetter(C)) ReadSymbol();
-  else if (IsDigit(C) || (C == '-' && IsDigit(Peek(1)))) ReadNumber();
-  else if (C == '$') ReadHexNumber();
-  else if (C == '\'' || C == '#') ReadString();
+  if (IsLetter(C))
+    ReadSymbol();
+  else if (IsDigit(C) || (C == '-' && IsDigit(Peek(1))))
+    ReadNumber();
+  else if (C == '$')
+    ReadHexNumber();
+  else if (C == '\'' || C == '#')
+    ReadString();
   else if (IsPunctChar(C)) {
     FToken.Kind = toPunct;
     FToken.Punct = C;
@@ -100,8 +102,7 @@ void TFormLexer::ReadNumber() {
   }
   const std::string_view Spelling = FText.substr(Start, FPos - Start);
   FToken.Text = std::string(Spelling.substr(0, MaxNumberLength));
-  if (Spelling.size() > MaxNumberLength || IsLetter(Peek()))
-    Error(Format(SReadNumber.Load(), {FToken.Text}));
+  if (Spelling.size() > MaxNumberLength || IsLetter(Peek())) Error(Format(SReadNumber.Load(), {FToken.Text}));
   const char* First = Spelling.data();
   const char* Last = First + Spelling.size();
   if (IsFloat) {
@@ -137,8 +138,10 @@ void TFormLexer::ReadHexNumber() {
 void TFormLexer::ReadString() {
   FToken.Kind = toString;
   while (Peek() == '\'' || Peek() == '#') {
-    if (Peek() == '\'') ReadQuoted();
-    else ReadCharCode();
+    if (Peek() == '\'')
+      ReadQuoted();
+    else
+      ReadCharCode();
     if (FToken.Text.size() > FMaxStringLength)
       Error(Format(SReadStringTooLong.Load(), {static_cast<long long>(FMaxStringLength)}));
   }

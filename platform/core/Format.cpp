@@ -58,9 +58,7 @@ public:
   }
 
 private:
-  [[noreturn]] void Fail() const {
-    throw EConvertError(Format(SInvalidFormat.Load(), {FFmt}));
-  }
+  [[noreturn]] void Fail() const { throw EConvertError(Format(SInvalidFormat.Load(), {FFmt})); }
 
   char Peek() const { return FPos < FFmt.size() ? FFmt[FPos] : '\0'; }
 
@@ -135,8 +133,7 @@ private:
     case 's': return String(Arg, Precision);
     case 'f': return Float(Arg, [&](long double V) { return FixedText(V, Or(Precision, 2), false); });
     case 'n': return Float(Arg, [&](long double V) { return FixedText(V, Or(Precision, 2), true); });
-    case 'e':
-      return Float(Arg, [&](long double V) { return ScientificText(V, Or(Precision, 15), 3); });
+    case 'e': return Float(Arg, [&](long double V) { return ScientificText(V, Or(Precision, 15), 3); });
     case 'g': return Float(Arg, [&](long double V) { return GeneralText(V, Or(Precision, 15)); });
     case 'p': return Pointer(Arg);
     default: Fail();

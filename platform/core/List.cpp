@@ -10,9 +10,7 @@ namespace platform {
 
 TList::~TList() = default;
 
-void TList::RaiseIndexError(int Index) {
-  throw EListError(Format(SListIndexError.Load(), {Index}));
-}
+void TList::RaiseIndexError(int Index) { throw EListError(Format(SListIndexError.Load(), {Index})); }
 
 int TList::Add(void* Item) {
   FItems.push_back(Item);
@@ -83,8 +81,7 @@ void TList::SetCapacity(int NewCapacity) {
 
 void TList::Sort(TListSortCompare Compare) {
   if (!Compare) return;
-  std::stable_sort(FItems.begin(), FItems.end(),
-                   [Compare](void* A, void* B) { return Compare(A, B) < 0; });
+  std::stable_sort(FItems.begin(), FItems.end(), [Compare](void* A, void* B) { return Compare(A, B) < 0; });
 }
 
 } // namespace platform

@@ -219,10 +219,8 @@ bool IsDefaultPropValue(const TObject* Instance, const TPropInfo* PropInfo) {
   const TPropInfo& P = Check(Instance, PropInfo, AnyKind, "any");
   const TPropDefault& D = P.Default();
   const TTypeKind Kind = P.Kind();
-  if (IsOrdinalKind(Kind))
-    return P.HasDefault() && P.Access().GetOrd(*Instance) == std::get<std::int64_t>(D);
-  if (Kind == tkFloat)
-    return P.Access().GetFloat(*Instance) == (P.HasDefault() ? std::get<double>(D) : 0.0);
+  if (IsOrdinalKind(Kind)) return P.HasDefault() && P.Access().GetOrd(*Instance) == std::get<std::int64_t>(D);
+  if (Kind == tkFloat) return P.Access().GetFloat(*Instance) == (P.HasDefault() ? std::get<double>(D) : 0.0);
   if (IsStringKind(Kind))
     return P.Access().GetStr(*Instance) == (P.HasDefault() ? std::get<std::string>(D) : std::string());
   if (Kind == tkMethod) return !P.Access().MethodAssigned(*Instance);

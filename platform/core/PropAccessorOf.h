@@ -24,8 +24,7 @@ class TPropAccessorOf final : public TPropAccessor {
     using Type = TGetClass;
   };
   template <class S>
-    requires SetterTraits<S>::Valid
-  struct SetterClass<S> {
+  requires SetterTraits<S>::Valid struct SetterClass<S> {
     using Type = typename SetterTraits<S>::TClass;
   };
   using TClass = MoreDerived<TGetClass, typename SetterClass<decltype(Setter)>::Type>;
@@ -44,35 +43,49 @@ public:
   }
 
   std::int64_t GetOrd(const TObject& Instance) const override {
-    if constexpr (OrdinalValue<TValue>) return ToOrd(Get(Instance));
-    else WrongKind("ordinal");
+    if constexpr (OrdinalValue<TValue>)
+      return ToOrd(Get(Instance));
+    else
+      WrongKind("ordinal");
   }
   void SetOrd(TObject& Instance, std::int64_t Value) const override {
-    if constexpr (OrdinalValue<TValue>) Set(Instance, FromOrd<TValue>(Value));
-    else WrongKind("ordinal");
+    if constexpr (OrdinalValue<TValue>)
+      Set(Instance, FromOrd<TValue>(Value));
+    else
+      WrongKind("ordinal");
   }
 
   std::string GetStr(const TObject& Instance) const override {
-    if constexpr (StringValue<TValue>) return Get(Instance);
-    else WrongKind("string");
+    if constexpr (StringValue<TValue>)
+      return Get(Instance);
+    else
+      WrongKind("string");
   }
   void SetStr(TObject& Instance, const std::string& Value) const override {
-    if constexpr (StringValue<TValue>) Set(Instance, Value);
-    else WrongKind("string");
+    if constexpr (StringValue<TValue>)
+      Set(Instance, Value);
+    else
+      WrongKind("string");
   }
 
   double GetFloat(const TObject& Instance) const override {
-    if constexpr (FloatValue<TValue>) return static_cast<double>(Get(Instance));
-    else WrongKind("float");
+    if constexpr (FloatValue<TValue>)
+      return static_cast<double>(Get(Instance));
+    else
+      WrongKind("float");
   }
   void SetFloat(TObject& Instance, double Value) const override {
-    if constexpr (FloatValue<TValue>) Set(Instance, static_cast<TValue>(Value));
-    else WrongKind("float");
+    if constexpr (FloatValue<TValue>)
+      Set(Instance, static_cast<TValue>(Value));
+    else
+      WrongKind("float");
   }
 
   TObject* GetObject(const TObject& Instance) const override {
-    if constexpr (ObjectValue<TValue>) return Get(Instance);
-    else WrongKind("object");
+    if constexpr (ObjectValue<TValue>)
+      return Get(Instance);
+    else
+      WrongKind("object");
   }
   void SetObject(TObject& Instance, TObject* Value) const override {
     if constexpr (ObjectValue<TValue>) {
@@ -86,8 +99,10 @@ public:
   }
 
   bool MethodAssigned(const TObject& Instance) const override {
-    if constexpr (MethodValue<TValue>) return Get(Instance).Assigned();
-    else WrongKind("method");
+    if constexpr (MethodValue<TValue>)
+      return Get(Instance).Assigned();
+    else
+      WrongKind("method");
   }
   bool MethodCalls(const TObject& Instance, TObject& Target, const TMethodInfo& Method) const override {
     if constexpr (MethodValue<TValue>) {
@@ -135,8 +150,10 @@ private:
 
   TValue Get(const TObject& Instance) const { return (Self(Instance).*Getter)(); }
   void Set(TObject& Instance, const TValue& Value) const {
-    if constexpr (HasSetter) (Self(Instance).*Setter)(Value);
-    else ReadOnly();
+    if constexpr (HasSetter)
+      (Self(Instance).*Setter)(Value);
+    else
+      ReadOnly();
   }
 
   const char* FName;

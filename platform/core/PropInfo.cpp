@@ -23,9 +23,7 @@ void TPropAccessor::SetFloat(TObject&, double) const { WrongKind("float"); }
 TObject* TPropAccessor::GetObject(const TObject&) const { WrongKind("object"); }
 void TPropAccessor::SetObject(TObject&, TObject*) const { WrongKind("object"); }
 bool TPropAccessor::MethodAssigned(const TObject&) const { WrongKind("method"); }
-bool TPropAccessor::MethodCalls(const TObject&, TObject&, const TMethodInfo&) const {
-  WrongKind("method");
-}
+bool TPropAccessor::MethodCalls(const TObject&, TObject&, const TMethodInfo&) const { WrongKind("method"); }
 void TPropAccessor::SetMethod(TObject&, TObject*, const TMethodInfo*) const { WrongKind("method"); }
 
 } // namespace platform

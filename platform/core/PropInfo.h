@@ -56,8 +56,7 @@ class TPropInfo {
 public:
   using TTypeInfoFn = const TTypeInfo& (*)();
 
-  TPropInfo(std::string Name, TTypeInfoFn Type, TPropDefault Default,
-            std::unique_ptr<const TPropAccessor> Access)
+  TPropInfo(std::string Name, TTypeInfoFn Type, TPropDefault Default, std::unique_ptr<const TPropAccessor> Access)
       : FName(std::move(Name)), FType(Type), FDefault(std::move(Default)), FAccess(std::move(Access)) {}
 
   const std::string& Name() const { return FName; }

@@ -67,8 +67,7 @@ public:
   static_assert(std::is_base_of_v<TObject, TClass>, "only classes derived from TObject publish");
 
   constexpr explicit Prop(const char* Name) : FName(Name) { CheckSetter(); }
-  constexpr Prop(const char* Name, TDefault Default)
-    requires(!std::is_same_v<TDefault, std::nullptr_t>)
+  constexpr Prop(const char* Name, TDefault Default) requires(!std::is_same_v<TDefault, std::nullptr_t>)
       : FName(Name), FHasDefault(true), FDefault(Default) {
     CheckSetter();
   }
@@ -86,8 +85,7 @@ public:
 
   TPropInfo Info() const {
     return TPropInfo(FName, &TypeInfoOf<TValue>, Default(),
-                     std::make_unique<PublishedDetail::TPropAccessorOf<Getter, Setter>>(FName, FStored,
-                                                                                        FStoredFn));
+                     std::make_unique<PublishedDetail::TPropAccessorOf<Getter, Setter>>(FName, FStored, FStoredFn));
   }
 
 private:
@@ -105,10 +103,14 @@ private:
 
   TPropDefault Default() const {
     if (!FHasDefault) return {};
-    if constexpr (PublishedDetail::StringValue<TValue>) return std::string(FDefault ? FDefault : "");
-    else if constexpr (PublishedDetail::FloatValue<TValue>) return static_cast<double>(FDefault);
-    else if constexpr (PublishedDetail::OrdinalValue<TValue>) return PublishedDetail::ToOrd(FDefault);
-    else return {};
+    if constexpr (PublishedDetail::StringValue<TValue>)
+      return std::string(FDefault ? FDefault : "");
+    else if constexpr (PublishedDetail::FloatValue<TValue>)
+      return static_cast<double>(FDefault);
+    else if constexpr (PublishedDetail::OrdinalValue<TValue>)
+      return PublishedDetail::ToOrd(FDefault);
+    else
+      return {};
   }
 
   const char* FName;
@@ -149,8 +151,7 @@ std::unique_ptr<TClassInfo> BuildClassInfo(const char* Name) {
     std::apply([&](const auto&... P) { (Info->AddProp(P.Info()), ...); }, Published<T>::Props);
   if constexpr (requires { Published<T>::Methods; })
     std::apply([&](const auto&... M) { (Info->AddMethod(M.Info()), ...); }, Published<T>::Methods);
-  if constexpr (std::is_base_of_v<TComponent, T> && !std::is_abstract_v<T> &&
-                std::is_constructible_v<T, TComponent*>)
+  if constexpr (std::is_base_of_v<TComponent, T> && !std::is_abstract_v<T> && std::is_constructible_v<T, TComponent*>)
     Info->SetFactory([](TComponent* Owner) -> TComponent* { return new T(Owner); });
   return Info;
 }

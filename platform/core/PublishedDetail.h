@@ -74,32 +74,40 @@ concept StringValue = std::is_same_v<V, std::string>;
 template <class V>
 concept ObjectValue = std::is_pointer_v<V> && std::is_base_of_v<TObject, std::remove_pointer_t<V>>;
 template <class V>
-concept MethodValue = requires { typename DelegateSignature<V>::Type; };
+concept MethodValue = requires {
+  typename DelegateSignature<V>::Type;
+};
 template <class V>
-concept PublishableValue =
-    OrdinalValue<V> || FloatValue<V> || StringValue<V> || ObjectValue<V> || MethodValue<V>;
+concept PublishableValue = OrdinalValue<V> || FloatValue<V> || StringValue<V> || ObjectValue<V> || MethodValue<V>;
 
 // What a table entry holds as default: the value itself for ordinals and
 // floats, a literal for strings, nothing for objects and methods.
 template <class V>
-using DefaultArg = std::conditional_t<
-    StringValue<V>, const char*,
-    std::conditional_t<OrdinalValue<V> || FloatValue<V>, V, std::nullptr_t>>;
+using DefaultArg = std::conditional_t<StringValue<V>, const char*,
+                                      std::conditional_t<OrdinalValue<V> || FloatValue<V>, V, std::nullptr_t>>;
 
 template <class V>
 constexpr std::int64_t ToOrd(V Value) {
-  if constexpr (IsSetType<V>::value) return static_cast<std::int64_t>(Value.Raw());
-  else if constexpr (std::is_same_v<V, char>) return static_cast<unsigned char>(Value);
-  else if constexpr (std::is_same_v<V, bool>) return Value ? 1 : 0;
-  else return static_cast<std::int64_t>(Value);
+  if constexpr (IsSetType<V>::value)
+    return static_cast<std::int64_t>(Value.Raw());
+  else if constexpr (std::is_same_v<V, char>)
+    return static_cast<unsigned char>(Value);
+  else if constexpr (std::is_same_v<V, bool>)
+    return Value ? 1 : 0;
+  else
+    return static_cast<std::int64_t>(Value);
 }
 
 template <class V>
 constexpr V FromOrd(std::int64_t Ord) {
-  if constexpr (IsSetType<V>::value) return V::FromRaw(static_cast<typename V::TRaw>(Ord));
-  else if constexpr (std::is_same_v<V, char>) return static_cast<char>(static_cast<unsigned char>(Ord));
-  else if constexpr (std::is_same_v<V, bool>) return Ord != 0;
-  else return static_cast<V>(Ord);
+  if constexpr (IsSetType<V>::value)
+    return V::FromRaw(static_cast<typename V::TRaw>(Ord));
+  else if constexpr (std::is_same_v<V, char>)
+    return static_cast<char>(static_cast<unsigned char>(Ord));
+  else if constexpr (std::is_same_v<V, bool>)
+    return Ord != 0;
+  else
+    return static_cast<V>(Ord);
 }
 
 // A setter agrees with a getter of V when it takes V (by value or const
@@ -107,9 +115,12 @@ constexpr V FromOrd(std::int64_t Ord) {
 template <class P, class V>
 constexpr bool SetterTakes() {
   using TArg = std::remove_cvref_t<P>;
-  if constexpr (std::is_same_v<TArg, V>) return true;
-  else if constexpr (std::is_pointer_v<V>) return std::is_same_v<TArg, const std::remove_pointer_t<V>*>;
-  else return false;
+  if constexpr (std::is_same_v<TArg, V>)
+    return true;
+  else if constexpr (std::is_pointer_v<V>)
+    return std::is_same_v<TArg, const std::remove_pointer_t<V>*>;
+  else
+    return false;
 }
 
 // The class a property belongs to: the more derived of the getter's and

@@ -33,8 +33,7 @@ TComponent* TReader::ReadTree(TComponent* Root, TComponent* Owner) {
   const THeader Header = ReadHeader();
   FRoot = StartRoot(Header, Root, Owner);
   ReadBody(FRoot, 0);
-  if (FLexer->Token().Kind != toEOF)
-    FLexer->Error(Format(SReadExpected.Load(), {"End of file", FLexer->Describe()}));
+  if (FLexer->Token().Kind != toEOF) FLexer->Error(Format(SReadExpected.Load(), {"End of file", FLexer->Describe()}));
   ResolveFixups();
   FinishLoading();
   return FRoot;
@@ -42,8 +41,10 @@ TComponent* TReader::ReadTree(TComponent* Root, TComponent* Owner) {
 
 TReader::THeader TReader::ReadHeader() {
   THeader Header;
-  if (FLexer->IsSymbol("inherited")) Header.Inherited = true;
-  else if (!FLexer->IsSymbol("object")) FLexer->Error(Format(SReadExpected.Load(), {"object", FLexer->Describe()}));
+  if (FLexer->IsSymbol("inherited"))
+    Header.Inherited = true;
+  else if (!FLexer->IsSymbol("object"))
+    FLexer->Error(Format(SReadExpected.Load(), {"object", FLexer->Describe()}));
   FLexer->Next();
   Header.Line = FLexer->Token().Line;
   Header.Column = FLexer->Token().Column;
@@ -70,8 +71,7 @@ TComponent* TReader::StartRoot(const THeader& Header, TComponent* Root, TCompone
     FCreated.push_back(Root);
   }
   StartLoading(Root);
-  if (!Header.Name.empty())
-    Guarded(Header.Line, Header.Column, Header.Name, [&] { Root->SetName(Header.Name); });
+  if (!Header.Name.empty()) Guarded(Header.Line, Header.Column, Header.Name, [&] { Root->SetName(Header.Name); });
   return Root;
 }
 
@@ -81,9 +81,12 @@ void TReader::ReadBody(TComponent* Instance, int Depth) {
       FLexer->Next();
       return;
     }
-    if (FLexer->IsSymbol("object") || FLexer->IsSymbol("inherited")) ReadChild(Instance, Depth + 1);
-    else if (FLexer->Token().Kind == toSymbol) ReadProperty(Instance);
-    else FLexer->Error(Format(SReadExpected.Load(), {"end", FLexer->Describe()}));
+    if (FLexer->IsSymbol("object") || FLexer->IsSymbol("inherited"))
+      ReadChild(Instance, Depth + 1);
+    else if (FLexer->Token().Kind == toSymbol)
+      ReadProperty(Instance);
+    else
+      FLexer->Error(Format(SReadExpected.Load(), {"end", FLexer->Describe()}));
   }
 }
 
@@ -189,8 +192,8 @@ void TReader::Abandon() noexcept {
 }
 
 void TReader::ClassNotFound(const THeader& Header) const {
-  throw EClassNotFound(Format(SReadPosition.Load(), {Header.Line, Header.Column,
-                                                     Format(SClassNotFound.Load(), {Header.ClassName})}));
+  throw EClassNotFound(
+      Format(SReadPosition.Load(), {Header.Line, Header.Column, Format(SClassNotFound.Load(), {Header.ClassName})}));
 }
 
 void TReader::Guarded(int Line, int Column, const std::string& What, const std::function<void()>& Fn) const {

@@ -97,7 +97,8 @@ std::int64_t TReader::ReadOrdinalValue(const TPropInfo& Prop, const std::string&
   const TTypeInfo& Type = Prop.PropType();
   const TFormToken& T = FLexer->Token();
   std::int64_t Value = 0;
-  if (T.Kind == toInteger) Value = HexFitted(T, Type);
+  if (T.Kind == toInteger)
+    Value = HexFitted(T, Type);
   else if (T.Kind == toString && (Type.Kind == tkChar || Type.Kind == tkWChar) && T.Text.size() == 1)
     Value = static_cast<unsigned char>(T.Text[0]);
   else if (T.Kind == toSymbol && Type.Kind == tkEnumeration && GetEnumValue(Type, T.Text) >= 0)
@@ -162,8 +163,7 @@ std::string TReader::ReadStringValue() {
   FLexer->Next();
   while (FLexer->IsPunct('+')) {
     FLexer->Next();
-    if (FLexer->Token().Kind != toString)
-      FLexer->Error(Format(SReadExpected.Load(), {"String", FLexer->Describe()}));
+    if (FLexer->Token().Kind != toString) FLexer->Error(Format(SReadExpected.Load(), {"String", FLexer->Describe()}));
     if (Value.size() + FLexer->Token().Text.size() > FMaxStringLength)
       FLexer->Error(Format(SReadStringTooLong.Load(), {static_cast<long long>(FMaxStringLength)}));
     Value += FLexer->Token().Text;

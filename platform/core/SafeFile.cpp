@@ -148,8 +148,7 @@ void ReplaceFile(const std::string& FileName, std::string_view Data) {
     Raise(SFCreateError, FileName, errno);
   }
   struct stat Old;
-  if (::stat(Path.c_str(), &Old) == 0 && S_ISREG(Old.st_mode))
-    ::fchmod(File.Get(), Old.st_mode & 07777);
+  if (::stat(Path.c_str(), &Old) == 0 && S_ISREG(Old.st_mode)) ::fchmod(File.Get(), Old.st_mode & 07777);
   int Error = 0;
   if (!WriteAll(File.Get(), Data, Error)) Raise(SWriteError, FileName, Error);
   if (::fsync(File.Get()) != 0) Raise(SWriteError, FileName, errno);

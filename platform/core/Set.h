@@ -17,10 +17,9 @@ class TSet {
   static_assert(Count >= 1 && Count <= 64, "a set holds 1 to 64 elements");
 
 public:
-  using TRaw = std::conditional_t<
-      (Count <= 8), std::uint8_t,
-      std::conditional_t<(Count <= 16), std::uint16_t,
-                         std::conditional_t<(Count <= 32), std::uint32_t, std::uint64_t>>>;
+  using TRaw = std::conditional_t<(Count <= 8), std::uint8_t,
+                                  std::conditional_t<(Count <= 16), std::uint16_t,
+                                                     std::conditional_t<(Count <= 32), std::uint32_t, std::uint64_t>>>;
 
   constexpr TSet() = default;
   constexpr explicit TSet(TRaw Bits) : FBits(Bits & Mask) {}

@@ -70,8 +70,7 @@ int TStringList::AddObject(std::string S, TObject* AObject) {
     if (FDuplicates == dupIgnore) return Index;
     if (FDuplicates == dupError) throw EStringListError(SDuplicateString.Load());
     // dupAccept: after the equal strings, so duplicates keep their order.
-    while (Index < GetCount() && CompareStrings(FList[static_cast<std::size_t>(Index)].FString, S) == 0)
-      ++Index;
+    while (Index < GetCount() && CompareStrings(FList[static_cast<std::size_t>(Index)].FString, S) == 0) ++Index;
   }
   InsertItem(Index, std::move(S), AObject);
   return Index;
@@ -147,10 +146,9 @@ int TStringList::IndexOf(std::string_view S) const {
 }
 
 bool TStringList::Find(std::string_view S, int& Index) const {
-  auto It = std::lower_bound(FList.begin(), FList.end(), S,
-                             [this](const TStringItem& Item, std::string_view Key) {
-                               return CompareStrings(Item.FString, Key) < 0;
-                             });
+  auto It = std::lower_bound(FList.begin(), FList.end(), S, [this](const TStringItem& Item, std::string_view Key) {
+    return CompareStrings(Item.FString, Key) < 0;
+  });
   Index = static_cast<int>(It - FList.begin());
   return It != FList.end() && CompareStrings(It->FString, S) == 0;
 }

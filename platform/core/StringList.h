@@ -88,7 +88,7 @@ private:
   std::vector<TStringItem> FList;
   bool FSorted = false;
   TDuplicates FDuplicates = dupIgnore;
-  bool FChangePending = false;   // OnChanging raised inside the bracket
+  bool FChangePending = false; // OnChanging raised inside the bracket
   TNotifyEvent FOnChange;
   TNotifyEvent FOnChanging;
 };

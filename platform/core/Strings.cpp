@@ -30,9 +30,7 @@ TStrings::~TStrings() = default;
 
 const TClassInfo& TStrings::ClassInfo() { return ClassInfoOf<TStrings, TPersistent>("TStrings"); }
 
-void TStrings::RaiseIndexError(int Index) {
-  throw EStringListError(Format(SListIndexError.Load(), {Index}));
-}
+void TStrings::RaiseIndexError(int Index) { throw EStringListError(Format(SListIndexError.Load(), {Index})); }
 
 int TStrings::Add(std::string S) {
   int Index = GetCount();
@@ -107,8 +105,7 @@ int TStrings::IndexOfName(std::string_view Name) const {
   for (int I = 0; I < Count; ++I) {
     std::string S = Get(I);
     std::size_t Equals = S.find('=');
-    if (Equals != std::string::npos && CompareStrings(std::string_view(S).substr(0, Equals), Name) == 0)
-      return I;
+    if (Equals != std::string::npos && CompareStrings(std::string_view(S).substr(0, Equals), Name) == 0) return I;
   }
   return -1;
 }
@@ -170,9 +167,7 @@ void TStrings::EndUpdate() {
 
 void TStrings::SetUpdateState(bool) {}
 
-int TStrings::CompareStrings(std::string_view S1, std::string_view S2) const {
-  return CompareText(S1, S2);
-}
+int TStrings::CompareStrings(std::string_view S1, std::string_view S2) const { return CompareText(S1, S2); }
 
 void TStrings::Assign(const TPersistent* Source) {
   if (auto* Strings = dynamic_cast<const TStrings*>(Source)) {

@@ -29,10 +29,10 @@ public:
   virtual void Insert(int Index, std::string S) = 0;
 
   // --- adding and moving --------------------------------------------------
-  virtual int Add(std::string S);                       // returns the new index
+  virtual int Add(std::string S); // returns the new index
   virtual int AddObject(std::string S, TObject* AObject);
   virtual void InsertObject(int Index, std::string S, TObject* AObject);
-  void AddStrings(const TStrings* Source);              // in one update bracket
+  void AddStrings(const TStrings* Source); // in one update bracket
   virtual void Move(int CurIndex, int NewIndex);
   virtual void Exchange(int Index1, int Index2);
 
@@ -44,7 +44,7 @@ public:
   virtual void PutObject(int Index, TObject* AObject);
 
   // --- searching -----------------------------------------------------------
-  virtual int IndexOf(std::string_view S) const;        // ignoring case
+  virtual int IndexOf(std::string_view S) const; // ignoring case
   int IndexOfName(std::string_view Name) const;
   int IndexOfObject(const TObject* AObject) const;
   // Same count and the same strings, case included; objects are not compared.
@@ -85,10 +85,10 @@ public:
 protected:
   virtual std::string Get(int Index) const = 0;
   virtual int GetCount() const = 0;
-  virtual TObject* GetObject(int Index) const;          // default: none
+  virtual TObject* GetObject(int Index) const; // default: none
   virtual std::string GetTextStr() const;
   virtual void SetTextStr(std::string_view Value);
-  virtual void SetUpdateState(bool Updating);            // default: nothing
+  virtual void SetUpdateState(bool Updating); // default: nothing
   // How strings compare for IndexOf, names and sorting: CompareText.
   virtual int CompareStrings(std::string_view S1, std::string_view S2) const;
 

@@ -47,9 +47,7 @@ bool ParseInteger(std::string_view S, T& Value) {
   return true;
 }
 
-[[noreturn]] void RaiseInvalidInteger(std::string_view S) {
-  throw EConvertError(Format(SInvalidInteger.Load(), {S}));
-}
+[[noreturn]] void RaiseInvalidInteger(std::string_view S) { throw EConvertError(Format(SInvalidInteger.Load(), {S})); }
 
 bool IsDigit(char C) { return C >= '0' && C <= '9'; }
 
@@ -70,8 +68,8 @@ long long MagnitudeOf(std::string_view Number) {
   std::size_t Point = Mantissa.find('.');
   if (Point == std::string_view::npos) Point = Mantissa.size();
   std::size_t First = Mantissa.find_first_of("123456789");
-  long long Position = First < Point ? static_cast<long long>(Point - First - 1)
-                                     : -static_cast<long long>(First - Point);
+  long long Position =
+      First < Point ? static_cast<long long>(Point - First - 1) : -static_cast<long long>(First - Point);
   return Position + Exponent;
 }
 
@@ -183,9 +181,7 @@ int CompareText(std::string_view S1, std::string_view S2) {
   return S1.size() < S2.size() ? -1 : S1.size() > S2.size() ? 1 : 0;
 }
 
-bool SameText(std::string_view S1, std::string_view S2) {
-  return S1.size() == S2.size() && CompareText(S1, S2) == 0;
-}
+bool SameText(std::string_view S1, std::string_view S2) { return S1.size() == S2.size() && CompareText(S1, S2) == 0; }
 
 int CompareStr(std::string_view S1, std::string_view S2) {
   int Result = S1.compare(S2);
@@ -232,18 +228,13 @@ int MulDiv(int A, int B, int C) {
   // the magnitude up.
   if (2 * (Remainder < 0 ? -Remainder : Remainder) >= (C < 0 ? -static_cast<std::int64_t>(C) : C))
     Quotient += (Product < 0) != (C < 0) ? -1 : 1;
-  if (Quotient < std::numeric_limits<int>::min() || Quotient > std::numeric_limits<int>::max())
-    return -1;
+  if (Quotient < std::numeric_limits<int>::min() || Quotient > std::numeric_limits<int>::max()) return -1;
   return static_cast<int>(Quotient);
 }
 
-std::string IntToHex(std::int32_t Value, int Digits) {
-  return HexText(static_cast<std::uint32_t>(Value), Digits);
-}
+std::string IntToHex(std::int32_t Value, int Digits) { return HexText(static_cast<std::uint32_t>(Value), Digits); }
 
-std::string IntToHex(std::int64_t Value, int Digits) {
-  return HexText(static_cast<std::uint64_t>(Value), Digits);
-}
+std::string IntToHex(std::int64_t Value, int Digits) { return HexText(static_cast<std::uint64_t>(Value), Digits); }
 
 std::string QuotedStr(std::string_view S) {
   std::string Result = "'";

@@ -6,8 +6,7 @@
 namespace platform {
 
 bool IsOrdinalKind(TTypeKind Kind) {
-  return Kind == tkInteger || Kind == tkChar || Kind == tkEnumeration || Kind == tkSet ||
-         Kind == tkWChar;
+  return Kind == tkInteger || Kind == tkChar || Kind == tkEnumeration || Kind == tkSet || Kind == tkWChar;
 }
 
 bool IsStringKind(TTypeKind Kind) { return Kind == tkString || Kind == tkLString || Kind == tkWString; }

@@ -12,8 +12,7 @@
 namespace platform {
 namespace TypeInfoDetail {
 
-TTypeInfo MakeOrdinal(TTypeKind Kind, const char* Name, TOrdType OrdType, std::int64_t Min,
-                      std::int64_t Max) {
+TTypeInfo MakeOrdinal(TTypeKind Kind, const char* Name, TOrdType OrdType, std::int64_t Min, std::int64_t Max) {
   TTypeInfo Info;
   Info.Kind = Kind;
   Info.Name = Name;
@@ -46,8 +45,7 @@ namespace {
 // The signature as a reader would write it, "void (platform::TObject*)".
 std::string Demangled(const std::type_info& Type) {
   int Status = 0;
-  std::unique_ptr<char, void (*)(void*)> Text(abi::__cxa_demangle(Type.name(), nullptr, nullptr, &Status),
-                                              std::free);
+  std::unique_ptr<char, void (*)(void*)> Text(abi::__cxa_demangle(Type.name(), nullptr, nullptr, &Status), std::free);
   return Status == 0 && Text ? std::string(Text.get()) : std::string(Type.name());
 }
 
@@ -78,8 +76,7 @@ TTypeInfo MakeMethod(const char* Name, const std::type_info& Signature) {
 
 void CheckOwnClassInfo(const TClassInfo& Info, const std::type_info& CppType) {
   if (Info.CppType() != CppType)
-    throw Exception(Demangled(CppType) + " declares no ClassInfo() of its own (it has " +
-                    Info.Name() + "'s)");
+    throw Exception(Demangled(CppType) + " declares no ClassInfo() of its own (it has " + Info.Name() + "'s)");
 }
 
 } // namespace TypeInfoDetail

@@ -63,8 +63,7 @@ const TTypeInfo& TypeInfoOf() {
 
 namespace TypeInfoDetail {
 
-TTypeInfo MakeOrdinal(TTypeKind Kind, const char* Name, TOrdType OrdType, std::int64_t Min,
-                      std::int64_t Max);
+TTypeInfo MakeOrdinal(TTypeKind Kind, const char* Name, TOrdType OrdType, std::int64_t Min, std::int64_t Max);
 TTypeInfo MakeEnumeration(const char* Name, std::span<const char* const> Values);
 TTypeInfo MakeSet(std::string Name, const TTypeInfo& Element, TOrdType OrdType, std::int64_t Mask);
 TTypeInfo MakeMethod(const char* Name, const std::type_info& Signature);
@@ -74,10 +73,14 @@ void CheckOwnClassInfo(const TClassInfo& Info, const std::type_info& CppType);
 
 template <class T>
 constexpr TOrdType OrdTypeOf() {
-  if constexpr (sizeof(T) == 1) return std::is_signed_v<T> ? otSByte : otUByte;
-  else if constexpr (sizeof(T) == 2) return std::is_signed_v<T> ? otSWord : otUWord;
-  else if constexpr (sizeof(T) == 4) return std::is_signed_v<T> ? otSLong : otULong;
-  else return otSQWord;
+  if constexpr (sizeof(T) == 1)
+    return std::is_signed_v<T> ? otSByte : otUByte;
+  else if constexpr (sizeof(T) == 2)
+    return std::is_signed_v<T> ? otSWord : otUWord;
+  else if constexpr (sizeof(T) == 4)
+    return std::is_signed_v<T> ? otSLong : otULong;
+  else
+    return otSQWord;
 }
 
 template <class E>
@@ -88,26 +91,74 @@ concept DescribedEnum = std::is_enum_v<E> && requires {
 
 } // namespace TypeInfoDetail
 
-template <> struct TypeInfoTraits<bool> { static const TTypeInfo& Get(); };
-template <> struct TypeInfoTraits<char> { static const TTypeInfo& Get(); };
-template <> struct TypeInfoTraits<signed char> { static const TTypeInfo& Get(); };
-template <> struct TypeInfoTraits<unsigned char> { static const TTypeInfo& Get(); };
-template <> struct TypeInfoTraits<short> { static const TTypeInfo& Get(); };
-template <> struct TypeInfoTraits<unsigned short> { static const TTypeInfo& Get(); };
-template <> struct TypeInfoTraits<int> { static const TTypeInfo& Get(); };
-template <> struct TypeInfoTraits<unsigned> { static const TTypeInfo& Get(); };
-template <> struct TypeInfoTraits<long> { static const TTypeInfo& Get(); };
-template <> struct TypeInfoTraits<long long> { static const TTypeInfo& Get(); };
-template <> struct TypeInfoTraits<float> { static const TTypeInfo& Get(); };
-template <> struct TypeInfoTraits<double> { static const TTypeInfo& Get(); };
-template <> struct TypeInfoTraits<long double> { static const TTypeInfo& Get(); };
-template <> struct TypeInfoTraits<TDateTime> { static const TTypeInfo& Get(); };
-template <> struct TypeInfoTraits<std::string> { static const TTypeInfo& Get(); };
+template <>
+struct TypeInfoTraits<bool> {
+  static const TTypeInfo& Get();
+};
+template <>
+struct TypeInfoTraits<char> {
+  static const TTypeInfo& Get();
+};
+template <>
+struct TypeInfoTraits<signed char> {
+  static const TTypeInfo& Get();
+};
+template <>
+struct TypeInfoTraits<unsigned char> {
+  static const TTypeInfo& Get();
+};
+template <>
+struct TypeInfoTraits<short> {
+  static const TTypeInfo& Get();
+};
+template <>
+struct TypeInfoTraits<unsigned short> {
+  static const TTypeInfo& Get();
+};
+template <>
+struct TypeInfoTraits<int> {
+  static const TTypeInfo& Get();
+};
+template <>
+struct TypeInfoTraits<unsigned> {
+  static const TTypeInfo& Get();
+};
+template <>
+struct TypeInfoTraits<long> {
+  static const TTypeInfo& Get();
+};
+template <>
+struct TypeInfoTraits<long long> {
+  static const TTypeInfo& Get();
+};
+template <>
+struct TypeInfoTraits<float> {
+  static const TTypeInfo& Get();
+};
+template <>
+struct TypeInfoTraits<double> {
+  static const TTypeInfo& Get();
+};
+template <>
+struct TypeInfoTraits<long double> {
+  static const TTypeInfo& Get();
+};
+template <>
+struct TypeInfoTraits<TDateTime> {
+  static const TTypeInfo& Get();
+};
+template <>
+struct TypeInfoTraits<std::string> {
+  static const TTypeInfo& Get();
+};
 
 // String lists are published everywhere (Items, Lines); declared here so
 // that this header need not include the string list's.
 class TStrings;
-template <> struct TypeInfoTraits<TStrings*> { static const TTypeInfo& Get(); };
+template <>
+struct TypeInfoTraits<TStrings*> {
+  static const TTypeInfo& Get();
+};
 
 template <TypeInfoDetail::DescribedEnum E>
 struct TypeInfoTraits<E> {
@@ -120,13 +171,12 @@ struct TypeInfoTraits<E> {
 template <class E, int Count>
 struct TypeInfoTraits<TSet<E, Count>> {
   static_assert(TypeInfoDetail::DescribedEnum<E>, "a published set needs EnumInfo of its elements");
-  static_assert(Count <= static_cast<int>(std::size(EnumInfo<E>::Values)),
-                "a set's elements all need names");
+  static_assert(Count <= static_cast<int>(std::size(EnumInfo<E>::Values)), "a set's elements all need names");
 
   static const TTypeInfo& Get() {
-    static const TTypeInfo Info = TypeInfoDetail::MakeSet(
-        Name(), TypeInfoOf<E>(), TypeInfoDetail::OrdTypeOf<typename TSet<E, Count>::TRaw>(),
-        static_cast<std::int64_t>(TSet<E, Count>::FromRaw(static_cast<TRaw>(~TRaw(0))).Raw()));
+    static const TTypeInfo Info =
+        TypeInfoDetail::MakeSet(Name(), TypeInfoOf<E>(), TypeInfoDetail::OrdTypeOf<typename TSet<E, Count>::TRaw>(),
+                                static_cast<std::int64_t>(TSet<E, Count>::FromRaw(static_cast<TRaw>(~TRaw(0))).Raw()));
     return Info;
   }
 
@@ -134,13 +184,15 @@ private:
   using TRaw = typename TSet<E, Count>::TRaw;
 
   static std::string Name() {
-    if constexpr (requires { EnumInfo<E>::SetName; }) return EnumInfo<E>::SetName;
-    else return std::string("set of ") + EnumInfo<E>::Name;
+    if constexpr (requires { EnumInfo<E>::SetName; })
+      return EnumInfo<E>::SetName;
+    else
+      return std::string("set of ") + EnumInfo<E>::Name;
   }
 };
 
 template <class C>
-  requires std::is_base_of_v<TObject, C>
+requires std::is_base_of_v<TObject, C>
 struct TypeInfoTraits<C*> {
   static const TTypeInfo& Get() {
     static const TTypeInfo& Info = Checked();
@@ -163,8 +215,10 @@ struct TypeInfoTraits<TDelegate<R(Args...)>> {
 
 private:
   static const char* Name() {
-    if constexpr (requires { EventTypeName<R(Args...)>::Name; }) return EventTypeName<R(Args...)>::Name;
-    else return nullptr;
+    if constexpr (requires { EventTypeName<R(Args...)>::Name; })
+      return EventTypeName<R(Args...)>::Name;
+    else
+      return nullptr;
   }
 };
 
@@ -177,9 +231,8 @@ template <>
 struct EnumInfo<TTypeKind> {
   static constexpr const char* Name = "TTypeKind";
   static constexpr const char* Values[] = {
-      "tkUnknown", "tkInteger", "tkChar",    "tkEnumeration", "tkFloat",  "tkString",
-      "tkSet",     "tkClass",   "tkMethod",  "tkWChar",       "tkLString", "tkWString",
-      "tkVariant", "tkArray",   "tkRecord",  "tkInterface"};
+      "tkUnknown", "tkInteger", "tkChar",    "tkEnumeration", "tkFloat",   "tkString", "tkSet",    "tkClass",
+      "tkMethod",  "tkWChar",   "tkLString", "tkWString",     "tkVariant", "tkArray",  "tkRecord", "tkInterface"};
   static constexpr const char* SetName = "TTypeKinds";
 };
 

@@ -106,8 +106,8 @@ void TWriter::WriteProperties(const TObject* Instance, const std::string& Prefix
   }
 }
 
-void TWriter::WriteObjectProperty(const TObject* Instance, const TPropInfo& Prop, const std::string& Path,
-                                  int Indent, int Depth) {
+void TWriter::WriteObjectProperty(const TObject* Instance, const TPropInfo& Prop, const std::string& Path, int Indent,
+                                  int Depth) {
   const TObject* Value = GetObjectProp(Instance, &Prop);
   if (!Value) return;
   if (const auto* Reference = dynamic_cast<const TComponent*>(Value)) {

@@ -45,15 +45,14 @@ TPicture BuildPicture(const std::string& Label, int Width, int Height, std::span
   for (int Y = 0; Y < Height; ++Y) {
     const std::string_view Row = Rows[std::size_t(Y)];
     if (Row.size() != std::size_t(Width))
-      Fail("row " + std::to_string(Y) + " has " + std::to_string(Row.size()) + " pixels, not " +
-           std::to_string(Width));
+      Fail("row " + std::to_string(Y) + " has " + std::to_string(Row.size()) + " pixels, not " + std::to_string(Width));
     for (int X = 0; X < Width; ++X) {
       const TPaletteEntry* Entry = nullptr;
       for (const TPaletteEntry& E : Palette)
         if (E.Letter == Row[std::size_t(X)]) Entry = &E;
       if (!Entry)
         RaiseBadPicture(Label, "letter '" + std::string(1, Row[std::size_t(X)]) + "' at column " + std::to_string(X) +
-                       " of row " + std::to_string(Y) + " is not in the palette");
+                                   " of row " + std::to_string(Y) + " is not in the palette");
       Picture.Pixels.push_back(Entry->Color);
     }
   }

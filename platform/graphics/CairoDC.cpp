@@ -172,9 +172,7 @@ void TCairoDC::SelectFont(const TLogFont& Font) {
 
 TPoint TCairoDC::MoveTo(std::int32_t X, std::int32_t Y) { return std::exchange(FState.Position, TPoint{X, Y}); }
 
-TPoint TCairoDC::SetViewportOrg(std::int32_t X, std::int32_t Y) {
-  return std::exchange(FState.Origin, TPoint{X, Y});
-}
+TPoint TCairoDC::SetViewportOrg(std::int32_t X, std::int32_t Y) { return std::exchange(FState.Origin, TPoint{X, Y}); }
 
 int TCairoDC::SaveDC() {
   FSaved.push_back(FState);
@@ -278,8 +276,7 @@ void TCairoDC::FillRects(std::span<const TRect> Rects, TColor Color) {
   ApplyClip();
   SetSourceColor(Color);
   for (const TRect& R : Rects)
-    if (!IsRectEmpty(R))
-      cairo_rectangle(FCr, R.Left + FState.Origin.X, R.Top + FState.Origin.Y, R.Width(), R.Height());
+    if (!IsRectEmpty(R)) cairo_rectangle(FCr, R.Left + FState.Origin.X, R.Top + FState.Origin.Y, R.Width(), R.Height());
   cairo_fill(FCr);
 }
 
@@ -315,8 +312,10 @@ void TCairoDC::FillWithTile(const TRect& Rect, cairo_pattern_t* Pattern) {
 
 void TCairoDC::FillBrush(const TRect& Rect, const TLogBrush& Brush) {
   if (Brush.Style == bsClear || IsRectEmpty(Rect)) return;
-  if (Brush.Style == bsSolid) FillRects({&Rect, 1}, Brush.Color);
-  else FillHatch(Rect, Brush);
+  if (Brush.Style == bsSolid)
+    FillRects({&Rect, 1}, Brush.Color);
+  else
+    FillHatch(Rect, Brush);
 }
 
 // The classic 8 by 8 hatches in the brush colour; between the lines the
@@ -362,8 +361,10 @@ void TCairoDC::MixRects(std::span<const TRect> Rects, TColor Color, int Rop) {
 }
 
 void TCairoDC::PaintWithRop(std::span<const TRect> Rects, TColor Color) {
-  if (FState.Rop2 == R2_COPYPEN) FillRects(Rects, Color);
-  else if (FState.Rop2 != R2_NOP) MixRects(Rects, Color, FState.Rop2);
+  if (FState.Rop2 == R2_COPYPEN)
+    FillRects(Rects, Color);
+  else if (FState.Rop2 != R2_NOP)
+    MixRects(Rects, Color, FState.Rop2);
 }
 
 void TCairoDC::Paint(const TPaintList& List) {

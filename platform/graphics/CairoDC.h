@@ -76,8 +76,7 @@ public:
   void SetPixel(std::int32_t X, std::int32_t Y, TColor Color) override;
   TColor GetPixel(std::int32_t X, std::int32_t Y) const override;
 
-  void ExtTextOut(std::int32_t X, std::int32_t Y, unsigned Options, const TRect* Rect,
-                  std::string_view Text) override;
+  void ExtTextOut(std::int32_t X, std::int32_t Y, unsigned Options, const TRect* Rect, std::string_view Text) override;
   std::int32_t DrawText(std::string_view Text, TRect& Rect, unsigned Format) override;
   TSize GetTextExtentPoint(std::string_view Text) const override;
   TTextMetric GetTextMetrics() const override;

@@ -46,8 +46,8 @@ TFacePicture Render(const TPaintList& List, const TRect& Face) {
   }
   cairo_surface_finish(Surface);
   cairo_surface_destroy(Surface);
-  Picture.Opaque = std::all_of(Picture.Pixels.begin(), Picture.Pixels.end(),
-                               [](std::uint32_t P) { return (P >> 24) != 0; });
+  Picture.Opaque =
+      std::all_of(Picture.Pixels.begin(), Picture.Pixels.end(), [](std::uint32_t P) { return (P >> 24) != 0; });
   return Picture;
 }
 
@@ -80,12 +80,14 @@ bool TCairoDC::DrawFrameControl(const TRect& Rect, unsigned Type, unsigned State
 
 void TCairoDC::PaintFace(const TFacePicture& Picture, const TRect& Face) {
   if (Picture.Pixels.empty()) return;
-  const TRect Dest = ToDevice(Bounds(Face.Left + Picture.Offset.X, Face.Top + Picture.Offset.Y, Picture.Width,
-                                     Picture.Height));
+  const TRect Dest =
+      ToDevice(Bounds(Face.Left + Picture.Offset.X, Face.Top + Picture.Offset.Y, Picture.Width, Picture.Height));
   // Directly only where the context draws straight onto the image (no
   // group pushed in between).
-  if (IsDirectFormat(FSurface) && cairo_get_group_target(FCr) == FSurface) CopyFace(Picture, Dest);
-  else CompositeFace(Picture, Dest);
+  if (IsDirectFormat(FSurface) && cairo_get_group_target(FCr) == FSurface)
+    CopyFace(Picture, Dest);
+  else
+    CompositeFace(Picture, Dest);
 }
 
 // Writes the picture's pixels into the image surface under the clip: whole

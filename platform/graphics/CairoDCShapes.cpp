@@ -76,8 +76,10 @@ bool TCairoDC::FillStyledLine(TPoint From, TPoint To) {
   const TPoint Start{From.X + FState.Origin.X, From.Y + FState.Origin.Y};
   const bool Forward = Horizontal ? To.X > From.X : To.Y > From.Y;
   cairo_matrix_t Matrix;
-  if (Horizontal) cairo_matrix_init(&Matrix, Forward ? 1 : -1, 0, 0, 1, Forward ? -Start.X : Start.X + 1, 0);
-  else cairo_matrix_init(&Matrix, 1, 0, 0, Forward ? 1 : -1, 0, Forward ? -Start.Y : Start.Y + 1);
+  if (Horizontal)
+    cairo_matrix_init(&Matrix, Forward ? 1 : -1, 0, 0, 1, Forward ? -Start.X : Start.X + 1, 0);
+  else
+    cairo_matrix_init(&Matrix, 1, 0, 0, Forward ? 1 : -1, 0, Forward ? -Start.Y : Start.Y + 1);
   cairo_pattern_set_matrix(T.Pattern, &Matrix);
   const TRect Line = Horizontal ? TRect{std::min(From.X, To.X + 1), From.Y, std::max(To.X, From.X + 1), From.Y + 1}
                                 : TRect{From.X, std::min(From.Y, To.Y + 1), From.X + 1, std::max(To.Y, From.Y + 1)};
@@ -104,8 +106,10 @@ void TCairoDC::Rectangle(const TRect& Rect) {
   }
   const TLogBrush& Brush = FState.Brush;
   if (!IsRectEmpty(Inside) && Brush.Style != bsClear) {
-    if (FState.Rop2 == R2_COPYPEN) FillBrush(Inside, Brush);
-    else PaintWithRop({&Inside, 1}, Brush.Color);
+    if (FState.Rop2 == R2_COPYPEN)
+      FillBrush(Inside, Brush);
+    else
+      PaintWithRop({&Inside, 1}, Brush.Color);
   }
   FStrokes.Clear();
   StrokeFrame(FStrokes, Rect, Pen);
@@ -121,17 +125,15 @@ bool TCairoDC::DrawEdge(TRect& Rect, unsigned Edge, unsigned Flags) {
   return true;
 }
 
-void TCairoDC::DrawBitmap(std::int32_t X, std::int32_t Y, HBITMAP Bitmap, const TRect& Source,
-                          TColor Transparent) {
+void TCairoDC::DrawBitmap(std::int32_t X, std::int32_t Y, HBITMAP Bitmap, const TRect& Source, TColor Transparent) {
   if (!Bitmap) return;
   TRect Part;
   if (!IntersectRect(Part, Source, Bounds(0, 0, Bitmap->Width(), Bitmap->Height()))) return;
-  const TRect Dest = ToDevice(Bounds(X + Part.Left - Source.Left, Y + Part.Top - Source.Top, Part.Width(),
-                                     Part.Height()));
-  cairo_surface_t* Picture = Transparent == clNone ? cairo_surface_reference(Bitmap->Surface())
-                                                   : MaskedCopy(*Bitmap, Part, Transparent);
-  const TPoint Offset = Transparent == clNone ? TPoint{Dest.Left - Part.Left, Dest.Top - Part.Top}
-                                              : Dest.TopLeft();
+  const TRect Dest =
+      ToDevice(Bounds(X + Part.Left - Source.Left, Y + Part.Top - Source.Top, Part.Width(), Part.Height()));
+  cairo_surface_t* Picture =
+      Transparent == clNone ? cairo_surface_reference(Bitmap->Surface()) : MaskedCopy(*Bitmap, Part, Transparent);
+  const TPoint Offset = Transparent == clNone ? TPoint{Dest.Left - Part.Left, Dest.Top - Part.Top} : Dest.TopLeft();
   ApplyClip();
   cairo_set_source_surface(FCr, Picture, Offset.X, Offset.Y);
   cairo_pattern_set_filter(cairo_get_source(FCr), CAIRO_FILTER_NEAREST);

@@ -56,14 +56,15 @@ void TCairoDC::ShowText(std::int32_t X, std::int32_t Y, std::string_view Text, s
     FillNow(Bounds(X, Baseline - F.StrikeOutOffset(), Width, F.LineThickness()), FState.TextColor);
 }
 
-void TCairoDC::ExtTextOut(std::int32_t X, std::int32_t Y, unsigned Options, const TRect* Rect,
-                          std::string_view Text) {
+void TCairoDC::ExtTextOut(std::int32_t X, std::int32_t Y, unsigned Options, const TRect* Rect, std::string_view Text) {
   if (Rect && (Options & ETO_OPAQUE)) FillRects({Rect, 1}, FState.BkColor);
   if (Text.empty()) return;
   const bool Clipped = Rect && (Options & ETO_CLIPPED);
   const std::int32_t Width = Face().TextWidth(Text);
-  if (Clipped) ClipTemporarily(*Rect);
-  else ApplyClip();
+  if (Clipped)
+    ClipTemporarily(*Rect);
+  else
+    ApplyClip();
   // The cell is filled under the same clip as the text.
   if (FState.BkMode == OPAQUE) FillNow(Bounds(X, Y, Width, Face().Height()), FState.BkColor);
   ShowText(X, Y, Text, Width);
@@ -83,8 +84,10 @@ std::int32_t TCairoDC::DrawText(std::string_view Text, TRect& Rect, unsigned For
   }
   const bool Clipped = !(Format & DT_NOCLIP);
   for (const TLaidLine& Line : Layout.Lines) {
-    if (Clipped) ClipTemporarily(Rect);
-    else ApplyClip();
+    if (Clipped)
+      ClipTemporarily(Rect);
+    else
+      ApplyClip();
     if (FState.BkMode == OPAQUE) FillNow(Bounds(Line.X, Line.Y, Line.Width, F.Height()), FState.BkColor);
     for (const TTextRun& Run : Line.Runs) ShowText(Line.X + Run.X, Line.Y, Run.Text, F.TextWidth(Run.Text));
     if (Format & DT_HIDEPREFIX) continue;

@@ -129,8 +129,8 @@ TSize TCanvas::TextExtent(const std::string& Text) {
 void TCanvas::Draw(std::int32_t X, std::int32_t Y, TBitmap* Bitmap) {
   if (!Bitmap || Bitmap->Empty()) return;
   const TColor Transparent = Bitmap->GetTransparent() ? Bitmap->GetTransparentColor() : clNone;
-  Require(HandleValid)->DrawBitmap(X, Y, Bitmap->GetHandle(), Bounds(0, 0, Bitmap->GetWidth(), Bitmap->GetHeight()),
-                                   Transparent);
+  Require(HandleValid)
+      ->DrawBitmap(X, Y, Bitmap->GetHandle(), Bounds(0, 0, Bitmap->GetWidth(), Bitmap->GetHeight()), Transparent);
   Changed();
 }
 

@@ -12,30 +12,30 @@ namespace {
 
 // The classic desktop scheme: silver faces, navy selection, white windows.
 constexpr std::array<TColor, SystemColorCount> DefaultPalette = {
-    clSilver,            // scroll bar
-    clTeal,              // desktop
-    clNavy,              // active caption
-    clGray,              // inactive caption
-    clSilver,            // menu
-    clWhite,             // window
-    clBlack,             // window frame
-    clBlack,             // menu text
-    clBlack,             // window text
-    clWhite,             // caption text
-    clSilver,            // active border
-    clSilver,            // inactive border
-    clGray,              // application work space
-    clNavy,              // highlight
-    clWhite,             // highlight text
-    clSilver,            // button face
-    clGray,              // button shadow
-    clGray,              // grey text
-    clBlack,             // button text
-    clSilver,            // inactive caption text
-    clWhite,             // button highlight
-    clBlack,             // 3-D dark shadow
-    clSilver,            // 3-D light
-    clBlack,             // tool tip text
+    clSilver,              // scroll bar
+    clTeal,                // desktop
+    clNavy,                // active caption
+    clGray,                // inactive caption
+    clSilver,              // menu
+    clWhite,               // window
+    clBlack,               // window frame
+    clBlack,               // menu text
+    clBlack,               // window text
+    clWhite,               // caption text
+    clSilver,              // active border
+    clSilver,              // inactive border
+    clGray,                // application work space
+    clNavy,                // highlight
+    clWhite,               // highlight text
+    clSilver,              // button face
+    clGray,                // button shadow
+    clGray,                // grey text
+    clBlack,               // button text
+    clSilver,              // inactive caption text
+    clWhite,               // button highlight
+    clBlack,               // 3-D dark shadow
+    clSilver,              // 3-D light
+    clBlack,               // tool tip text
     RGB(0xFF, 0xFF, 0xE1), // tool tip background
 };
 

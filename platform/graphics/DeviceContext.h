@@ -116,8 +116,7 @@ public:
   virtual bool DrawEdge(TRect& Rect, unsigned Edge, unsigned Flags) = 0;
   // The part Source of Bitmap with its top-left corner at (X, Y); pixels
   // of the colour Transparent are left out (clNone: none are).
-  virtual void DrawBitmap(std::int32_t X, std::int32_t Y, HBITMAP Bitmap, const TRect& Source,
-                          TColor Transparent) = 0;
+  virtual void DrawBitmap(std::int32_t X, std::int32_t Y, HBITMAP Bitmap, const TRect& Source, TColor Transparent) = 0;
 };
 
 } // namespace platform

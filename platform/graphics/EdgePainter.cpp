@@ -49,8 +49,7 @@ void PaintEdge(TPaintList& Out, TRect& Rect, unsigned Edge, unsigned Flags) {
     const TRingColors C = InnerColors(Edge, Flags);
     PaintRing(Out, Rect, C.TopLeft, C.BottomRight, Sides);
   }
-  if ((Flags & BF_MIDDLE) && !IsRectEmpty(Rect))
-    Out.push_back({Rect, (Flags & BF_MONO) ? clWindow : clBtnFace});
+  if ((Flags & BF_MIDDLE) && !IsRectEmpty(Rect)) Out.push_back({Rect, (Flags & BF_MONO) ? clWindow : clBtnFace});
 }
 
 } // namespace platform

@@ -59,8 +59,8 @@ TLoadedFile LoadFile(const TFontFile& File) {
 }
 
 std::string CacheKey(const TLogFont& Font) {
-  return LowerCase(Font.Name) + '\n' + std::to_string(Font.Height) + '\n' +
-         std::to_string(Font.Style.Raw()) + '\n' + std::to_string(int(Font.Pitch));
+  return LowerCase(Font.Name) + '\n' + std::to_string(Font.Height) + '\n' + std::to_string(Font.Style.Raw()) + '\n' +
+         std::to_string(int(Font.Pitch));
 }
 
 std::int32_t Scale(std::int64_t Units, std::int64_t EmSize, std::int64_t UnitsPerEm) {
@@ -75,7 +75,7 @@ char32_t NextChar(std::string_view Text, std::size_t& Pos) {
   const int Extra = Lead >= 0xC2 && Lead < 0xE0   ? 1
                     : Lead >= 0xE0 && Lead < 0xF0 ? 2
                     : Lead >= 0xF0 && Lead < 0xF5 ? 3
-                                                 : 0;
+                                                  : 0;
   if (Extra > 0) {
     char32_t Code = Lead & (0x3F >> Extra);
     bool Valid = true;
@@ -106,9 +106,8 @@ const TFontFace& TFontFace::ForFont(const TLogFont& Font) {
 TFontFace::TFontFace(const TLogFont& Font) : FLogFont(Font) {
   const bool Bold = Font.Style.Contains(fsBold);
   const bool Italic = Font.Style.Contains(fsItalic);
-  const std::string Name = Font.Pitch == fpFixed && MapFontFamily(Font.Name) != "DejaVu Sans Mono"
-                               ? std::string("Courier New")
-                               : Font.Name;
+  const std::string Name =
+      Font.Pitch == fpFixed && MapFontFamily(Font.Name) != "DejaVu Sans Mono" ? std::string("Courier New") : Font.Name;
   const TLoadedFile File = LoadFile(ResolveFontFile(Name, Bold, Italic));
   FFace = File.Face;
   LoadMetrics();
@@ -135,10 +134,12 @@ void TFontFace::LoadMetrics() {
   const long AscentUnits = Os2 && Os2->usWinAscent ? long(Os2->usWinAscent) : long(FFace->ascender);
   const long DescentUnits = Os2 && Os2->usWinDescent ? long(Os2->usWinDescent) : -long(FFace->descender);
   const std::int64_t Height = FLogFont.Height;
-  if (Height < 0) FEmSize = static_cast<std::int32_t>(std::min<std::int64_t>(-Height, LargestEmSize));
+  if (Height < 0)
+    FEmSize = static_cast<std::int32_t>(std::min<std::int64_t>(-Height, LargestEmSize));
   else if (Height > 0)
     FEmSize = Scale(std::min<std::int64_t>(Height, 2 * LargestEmSize), UnitsPerEm, AscentUnits + DescentUnits);
-  else FEmSize = DefaultEmSize;
+  else
+    FEmSize = DefaultEmSize;
   FEmSize = std::clamp<std::int32_t>(FEmSize, 1, LargestEmSize);
   FAscent = Scale(AscentUnits, FEmSize, UnitsPerEm);
   FDescent = Scale(DescentUnits, FEmSize, UnitsPerEm);

@@ -19,18 +19,18 @@ struct TFamilyAlias {
 };
 
 constexpr TFamilyAlias ClassicFamilies[] = {
-    {"MS Sans Serif", SansFamily},   {"Microsoft Sans Serif", SansFamily},
-    {"MS Shell Dlg", SansFamily},    {"MS Shell Dlg 2", SansFamily},
-    {"Arial", SansFamily},           {"Tahoma", SansFamily},
-    {"Verdana", SansFamily},         {"Segoe UI", SansFamily},
-    {"Helvetica", SansFamily},       {"System", SansFamily},
-    {"Small Fonts", SansFamily},     {"Sans", SansFamily},
-    {"Courier New", MonoFamily},     {"Courier", MonoFamily},
-    {"Fixedsys", MonoFamily},        {"Terminal", MonoFamily},
-    {"Lucida Console", MonoFamily},  {"Consolas", MonoFamily},
-    {"Monospace", MonoFamily},       {"Times New Roman", SerifFamily},
-    {"Times", SerifFamily},          {"MS Serif", SerifFamily},
-    {"Georgia", SerifFamily},        {"Serif", SerifFamily},
+    {"MS Sans Serif", SansFamily},  {"Microsoft Sans Serif", SansFamily},
+    {"MS Shell Dlg", SansFamily},   {"MS Shell Dlg 2", SansFamily},
+    {"Arial", SansFamily},          {"Tahoma", SansFamily},
+    {"Verdana", SansFamily},        {"Segoe UI", SansFamily},
+    {"Helvetica", SansFamily},      {"System", SansFamily},
+    {"Small Fonts", SansFamily},    {"Sans", SansFamily},
+    {"Courier New", MonoFamily},    {"Courier", MonoFamily},
+    {"Fixedsys", MonoFamily},       {"Terminal", MonoFamily},
+    {"Lucida Console", MonoFamily}, {"Consolas", MonoFamily},
+    {"Monospace", MonoFamily},      {"Times New Roman", SerifFamily},
+    {"Times", SerifFamily},         {"MS Serif", SerifFamily},
+    {"Georgia", SerifFamily},       {"Serif", SerifFamily},
 };
 
 struct TPatternDeleter {
@@ -74,8 +74,8 @@ bool IsFamily(FcPattern* Match, const std::string& Family) {
 
 [[noreturn]] void RaiseMissing(std::string_view Name, const std::string& Family) {
   throw EInvalidGraphicOperation("Font \"" + std::string(Name) + "\" needs the font family \"" + Family +
-                                 "\", which is not installed in " + FontDirectory + " (Debian package " +
-                                 FontPackage + ")");
+                                 "\", which is not installed in " + FontDirectory + " (Debian package " + FontPackage +
+                                 ")");
 }
 
 // The system's font cache, which the font package's installation fills, so

@@ -49,8 +49,8 @@ struct TButtonState {
 };
 
 TButtonState ButtonState(unsigned State) {
-  return {(State & DFCS_CHECKED) != 0, (State & DFCS_PUSHED) != 0,   (State & DFCS_INACTIVE) != 0,
-          (State & DFCS_FLAT) != 0,    (State & DFCS_MONO) != 0,     (State & DFCS_BUTTON3STATE) != 0};
+  return {(State & DFCS_CHECKED) != 0, (State & DFCS_PUSHED) != 0, (State & DFCS_INACTIVE) != 0,
+          (State & DFCS_FLAT) != 0,    (State & DFCS_MONO) != 0,   (State & DFCS_BUTTON3STATE) != 0};
 }
 
 // The interior of check boxes and radio buttons.
@@ -104,8 +104,8 @@ void PaintRadio(TPaintList& Out, const TRect& Rect, const TButtonState& S, unsig
   if (Kind & DFCS_BUTTONRADIOMASK) {
     // The mask: black where the button is, white around it.
     Out.push_back({Rect, clWhite});
-    const TArtColor Mask[] = {{'S', clBlack}, {'D', clBlack}, {'L', clBlack}, {'H', clBlack},
-                              {'W', clBlack}, {'X', clBlack}};
+    const TArtColor Mask[] = {{'S', clBlack}, {'D', clBlack}, {'L', clBlack},
+                              {'H', clBlack}, {'W', clBlack}, {'X', clBlack}};
     AddPixelArt(Out, Origin, Scale, RadioArt, Mask);
     return;
   }
@@ -153,8 +153,10 @@ void PaintPush(TPaintList& Out, const TRect& Rect, const TButtonState& S) {
   TRect Face = Rect;
   PaintPushBevel(Out, Face, S);
   if (IsRectEmpty(Face)) return;
-  if (S.Checked) Out.push_back({Face, clBtnFace, clBtnHighlight});
-  else Out.push_back({Face, clBtnFace});
+  if (S.Checked)
+    Out.push_back({Face, clBtnFace, clBtnHighlight});
+  else
+    Out.push_back({Face, clBtnFace});
 }
 
 // A solid triangle pointing in Direction (DFCS_SCROLLUP ... RIGHT), centred.
@@ -209,9 +211,12 @@ bool PaintFrameControl(TPaintList& Out, const TRect& Rect, unsigned Type, unsign
   if (IsRectEmpty(Rect)) return true;
   const TButtonState S = ButtonState(State);
   const unsigned Kind = State & 0x1F;
-  if (Kind & DFCS_BUTTONPUSH) PaintPush(Out, Rect, S);
-  else if (Kind & (DFCS_BUTTONRADIO | DFCS_BUTTONRADIOIMAGE | DFCS_BUTTONRADIOMASK)) PaintRadio(Out, Rect, S, Kind);
-  else PaintCheckBox(Out, Rect, S);
+  if (Kind & DFCS_BUTTONPUSH)
+    PaintPush(Out, Rect, S);
+  else if (Kind & (DFCS_BUTTONRADIO | DFCS_BUTTONRADIOIMAGE | DFCS_BUTTONRADIOMASK))
+    PaintRadio(Out, Rect, S, Kind);
+  else
+    PaintCheckBox(Out, Rect, S);
   return true;
 }
 

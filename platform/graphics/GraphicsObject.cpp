@@ -4,9 +4,7 @@
 
 namespace platform {
 
-const TClassInfo& TGraphicsObject::ClassInfo() {
-  return ClassInfoOf<TGraphicsObject, TPersistent>("TGraphicsObject");
-}
+const TClassInfo& TGraphicsObject::ClassInfo() { return ClassInfoOf<TGraphicsObject, TPersistent>("TGraphicsObject"); }
 
 void TGraphicsObject::Changed() {
   if (FOnChange) FOnChange(this);

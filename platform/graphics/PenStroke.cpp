@@ -47,8 +47,14 @@ private:
     if (!Rects.empty()) {
       TRect& Last = Rects.back();
       if (Last.Top == P.Y && Last.Bottom == P.Y + 1) {
-        if (Last.Right == P.X) { ++Last.Right; return; }
-        if (Last.Left == P.X + 1) { --Last.Left; return; }
+        if (Last.Right == P.X) {
+          ++Last.Right;
+          return;
+        }
+        if (Last.Left == P.X + 1) {
+          --Last.Left;
+          return;
+        }
       }
     }
     Rects.push_back({P.X, P.Y, P.X + 1, P.Y + 1});
@@ -70,8 +76,14 @@ void ForEachLinePixel(TPoint From, TPoint To, F&& Visit) {
   while (P != To) {
     Visit(P);
     const int E2 = 2 * Error;
-    if (E2 >= Dy) { Error += Dy; P.X += Sx; }
-    if (E2 <= Dx) { Error += Dx; P.Y += Sy; }
+    if (E2 >= Dy) {
+      Error += Dy;
+      P.X += Sx;
+    }
+    if (E2 <= Dx) {
+      Error += Dx;
+      P.Y += Sy;
+    }
   }
 }
 
@@ -89,9 +101,7 @@ void SolidLine(TPenStrokes& Out, TPoint From, TPoint To, int Width) {
     TPatternWalker Walker(Out, SolidPattern);
     ForEachLinePixel(From, To, [&](TPoint P) { Walker.Pixel(P); });
   } else {
-    ForEachLinePixel(From, To, [&](TPoint P) {
-      Out.On.push_back(Bounds(P.X - Before, P.Y - Before, Width, Width));
-    });
+    ForEachLinePixel(From, To, [&](TPoint P) { Out.On.push_back(Bounds(P.X - Before, P.Y - Before, Width, Width)); });
   }
 }
 

@@ -9,8 +9,7 @@
 namespace platform {
 
 constexpr std::uint32_t ColorToPixel(TColor Rgb) {
-  return 0xFF000000u | (std::uint32_t(GetRValue(Rgb)) << 16) | (std::uint32_t(GetGValue(Rgb)) << 8) |
-         GetBValue(Rgb);
+  return 0xFF000000u | (std::uint32_t(GetRValue(Rgb)) << 16) | (std::uint32_t(GetGValue(Rgb)) << 8) | GetBValue(Rgb);
 }
 
 constexpr TColor PixelToColor(std::uint32_t Pixel) {

@@ -27,12 +27,11 @@ std::string Quoted(const std::string& S) { return "\"" + S + "\""; }
 
 const char* DrawOpName(TDrawOp Op) {
   static constexpr const char* Names[] = {
-      "SetTextColor", "SetBkColor",  "SetBkMode",      "SetROP2",          "SelectPen",
-      "SelectBrush",  "SelectFont",  "MoveTo",         "SetViewportOrg",   "SelectClipRgn",
-      "IntersectClipRect", "ExcludeClipRect", "SaveDC", "RestoreDC",       "FillRect",
-      "FrameRect",    "InvertRect",  "DrawFocusRect",  "LineTo",           "Rectangle",
-      "SetPixel",     "ExtTextOut",  "DrawText",       "DrawFrameControl", "DrawEdge",
-      "DrawBitmap",
+      "SetTextColor", "SetBkColor", "SetBkMode",      "SetROP2",       "SelectPen",         "SelectBrush",
+      "SelectFont",   "MoveTo",     "SetViewportOrg", "SelectClipRgn", "IntersectClipRect", "ExcludeClipRect",
+      "SaveDC",       "RestoreDC",  "FillRect",       "FrameRect",     "InvertRect",        "DrawFocusRect",
+      "LineTo",       "Rectangle",  "SetPixel",       "ExtTextOut",    "DrawText",          "DrawFrameControl",
+      "DrawEdge",     "DrawBitmap",
   };
   return Names[static_cast<std::size_t>(Op)];
 }
@@ -57,8 +56,8 @@ std::string TDrawCall::ToString() const {
   case TDrawOp::LineTo:
   case TDrawOp::SetPixel: return S + " " + PointText(Point) + C;
   case TDrawOp::ExtTextOut:
-    return S + " " + PointText(Point) + " " + Hex(Flags) + (HasRect ? " " + RectText(Rect) : "") + " " +
-           Quoted(Text) + C;
+    return S + " " + PointText(Point) + " " + Hex(Flags) + (HasRect ? " " + RectText(Rect) : "") + " " + Quoted(Text) +
+           C;
   case TDrawOp::DrawText: return S + " " + Quoted(Text) + " " + RectText(Rect) + " " + Hex(Flags) + C;
   case TDrawOp::DrawFrameControl: return S + " " + RectText(Rect) + " " + std::to_string(Flags) + " " + Hex(State);
   case TDrawOp::DrawEdge: return S + " " + RectText(Rect) + " " + Hex(Flags) + " " + Hex(State);
@@ -262,8 +261,7 @@ bool TRecordingDC::DrawEdge(TRect& Rect, unsigned Edge, unsigned Flags) {
   return FTarget->DrawEdge(Rect, Edge, Flags);
 }
 
-void TRecordingDC::DrawBitmap(std::int32_t X, std::int32_t Y, HBITMAP Bitmap, const TRect& Source,
-                              TColor Transparent) {
+void TRecordingDC::DrawBitmap(std::int32_t X, std::int32_t Y, HBITMAP Bitmap, const TRect& Source, TColor Transparent) {
   TDrawCall& C = Add(TDrawOp::DrawBitmap);
   C.Point = {X, Y};
   C.Rect = Source;

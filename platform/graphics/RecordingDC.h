@@ -17,10 +17,32 @@ class TBitmapImage;
 class TCairoDC;
 
 enum class TDrawOp : std::uint8_t {
-  SetTextColor, SetBkColor, SetBkMode, SetROP2, SelectPen, SelectBrush, SelectFont, MoveTo,
-  SetViewportOrg, SelectClipRgn, IntersectClipRect, ExcludeClipRect, SaveDC, RestoreDC,
-  FillRect, FrameRect, InvertRect, DrawFocusRect, LineTo, Rectangle, SetPixel,
-  ExtTextOut, DrawText, DrawFrameControl, DrawEdge, DrawBitmap,
+  SetTextColor,
+  SetBkColor,
+  SetBkMode,
+  SetROP2,
+  SelectPen,
+  SelectBrush,
+  SelectFont,
+  MoveTo,
+  SetViewportOrg,
+  SelectClipRgn,
+  IntersectClipRect,
+  ExcludeClipRect,
+  SaveDC,
+  RestoreDC,
+  FillRect,
+  FrameRect,
+  InvertRect,
+  DrawFocusRect,
+  LineTo,
+  Rectangle,
+  SetPixel,
+  ExtTextOut,
+  DrawText,
+  DrawFrameControl,
+  DrawEdge,
+  DrawBitmap,
 };
 
 const char* DrawOpName(TDrawOp Op);
@@ -99,8 +121,7 @@ public:
   void SetPixel(std::int32_t X, std::int32_t Y, TColor Color) override;
   TColor GetPixel(std::int32_t X, std::int32_t Y) const override { return FTarget->GetPixel(X, Y); }
 
-  void ExtTextOut(std::int32_t X, std::int32_t Y, unsigned Options, const TRect* Rect,
-                  std::string_view Text) override;
+  void ExtTextOut(std::int32_t X, std::int32_t Y, unsigned Options, const TRect* Rect, std::string_view Text) override;
   std::int32_t DrawText(std::string_view Text, TRect& Rect, unsigned Format) override;
   TSize GetTextExtentPoint(std::string_view Text) const override { return FTarget->GetTextExtentPoint(Text); }
   TTextMetric GetTextMetrics() const override { return FTarget->GetTextMetrics(); }

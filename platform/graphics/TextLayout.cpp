@@ -99,8 +99,7 @@ private:
     std::vector<std::size_t> Marks;
     for (std::size_t M : Source.Marks)
       if (M >= Begin && M < End) Marks.push_back(M - Begin);
-    if ((FFormat & DT_END_ELLIPSIS) && !(FFormat & DT_CALCRECT) && LineWidth(Text) > FWidth)
-      Shorten(Text, Marks);
+    if ((FFormat & DT_END_ELLIPSIS) && !(FFormat & DT_CALCRECT) && LineWidth(Text) > FWidth) Shorten(Text, Marks);
     FLines.push_back(Lay(Text, Marks));
   }
 
@@ -134,7 +133,7 @@ private:
     std::vector<TTextRun> Result;
     std::int32_t X = 0;
     std::size_t Start = 0;
-    for (std::size_t Tab = Text.find('\t'); ; Tab = Text.find('\t', Start)) {
+    for (std::size_t Tab = Text.find('\t');; Tab = Text.find('\t', Start)) {
       const std::string Piece = Text.substr(Start, Tab == std::string::npos ? std::string::npos : Tab - Start);
       if (!Piece.empty()) Result.push_back({Piece, X});
       if (Tab == std::string::npos) break;

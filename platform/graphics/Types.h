@@ -76,8 +76,7 @@ constexpr void OffsetRect(TRect& R, std::int32_t Dx, std::int32_t Dy) {
 // Dest := the common part of A and B; an empty result is (0, 0, 0, 0) and
 // gives false.
 constexpr bool IntersectRect(TRect& Dest, const TRect& A, const TRect& B) {
-  TRect R{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
-          std::min(A.Bottom, B.Bottom)};
+  TRect R{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right), std::min(A.Bottom, B.Bottom)};
   if (IsRectEmpty(R)) {
     Dest = TRect{};
     return false;
@@ -98,8 +97,7 @@ constexpr bool UnionRect(TRect& Dest, const TRect& A, const TRect& B) {
   } else if (IsRectEmpty(B)) {
     Dest = A;
   } else {
-    Dest = {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
-            std::max(A.Bottom, B.Bottom)};
+    Dest = {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right), std::max(A.Bottom, B.Bottom)};
   }
   return true;
 }

@@ -7,15 +7,16 @@
 namespace platform {
 namespace {
 
-constexpr std::array<TCursorShape, 20> Shapes{{
-    {crArrow, "arrow"},         {crCross, "cross"},         {crIBeam, "ibeam"},
-    {crSizeNESW, "size_nesw"},  {crSizeNS, "size_ns"},      {crSizeNWSE, "size_nwse"},
-    {crSizeWE, "size_we"},      {crUpArrow, "up_arrow"},    {crHourGlass, "wait"},
-    {crDrag, "drag"},           {crNoDrop, "no_drop"},      {crHSplit, "hsplit"},
-    {crVSplit, "vsplit"},       {crMultiDrag, "multi_drag"}, {crSQLWait, "sql_wait"},
-    {crNo, "no"},               {crAppStart, "app_start"},  {crHelp, "help"},
-    {crHandPoint, "hand"},      {crSizeAll, "size_all"}
-}};
+constexpr std::array<TCursorShape, 20> Shapes{{{crArrow, "arrow"},        {crCross, "cross"},
+                                               {crIBeam, "ibeam"},        {crSizeNESW, "size_nesw"},
+                                               {crSizeNS, "size_ns"},     {crSizeNWSE, "size_nwse"},
+                                               {crSizeWE, "size_we"},     {crUpArrow, "up_arrow"},
+                                               {crHourGlass, "wait"},     {crDrag, "drag"},
+                                               {crNoDrop, "no_drop"},     {crHSplit, "hsplit"},
+                                               {crVSplit, "vsplit"},      {crMultiDrag, "multi_drag"},
+                                               {crSQLWait, "sql_wait"},   {crNo, "no"},
+                                               {crAppStart, "app_start"}, {crHelp, "help"},
+                                               {crHandPoint, "hand"},     {crSizeAll, "size_all"}}};
 
 } // namespace
 

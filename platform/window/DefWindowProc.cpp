@@ -62,17 +62,19 @@ void Paint(HWND Wnd) {
 
 TCursor CursorForHit(LRESULT Hit) {
   switch (Hit) {
-  case HTLEFT: case HTRIGHT: return crSizeWE;
-  case HTTOP: case HTBOTTOM: return crSizeNS;
-  case HTTOPLEFT: case HTBOTTOMRIGHT: return crSizeNWSE;
-  case HTTOPRIGHT: case HTBOTTOMLEFT: return crSizeNESW;
+  case HTLEFT:
+  case HTRIGHT: return crSizeWE;
+  case HTTOP:
+  case HTBOTTOM: return crSizeNS;
+  case HTTOPLEFT:
+  case HTBOTTOMRIGHT: return crSizeNWSE;
+  case HTTOPRIGHT:
+  case HTBOTTOMLEFT: return crSizeNESW;
   default: return crArrow;
   }
 }
 
-bool IsButtonDown(UINT Msg) {
-  return Msg == WM_LBUTTONDOWN || Msg == WM_RBUTTONDOWN || Msg == WM_MBUTTONDOWN;
-}
+bool IsButtonDown(UINT Msg) { return Msg == WM_LBUTTONDOWN || Msg == WM_RBUTTONDOWN || Msg == WM_MBUTTONDOWN; }
 
 LRESULT SetCursorFor(HWND Wnd, const TWindowRecord& W, WPARAM WParam, LPARAM LParam) {
   const LRESULT Hit = static_cast<SHORT>(LOWORD(static_cast<std::uintptr_t>(LParam)));
@@ -105,8 +107,7 @@ LRESULT MouseActivate(const TWindowRecord& W, WPARAM WParam, LPARAM LParam) {
 void PositionChanged(HWND Wnd, const WINDOWPOS* Pos) {
   TWindowRecord* W = detail::Wnd(Wnd);
   if (!W || !Pos) return;
-  if (!(Pos->flags & SWP_NOCLIENTMOVE))
-    SendMessage(Wnd, WM_MOVE, 0, PointToLParam(detail::ClientOriginInParent(*W)));
+  if (!(Pos->flags & SWP_NOCLIENTMOVE)) SendMessage(Wnd, WM_MOVE, 0, PointToLParam(detail::ClientOriginInParent(*W)));
   if (!(W = detail::Wnd(Wnd))) return;
   if (!(Pos->flags & SWP_NOCLIENTSIZE)) {
     const TSize S = detail::ClientSize(*W);
@@ -116,8 +117,10 @@ void PositionChanged(HWND Wnd, const WINDOWPOS* Pos) {
 
 void NcButtonDown(HWND Wnd, WPARAM Hit, LPARAM LParam) {
   const TPoint At = LParamToPoint(LParam);
-  if (Hit == HTVSCROLL) detail::Sys().ScrollTracker.Start(Wnd, SB_VERT, At);
-  else if (Hit == HTHSCROLL) detail::Sys().ScrollTracker.Start(Wnd, SB_HORZ, At);
+  if (Hit == HTVSCROLL)
+    detail::Sys().ScrollTracker.Start(Wnd, SB_VERT, At);
+  else if (Hit == HTHSCROLL)
+    detail::Sys().ScrollTracker.Start(Wnd, SB_HORZ, At);
 }
 
 void CancelMode(HWND Wnd) {
@@ -171,8 +174,8 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     // Unless the focus is already inside, or SetFocus is on its way there.
     detail::TWindowRecord* Target = detail::Wnd(detail::Sys().Focus.FocusTarget);
     detail::TWindowRecord* Focus = detail::Wnd(GetFocus());
-    const bool Inside = (Target && detail::TWindowTable::IsWithin(Target, W)) ||
-                        (Focus && detail::TWindowTable::IsWithin(Focus, W));
+    const bool Inside =
+        (Target && detail::TWindowTable::IsWithin(Target, W)) || (Focus && detail::TWindowTable::IsWithin(Focus, W));
     if (LOWORD(WParam) != WA_INACTIVE && !HIWORD(WParam) && !Inside) SetFocus(Wnd);
     return 0;
   }

@@ -110,13 +110,14 @@ bool TrackMouseEvent(TRACKMOUSEEVENT& Track) {
   const bool Inside = PointerInClient(Track.hwndTrack);
   if (Track.dwFlags & TME_LEAVE) {
     // Asked for when the pointer is already elsewhere: the leave is due now.
-    if (Inside) In.LeaveTracked = Track.hwndTrack;
-    else PostMessage(Track.hwndTrack, WM_MOUSELEAVE, 0, 0);
+    if (Inside)
+      In.LeaveTracked = Track.hwndTrack;
+    else
+      PostMessage(Track.hwndTrack, WM_MOUSELEAVE, 0, 0);
   }
   if ((Track.dwFlags & TME_HOVER) && Inside) {
     In.HoverTracked = Track.hwndTrack;
-    In.HoverTime = Track.dwHoverTime == HOVER_DEFAULT || Track.dwHoverTime == 0 ? DefaultHoverTime
-                                                                                 : Track.dwHoverTime;
+    In.HoverTime = Track.dwHoverTime == HOVER_DEFAULT || Track.dwHoverTime == 0 ? DefaultHoverTime : Track.dwHoverTime;
     detail::RestartHover(In.CursorPos);
   }
   return true;

@@ -18,9 +18,7 @@ SHORT StateOf(const std::array<BYTE, 256>& Keys, int VirtualKey, bool WithToggle
 
 SHORT GetKeyState(int VirtualKey) { return StateOf(detail::Sys().Input.SyncKeys, VirtualKey, true); }
 
-SHORT GetAsyncKeyState(int VirtualKey) {
-  return StateOf(detail::Sys().Input.AsyncKeys, VirtualKey, false);
-}
+SHORT GetAsyncKeyState(int VirtualKey) { return StateOf(detail::Sys().Input.AsyncKeys, VirtualKey, false); }
 
 bool GetCursorPos(TPoint& Point) {
   Point = detail::Sys().Input.CursorPos;

@@ -14,17 +14,20 @@ struct TKeyChars {
 };
 
 constexpr std::array<TKeyChars, 22> Punctuation{{
-    {'0', '0', ')'}, {'1', '1', '!'}, {'2', '2', '@'}, {'3', '3', '#'}, {'4', '4', '$'},
-    {'5', '5', '%'}, {'6', '6', '^'}, {'7', '7', '&'}, {'8', '8', '*'}, {'9', '9', '('},
-    {VK_OEM_1, ';', ':'}, {VK_OEM_PLUS, '=', '+'}, {VK_OEM_COMMA, ',', '<'},
-    {VK_OEM_MINUS, '-', '_'}, {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'},
-    {VK_OEM_3, '`', '~'}, {VK_OEM_4, '[', '{'}, {VK_OEM_5, '\\', '|'}, {VK_OEM_6, ']', '}'},
-    {VK_OEM_7, '\'', '"'}, {VK_SPACE, ' ', ' '},
+    {'0', '0', ')'},          {'1', '1', '!'},          {'2', '2', '@'},           {'3', '3', '#'},
+    {'4', '4', '$'},          {'5', '5', '%'},          {'6', '6', '^'},           {'7', '7', '&'},
+    {'8', '8', '*'},          {'9', '9', '('},          {VK_OEM_1, ';', ':'},      {VK_OEM_PLUS, '=', '+'},
+    {VK_OEM_COMMA, ',', '<'}, {VK_OEM_MINUS, '-', '_'}, {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'},
+    {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},     {VK_OEM_5, '\\', '|'},     {VK_OEM_6, ']', '}'},
+    {VK_OEM_7, '\'', '"'},    {VK_SPACE, ' ', ' '},
 }};
 
 constexpr std::array<TKeyChars, 5> Pad{{
-    {VK_MULTIPLY, '*', '*'}, {VK_ADD, '+', '+'}, {VK_SUBTRACT, '-', '-'},
-    {VK_DECIMAL, '.', '.'}, {VK_DIVIDE, '/', '/'},
+    {VK_MULTIPLY, '*', '*'},
+    {VK_ADD, '+', '+'},
+    {VK_SUBTRACT, '-', '-'},
+    {VK_DECIMAL, '.', '.'},
+    {VK_DIVIDE, '/', '/'},
 }};
 
 char32_t ControlKeyChar(UINT Key, bool Ctrl) {
@@ -57,16 +60,43 @@ char32_t CharFromKey(UINT Key, TKeyModifiers M) {
 }
 
 bool KeyFromChar(char32_t Char, UINT& Key, bool& Shift) {
-  if (Char >= 'a' && Char <= 'z') { Key = Char - 'a' + 'A'; Shift = false; return true; }
-  if (Char >= 'A' && Char <= 'Z') { Key = Char; Shift = true; return true; }
+  if (Char >= 'a' && Char <= 'z') {
+    Key = Char - 'a' + 'A';
+    Shift = false;
+    return true;
+  }
+  if (Char >= 'A' && Char <= 'Z') {
+    Key = Char;
+    Shift = true;
+    return true;
+  }
   Shift = false;
-  if (Char == '\r') { Key = VK_RETURN; return true; }
-  if (Char == '\b') { Key = VK_BACK; return true; }
-  if (Char == '\t') { Key = VK_TAB; return true; }
-  if (Char == 27) { Key = VK_ESCAPE; return true; }
+  if (Char == '\r') {
+    Key = VK_RETURN;
+    return true;
+  }
+  if (Char == '\b') {
+    Key = VK_BACK;
+    return true;
+  }
+  if (Char == '\t') {
+    Key = VK_TAB;
+    return true;
+  }
+  if (Char == 27) {
+    Key = VK_ESCAPE;
+    return true;
+  }
   for (const TKeyChars& K : Punctuation) {
-    if (static_cast<char32_t>(K.Plain) == Char) { Key = K.Key; return true; }
-    if (static_cast<char32_t>(K.Shifted) == Char) { Key = K.Key; Shift = true; return true; }
+    if (static_cast<char32_t>(K.Plain) == Char) {
+      Key = K.Key;
+      return true;
+    }
+    if (static_cast<char32_t>(K.Shifted) == Char) {
+      Key = K.Key;
+      Shift = true;
+      return true;
+    }
   }
   return false;
 }

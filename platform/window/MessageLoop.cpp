@@ -104,9 +104,8 @@ bool TakeTimer(MSG& Msg, HWND Wnd, UINT Min, UINT Max, bool Remove) {
 }
 
 [[noreturn]] void RaiseWaitForever() {
-  throw EInvalidOperation(
-      "The message loop would wait forever: nothing is pending, no timer is set and no host "
-      "delivers input");
+  throw EInvalidOperation("The message loop would wait forever: nothing is pending, no timer is set and no host "
+                          "delivers input");
 }
 
 // Waits until something may have arrived.
@@ -115,16 +114,22 @@ void WaitForInput() {
   const std::uint64_t Now = S.Clock.Now();
   const std::optional<std::uint64_t> Due = S.Timers.EarliestDueAfter(Now);
   if (S.Clock.Virtual()) {
-    if (Due) S.Clock.SetVirtualNow(*Due);
-    else if (S.Hooks.Wait) S.Hooks.Wait(std::nullopt);
-    else RaiseWaitForever();
+    if (Due)
+      S.Clock.SetVirtualNow(*Due);
+    else if (S.Hooks.Wait)
+      S.Hooks.Wait(std::nullopt);
+    else
+      RaiseWaitForever();
     return;
   }
   std::optional<DWORD> Timeout;
   if (Due) Timeout = static_cast<DWORD>(*Due - Now);
-  if (S.Hooks.Wait) S.Hooks.Wait(Timeout);
-  else if (Timeout) std::this_thread::sleep_for(std::chrono::milliseconds(*Timeout));
-  else RaiseWaitForever();
+  if (S.Hooks.Wait)
+    S.Hooks.Wait(Timeout);
+  else if (Timeout)
+    std::this_thread::sleep_for(std::chrono::milliseconds(*Timeout));
+  else
+    RaiseWaitForever();
 }
 
 } // namespace
@@ -146,9 +151,7 @@ bool PostMessage(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
   return true;
 }
 
-bool PostThreadMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
-  return PostMessage(nullptr, Msg, WParam, LParam);
-}
+bool PostThreadMessage(UINT Msg, WPARAM WParam, LPARAM LParam) { return PostMessage(nullptr, Msg, WParam, LParam); }
 
 void PostQuitMessage(int ExitCode) { Sys().Queue.PostQuit(ExitCode); }
 
@@ -246,9 +249,7 @@ bool PumpMessages() {
   return true;
 }
 
-void SetMessagePreprocessor(TMessagePreprocessor Preprocessor) {
-  Sys().Hooks.Preprocessor = std::move(Preprocessor);
-}
+void SetMessagePreprocessor(TMessagePreprocessor Preprocessor) { Sys().Hooks.Preprocessor = std::move(Preprocessor); }
 
 void SetIdleHandler(std::function<void()> Idle) { Sys().Hooks.Idle = std::move(Idle); }
 

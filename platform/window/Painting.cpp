@@ -17,9 +17,7 @@ namespace {
 
 enum class TChildren { ByStyle, All, None };
 
-bool HasFrame(const TWindowRecord& W) {
-  return ClientRectInWindow(W) != Bounds(0, 0, W.Rect.Width(), W.Rect.Height());
-}
+bool HasFrame(const TWindowRecord& W) { return ClientRectInWindow(W) != Bounds(0, 0, W.Rect.Width(), W.Rect.Height()); }
 
 TRect WholeClient(const TWindowRecord& W) {
   TSize S = ClientSize(W);
@@ -192,7 +190,7 @@ bool RedrawWindow(HWND Wnd, const TRect* Rect, const TRegion* Region, UINT Flags
   }
   detail::TWindowRecord* W = detail::Wnd(Wnd);
   if (!W) return false;
-  const TChildren Children = (Flags & RDW_ALLCHILDREN)   ? TChildren::All
+  const TChildren Children = (Flags & RDW_ALLCHILDREN)  ? TChildren::All
                              : (Flags & RDW_NOCHILDREN) ? TChildren::None
                                                         : TChildren::ByStyle;
   const TRegion Area = detail::AreaOf(*W, Rect, Region);

@@ -38,8 +38,7 @@ void ShowBars(HWND Wnd, DWORD Bits, bool Show) {
   const DWORD Style = Show ? (W->Style | Bits) : (W->Style & ~Bits);
   if (Style == W->Style) return;
   W->Style = Style;
-  SetWindowPos(Wnd, nullptr, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  SetWindowPos(Wnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 void Redraw(HWND Wnd) {
@@ -61,8 +60,10 @@ int SetScrollInfo(HWND Wnd, int Bar, const SCROLLINFO& Info, bool DoRedraw) {
   const int Pos = S->Pos;
   if (Info.fMask & (SIF_RANGE | SIF_PAGE)) {
     const bool Need = detail::CanScroll(*S);
-    if (Need) S->Disabled = ESB_ENABLE_BOTH;
-    else if (Info.fMask & SIF_DISABLENOSCROLL) S->Disabled = ESB_DISABLE_BOTH;
+    if (Need)
+      S->Disabled = ESB_ENABLE_BOTH;
+    else if (Info.fMask & SIF_DISABLENOSCROLL)
+      S->Disabled = ESB_DISABLE_BOTH;
     if (Need || !(Info.fMask & SIF_DISABLENOSCROLL)) ShowBars(Wnd, StyleOf(Bar), Need);
   }
   if (DoRedraw) Redraw(Wnd);

@@ -94,9 +94,7 @@ constexpr LRESULT MAKELRESULT(WORD Low, WORD High) { return static_cast<LRESULT>
 // Signed coordinates packed into an lParam (client or screen pixels).
 constexpr int GET_X_LPARAM(LPARAM L) { return static_cast<SHORT>(LOWORD(static_cast<std::uintptr_t>(L))); }
 constexpr int GET_Y_LPARAM(LPARAM L) { return static_cast<SHORT>(HIWORD(static_cast<std::uintptr_t>(L))); }
-constexpr LPARAM PointToLParam(TPoint P) {
-  return MAKELPARAM(static_cast<WORD>(P.X), static_cast<WORD>(P.Y));
-}
+constexpr LPARAM PointToLParam(TPoint P) { return MAKELPARAM(static_cast<WORD>(P.X), static_cast<WORD>(P.Y)); }
 constexpr TPoint LParamToPoint(LPARAM L) { return {GET_X_LPARAM(L), GET_Y_LPARAM(L)}; }
 constexpr SHORT GET_WHEEL_DELTA_WPARAM(WPARAM W) { return static_cast<SHORT>(HIWORD(W)); }
 

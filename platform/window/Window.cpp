@@ -41,8 +41,8 @@ TWindowRecord* PlaceOf(DWORD Style, HWND Parent, HWND& Owner) {
 
 void NotifyParents(TWindowRecord& W, WORD Event) {
   std::vector<HWND> Chain;
-  for (TWindowRecord* C = &W; (C->Style & WS_CHILD) && !(C->ExStyle & WS_EX_NOPARENTNOTIFY) &&
-                              C->Parent && !C->Parent->IsDesktop();
+  for (TWindowRecord* C = &W;
+       (C->Style & WS_CHILD) && !(C->ExStyle & WS_EX_NOPARENTNOTIFY) && C->Parent && !C->Parent->IsDesktop();
        C = C->Parent)
     Chain.push_back(C->Parent->Handle());
   const WPARAM WParam = MAKEWPARAM(Event, static_cast<WORD>(W.CtrlId));
@@ -102,9 +102,8 @@ void DestroyOwnedWindows(HWND Owner) {
 
 } // namespace
 
-HWND CreateWindowEx(DWORD ExStyle, const std::string& ClassName, const std::string& WindowName,
-                    DWORD Style, int X, int Y, int Width, int Height, HWND Parent, UINT_PTR Id,
-                    void* Param) {
+HWND CreateWindowEx(DWORD ExStyle, const std::string& ClassName, const std::string& WindowName, DWORD Style, int X,
+                    int Y, int Width, int Height, HWND Parent, UINT_PTR Id, void* Param) {
   auto Class = Sys().Classes.Find(ClassName);
   if (!Class) return nullptr;
   HWND Owner = nullptr;
@@ -128,8 +127,7 @@ HWND CreateWindowEx(DWORD ExStyle, const std::string& ClassName, const std::stri
     Sys().Windows.InsertBottom(*ParentRec, W);
 
   const HWND H = W->Handle();
-  CREATESTRUCT Create{Param,  Id, Parent, Height, Width, Y, X, Style, WindowName.c_str(),
-                      ClassName.c_str(), ExStyle};
+  CREATESTRUCT Create{Param, Id, Parent, Height, Width, Y, X, Style, WindowName.c_str(), ClassName.c_str(), ExStyle};
   try {
     if (!SendMessage(H, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&Create))) {
       if (W->Alive) FreeWindow(W);

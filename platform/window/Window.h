@@ -23,9 +23,8 @@
 
 namespace platform {
 
-HWND CreateWindowEx(DWORD ExStyle, const std::string& ClassName, const std::string& WindowName,
-                    DWORD Style, int X, int Y, int Width, int Height, HWND Parent,
-                    UINT_PTR Id = 0, void* Param = nullptr);
+HWND CreateWindowEx(DWORD ExStyle, const std::string& ClassName, const std::string& WindowName, DWORD Style, int X,
+                    int Y, int Width, int Height, HWND Parent, UINT_PTR Id = 0, void* Param = nullptr);
 bool DestroyWindow(HWND Wnd);
 bool IsWindow(HWND Wnd);
 

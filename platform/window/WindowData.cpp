@@ -44,8 +44,7 @@ LONG_PTR GetWindowLongPtr(HWND Wnd, int Index) {
   case GWL_ID: return static_cast<LONG_PTR>(W->CtrlId);
   case GWLP_USERDATA: return W->UserData;
   case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(W->WndProc);
-  case GWLP_HWNDPARENT:
-    return reinterpret_cast<LONG_PTR>(W->Style & WS_CHILD ? W->Parent->Handle() : W->Owner);
+  case GWLP_HWNDPARENT: return reinterpret_cast<LONG_PTR>(W->Style & WS_CHILD ? W->Parent->Handle() : W->Owner);
   default: break;
   }
   if (!ExtraFits(*W, Index)) return 0;
@@ -79,9 +78,8 @@ LONG GetWindowLong(HWND Wnd, int Index) { return static_cast<LONG>(GetWindowLong
 
 LONG SetWindowLong(HWND Wnd, int Index, LONG Value) {
   // Styles are 32-bit unsigned values; keep their bits, not their sign.
-  LONG_PTR Wide = (Index == GWL_STYLE || Index == GWL_EXSTYLE)
-                      ? static_cast<LONG_PTR>(static_cast<DWORD>(Value))
-                      : static_cast<LONG_PTR>(Value);
+  LONG_PTR Wide = (Index == GWL_STYLE || Index == GWL_EXSTYLE) ? static_cast<LONG_PTR>(static_cast<DWORD>(Value))
+                                                               : static_cast<LONG_PTR>(Value);
   return static_cast<LONG>(SetWindowLongPtr(Wnd, Index, Wide));
 }
 
@@ -96,7 +94,8 @@ std::string GetWindowText(HWND Wnd) {
   std::vector<char> Buffer(static_cast<std::size_t>(Length) + 1, '\0');
   LRESULT Copied = SendMessage(Wnd, WM_GETTEXT, Buffer.size(), reinterpret_cast<LPARAM>(Buffer.data()));
   if (Copied < 0) Copied = 0;
-  return std::string(Buffer.data(), std::min<std::size_t>(static_cast<std::size_t>(Copied), static_cast<std::size_t>(Length)));
+  return std::string(Buffer.data(),
+                     std::min<std::size_t>(static_cast<std::size_t>(Copied), static_cast<std::size_t>(Length)));
 }
 
 int GetWindowTextLength(HWND Wnd) {

@@ -1,8 +1,8 @@
 #include "platform/window/WindowPos.h"
 
+#include "platform/window/Capture.h"
 #include "platform/window/Dispatch.h"
 #include "platform/window/Focus.h"
-#include "platform/window/Capture.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
 #include "platform/window/detail/Geometry.h"
@@ -34,8 +34,10 @@ void Restack(const TWindowPtr& W, HWND After) {
   const bool TopLevel = W->IsTopLevel();
   if (After == HWND_TOPMOST || After == HWND_NOTOPMOST) {
     if (TopLevel) {
-      if (After == HWND_TOPMOST) W->ExStyle |= WS_EX_TOPMOST;
-      else W->ExStyle &= ~WS_EX_TOPMOST;
+      if (After == HWND_TOPMOST)
+        W->ExStyle |= WS_EX_TOPMOST;
+      else
+        W->ExStyle &= ~WS_EX_TOPMOST;
     }
     Table.InsertTop(Parent, W);
   } else if (After == HWND_TOP) {
@@ -145,8 +147,14 @@ bool SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Width, int Heigh
     return true;
   }
   WINDOWPOS Pos{Wnd, InsertAfter, X, Y, Width, Height, Flags};
-  if (Flags & SWP_NOMOVE) { Pos.x = W->Rect.Left; Pos.y = W->Rect.Top; }
-  if (Flags & SWP_NOSIZE) { Pos.cx = W->Rect.Width(); Pos.cy = W->Rect.Height(); }
+  if (Flags & SWP_NOMOVE) {
+    Pos.x = W->Rect.Left;
+    Pos.y = W->Rect.Top;
+  }
+  if (Flags & SWP_NOSIZE) {
+    Pos.cx = W->Rect.Width();
+    Pos.cy = W->Rect.Height();
+  }
   if (!(Flags & SWP_NOSENDCHANGING)) {
     SendMessage(Wnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&Pos));
     if (!W->Alive) return false;
@@ -164,13 +172,10 @@ bool SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Width, int Heigh
 }
 
 bool MoveWindow(HWND Wnd, int X, int Y, int Width, int Height, bool Repaint) {
-  return SetWindowPos(Wnd, nullptr, X, Y, Width, Height,
-                      SWP_NOZORDER | SWP_NOACTIVATE | (Repaint ? 0 : SWP_NOREDRAW));
+  return SetWindowPos(Wnd, nullptr, X, Y, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE | (Repaint ? 0 : SWP_NOREDRAW));
 }
 
-bool BringWindowToTop(HWND Wnd) {
-  return SetWindowPos(Wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
+bool BringWindowToTop(HWND Wnd) { return SetWindowPos(Wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
 
 bool ShowWindow(HWND Wnd, int Cmd) {
   TWindowRecord* W = detail::Wnd(Wnd);
@@ -206,8 +211,10 @@ bool EnableWindow(HWND Wnd, bool Enable) {
     if (GetCapture() == Wnd) ReleaseCapture();
     if (!(W = detail::Wnd(Wnd))) return WasDisabled;
   }
-  if (Enable) W->Style &= ~WS_DISABLED;
-  else W->Style |= WS_DISABLED;
+  if (Enable)
+    W->Style &= ~WS_DISABLED;
+  else
+    W->Style |= WS_DISABLED;
   SendMessage(Wnd, WM_ENABLE, Enable ? 1 : 0, 0);
   return WasDisabled;
 }
@@ -285,9 +292,7 @@ HWND WindowFromPoint(TPoint Point) {
   return W ? W->Handle() : nullptr;
 }
 
-HWND ChildWindowFromPoint(HWND Parent, TPoint Point) {
-  return ChildWindowFromPointEx(Parent, Point, CWP_ALL);
-}
+HWND ChildWindowFromPoint(HWND Parent, TPoint Point) { return ChildWindowFromPointEx(Parent, Point, CWP_ALL); }
 
 HWND ChildWindowFromPointEx(HWND Parent, TPoint Point, UINT Flags) {
   TWindowRecord* P = detail::Wnd(Parent);

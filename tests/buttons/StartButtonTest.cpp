@@ -31,9 +31,8 @@ protected:
 TEST_F(StartButtonTest, EachClickSwapsTheCaptionsAndRaisesOneClick) {
   auto* B = MakeAB();
   std::vector<std::string> SeenInHandler;
-  B->SetOnClick(TNotifyEvent([&](TObject*) {
-    SeenInHandler.push_back(B->GetCaption() + ":" + std::to_string(B->GetCheckState()));
-  }));
+  B->SetOnClick(TNotifyEvent(
+      [&](TObject*) { SeenInHandler.push_back(B->GetCaption() + ":" + std::to_string(B->GetCheckState())); }));
   ClickOn(B);
   EXPECT_EQ(Captions(B), "B/A/B");
   EXPECT_EQ(B->GetCheckState(), cbChecked);
@@ -130,8 +129,7 @@ TEST_F(StartButtonTest, ButtonClickTogglesAfterTheNativeClick) {
   };
   // With boAutoCheck the native press and release toggles once and the
   // message itself once more.
-  const TCase Cases[] = {{{boMultiline}, cbChecked, 1, "B/A/B"},
-                         {{boAutoCheck, boMultiline}, cbUnchecked, 2, "A/B/A"}};
+  const TCase Cases[] = {{{boMultiline}, cbChecked, 1, "B/A/B"}, {{boAutoCheck, boMultiline}, cbUnchecked, 2, "A/B/A"}};
   for (const TCase& C : Cases) {
     auto* B = MakeAB();
     B->SetButtonOptions(C.Options);

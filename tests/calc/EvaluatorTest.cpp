@@ -105,20 +105,13 @@ TEST(Evaluator, PowerRules) {
 
 TEST(Evaluator, SyntaxErrors) {
   const TCase Cases[] = {
-      {"", Fails(TFault::Calculate, SyntaxError)},
-      {"   ", Fails(TFault::Calculate, SyntaxError)},
-      {"1;", Fails(TFault::Calculate, SyntaxError)},
-      {"(1+2", Fails(TFault::Calculate, SyntaxError)},
-      {"1 2", Fails(TFault::Calculate, SyntaxError)},
-      {"1)", Fails(TFault::Calculate, SyntaxError)},
-      {"2**3**2", Fails(TFault::Calculate, SyntaxError)},
-      {"2**-1", Fails(TFault::Calculate, SyntaxError)},
-      {"1 = 2", Fails(TFault::Calculate, SyntaxError)},
-      {"(1;2)", Fails(TFault::Calculate, SyntaxError)},
-      {"sin(1", Fails(TFault::Calculate, SyntaxError)},
-      {"1 + #", Fails(TFault::Calculate, SyntaxError)},
-      {"1F", Fails(TFault::Calculate, SyntaxError)},
-      {"x = = 1", Fails(TFault::Calculate, SyntaxError)},
+      {"", Fails(TFault::Calculate, SyntaxError)},        {"   ", Fails(TFault::Calculate, SyntaxError)},
+      {"1;", Fails(TFault::Calculate, SyntaxError)},      {"(1+2", Fails(TFault::Calculate, SyntaxError)},
+      {"1 2", Fails(TFault::Calculate, SyntaxError)},     {"1)", Fails(TFault::Calculate, SyntaxError)},
+      {"2**3**2", Fails(TFault::Calculate, SyntaxError)}, {"2**-1", Fails(TFault::Calculate, SyntaxError)},
+      {"1 = 2", Fails(TFault::Calculate, SyntaxError)},   {"(1;2)", Fails(TFault::Calculate, SyntaxError)},
+      {"sin(1", Fails(TFault::Calculate, SyntaxError)},   {"1 + #", Fails(TFault::Calculate, SyntaxError)},
+      {"1F", Fails(TFault::Calculate, SyntaxError)},      {"x = = 1", Fails(TFault::Calculate, SyntaxError)},
   };
   for (const auto& C : Cases) Check(C);
 }
@@ -135,24 +128,15 @@ TEST(Evaluator, UnknownNamesWithDefaultCallback) {
 
 TEST(Evaluator, ArithmeticFaultsRaisePlatformErrors) {
   const TCase Cases[] = {
-      {"1/0", Fails(TFault::ZeroDivide)},
-      {"0/0", Fails(TFault::InvalidOp)},
-      {"5%0", Fails(TFault::ZeroDivide)},
-      {"5%0.5", Fails(TFault::ZeroDivide)}, // Int(0.5) is 0
-      {"ln(0)", Fails(TFault::ZeroDivide)},
-      {"ln(0-1)", Fails(TFault::InvalidOp)},
-      {"1e308*10", Fails(TFault::Overflow)},
-      {"1e308+1e308", Fails(TFault::Overflow)},
-      {"0-1e308-1e308", Fails(TFault::Overflow)},
-      {"1e308/1e-10", Fails(TFault::Overflow)},
-      {"1e308%%1e10", Fails(TFault::Overflow)},
-      {"exp(1000)", Fails(TFault::Overflow)},
-      {"1e10|1", Fails(TFault::InvalidOp)},
-      {"1^(0-3e9)", Fails(TFault::InvalidOp)},
-      {"~1e10", Fails(TFault::InvalidOp)},
-      {"3000000000%2", Fails(TFault::InvalidOp)},
-      {"2147483648&1", Fails(TFault::InvalidOp)},
-      {"1e400", Fails(TFault::Overflow)},
+      {"1/0", Fails(TFault::ZeroDivide)},         {"0/0", Fails(TFault::InvalidOp)},
+      {"5%0", Fails(TFault::ZeroDivide)},         {"5%0.5", Fails(TFault::ZeroDivide)}, // Int(0.5) is 0
+      {"ln(0)", Fails(TFault::ZeroDivide)},       {"ln(0-1)", Fails(TFault::InvalidOp)},
+      {"1e308*10", Fails(TFault::Overflow)},      {"1e308+1e308", Fails(TFault::Overflow)},
+      {"0-1e308-1e308", Fails(TFault::Overflow)}, {"1e308/1e-10", Fails(TFault::Overflow)},
+      {"1e308%%1e10", Fails(TFault::Overflow)},   {"exp(1000)", Fails(TFault::Overflow)},
+      {"1e10|1", Fails(TFault::InvalidOp)},       {"1^(0-3e9)", Fails(TFault::InvalidOp)},
+      {"~1e10", Fails(TFault::InvalidOp)},        {"3000000000%2", Fails(TFault::InvalidOp)},
+      {"2147483648&1", Fails(TFault::InvalidOp)}, {"1e400", Fails(TFault::Overflow)},
   };
   for (const auto& C : Cases) Check(C);
 }
@@ -201,8 +185,10 @@ struct TRecorder {
     }
     for (auto& [N, X] : Vars)
       if (N == Name) {
-        if (Type == ctGetValue) Value = X;
-        else X = Value;
+        if (Type == ctGetValue)
+          Value = X;
+        else
+          X = Value;
         return true;
       }
     if (Type == ctGetValue) return false;

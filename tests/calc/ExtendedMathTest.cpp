@@ -92,8 +92,7 @@ TArguments TrigArguments() {
     A.Around(static_cast<double>(static_cast<long double>(K) * (std::numbers::pi_v<long double> / 2)), 2);
   }
   A.Add({0.0, -0.0, 1e-300, -1e-300, std::numbers::pi / 6, 0.25, std::numbers::pi, std::numbers::pi / 2,
-         std::numbers::pi / 4, ReduceBound, -ReduceBound, std::nextafter(ReduceBound, HUGE_VAL), 1e7, 1e300,
-         -1e300});
+         std::numbers::pi / 4, ReduceBound, -ReduceBound, std::nextafter(ReduceBound, HUGE_VAL), 1e7, 1e300, -1e300});
   return A;
 }
 
@@ -103,7 +102,7 @@ TArguments ExpArguments() {
   A.Uniform(20000, -11400, 11357);
   A.Spread(40000, -1074, 0);
   A.Uniform(10000, 709.7, 709.79);
-  A.Around(709.782712893384, 200); // the largest e^x below the overflow of a double
+  A.Around(709.782712893384, 200);   // the largest e^x below the overflow of a double
   A.Around(-745.1332191019411, 200); // the smallest that does not round to 0
   A.Add({0.0, 0.1, 1, -1, 1e-300, -1e-300, 1e4, -1e4, 1e300, -1e300, 11356.5, -11355});
   return A;
@@ -160,8 +159,8 @@ TEST(ExtendedMath, AgreesWithLongDoubleLibm) {
       }
       if (!SameDouble(Ours, Reference)) ++Differ;
     }
-    std::printf("%-4s %zu arguments: at most %.2Lf ulp (at %.17g), %zu doubles differ\n", C.Name,
-                Arguments.size(), Worst, WorstAt, Differ);
+    std::printf("%-4s %zu arguments: at most %.2Lf ulp (at %.17g), %zu doubles differ\n", C.Name, Arguments.size(),
+                Worst, WorstAt, Differ);
     EXPECT_LE(Worst, C.MaxUlps) << C.Name << " at " << WorstAt;
     EXPECT_LE(Differ, Arguments.size() / 1000) << C.Name;
   }

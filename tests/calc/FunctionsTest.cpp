@@ -17,9 +17,7 @@ using test::TOutcome;
 
 constexpr double Pi64 = std::numbers::pi;
 
-long double Angle(long double D, long double M = 0, long double S = 0) {
-  return (D + M / 60 + S / 3600) * Pi / 180;
-}
+long double Angle(long double D, long double M = 0, long double S = 0) { return (D + M / 60 + S / 3600) * Pi / 180; }
 
 struct TProcCase {
   TCalcCBType Type;
@@ -81,20 +79,13 @@ struct TPowerCase {
 
 TEST(Power, Rules) {
   const TPowerCase Cases[] = {
-      {0, 0, {TFault::None, 1, ""}},
-      {0, 5, {TFault::None, 0, ""}},
-      {0, 0.5, {TFault::None, 0, ""}},
-      {0, -1, {TFault::ZeroDivide, 0, ""}},
-      {-2, 2, {TFault::None, 4, ""}},
-      {-2, 3, {TFault::None, -8, ""}},
-      {-2, -1, {TFault::None, -0.5, ""}},
-      {-1, 1e300, {TFault::None, 1, ""}}, // so large a whole number is even
-      {-2, 0.5, {TFault::InvalidOp, 0, ""}},
-      {-8, 1.0 / 3, {TFault::InvalidOp, 0, ""}},
-      {1, 1e308, {TFault::None, 1, ""}},
-      {2, -2000, {TFault::None, 0, ""}},
-      {10, 400, {TFault::Overflow, 0, ""}},
-      {-10, 401, {TFault::Overflow, 0, ""}},
+      {0, 0, {TFault::None, 1, ""}},         {0, 5, {TFault::None, 0, ""}},
+      {0, 0.5, {TFault::None, 0, ""}},       {0, -1, {TFault::ZeroDivide, 0, ""}},
+      {-2, 2, {TFault::None, 4, ""}},        {-2, 3, {TFault::None, -8, ""}},
+      {-2, -1, {TFault::None, -0.5, ""}},    {-1, 1e300, {TFault::None, 1, ""}}, // so large a whole number is even
+      {-2, 0.5, {TFault::InvalidOp, 0, ""}}, {-8, 1.0 / 3, {TFault::InvalidOp, 0, ""}},
+      {1, 1e308, {TFault::None, 1, ""}},     {2, -2000, {TFault::None, 0, ""}},
+      {10, 400, {TFault::Overflow, 0, ""}},  {-10, 401, {TFault::Overflow, 0, ""}},
   };
   for (const auto& C : Cases) {
     const TOutcome Got = Capture([&] { return power(C.X, C.Y); });

@@ -178,8 +178,14 @@ TEST_F(TMouseTest, EnterAndLeaveFollowThePointerAcrossWindowedAndGraphicControls
 }
 
 TEST_F(TMouseTest, AHandlerMayDestroyTheControlItHandles) {
-  Pic->SetOnClick([&](TObject*) { delete Pic; Pic = nullptr; });
-  Inner->SetOnMouseDown([&](TObject*, TMouseButton, TShiftState, int, int) { delete Inner; Inner = nullptr; });
+  Pic->SetOnClick([&](TObject*) {
+    delete Pic;
+    Pic = nullptr;
+  });
+  Inner->SetOnMouseDown([&](TObject*, TMouseButton, TShiftState, int, int) {
+    delete Inner;
+    Inner = nullptr;
+  });
   Click(At(Pic, 5, 5));
   EXPECT_EQ(Pic, nullptr);
   AdvanceClock(1000);

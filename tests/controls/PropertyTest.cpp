@@ -141,7 +141,9 @@ TEST_F(TControlTest, RunTakesMessagesUntilTheMainFormCloses) {
 
 TEST_F(TControlTest, OnCreateRunsOnceForAFormTheApplicationMakes) {
   struct TCounting : TForm {
-    explicit TCounting(TComponent* O) : TForm(O) { SetOnCreate([this](TObject*) { ++Created; }); }
+    explicit TCounting(TComponent* O) : TForm(O) {
+      SetOnCreate([this](TObject*) { ++Created; });
+    }
     int Created = 0;
   };
   auto* F = Application->CreateForm<TCounting>();

@@ -17,9 +17,7 @@ std::vector<std::string> Journal;
 
 class TProbe : public TComponent {
 public:
-  explicit TProbe(TComponent* AOwner, const std::string& Name = std::string()) : TComponent(AOwner) {
-    SetName(Name);
-  }
+  explicit TProbe(TComponent* AOwner, const std::string& Name = std::string()) : TComponent(AOwner) { SetName(Name); }
   ~TProbe() override { Journal.push_back("destroy " + GetName()); }
 
   // Deleted by this probe's destructor body, before TComponent takes over.
@@ -86,7 +84,7 @@ TEST_F(ComponentTest, NamesMustBeIdentifiers) {
     const char* Name;
     bool Valid;
   };
-  const TCase Cases[] = {{"Button1", true}, {"_x", true}, {"", true},   {"1Button", false},
+  const TCase Cases[] = {{"Button1", true},    {"_x", true},    {"", true},     {"1Button", false},
                          {"Ok Button", false}, {"Grün", false}, {"a-b", false}, {"a.b", false}};
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -167,8 +165,8 @@ TEST_F(ComponentTest, DestructionNotifiesThenDestroysOwnedLastFirst) {
   Form->FreeNotification(&Watcher);
   Journal.clear();
   delete Form;
-  const std::vector<std::string> Expected{"destroy Form",   "Watcher hears remove Form", "destroy C",
-                                          "destroy B",      "destroy B1",                "destroy A"};
+  const std::vector<std::string> Expected{
+      "destroy Form", "Watcher hears remove Form", "destroy C", "destroy B", "destroy B1", "destroy A"};
   EXPECT_EQ(Journal, Expected);
 }
 

@@ -47,8 +47,8 @@ TEST(Delegate, MemberBoundCallsAndCompares) {
   TNotifyEvent Copy = E;
   EXPECT_TRUE(E == Same);
   EXPECT_TRUE(E == Copy);
-  EXPECT_FALSE(E == TNotifyEvent(&B, &TReceiver::Click));  // other object
-  EXPECT_FALSE(E == TNotifyEvent(&A, &TReceiver::Other));  // other method
+  EXPECT_FALSE(E == TNotifyEvent(&B, &TReceiver::Click)); // other object
+  EXPECT_FALSE(E == TNotifyEvent(&A, &TReceiver::Other)); // other method
   EXPECT_FALSE(E == TNotifyEvent());
 
   E.Clear();

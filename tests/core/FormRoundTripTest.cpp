@@ -92,7 +92,8 @@ protected:
     Widget->SetRatio(0.1);
     Widget->SetScale(2.5f);
     Widget->SetStamp(45000.5);
-    Widget->SetCaption("Gr\xC3\xBC\xC3\x9F" "e");
+    Widget->SetCaption("Gr\xC3\xBC\xC3\x9F"
+                       "e");
     Widget->GetFont()->SetName("Serif");
     Widget->GetFont()->SetStyle({soBold});
     Widget->GetLines()->Add("one");
@@ -215,7 +216,8 @@ TEST_F(FormRoundTripTest, InheritedComponentsAreFoundNotCreated) {
   Dialog.SetName("Dialog1");
   Dialog.Header()->SetCaption("Top");
   const std::string Text = WriteComponentToText(&Dialog);
-  EXPECT_EQ(Text, "object Dialog1: TSampleDialog\n  inherited Header: TSampleWidget\n    Caption = 'Top'\n  end\nend\n");
+  EXPECT_EQ(Text,
+            "object Dialog1: TSampleDialog\n  inherited Header: TSampleWidget\n    Caption = 'Top'\n  end\nend\n");
   std::unique_ptr<TComponent> Copy(ReadComponentFromText(Text));
   auto* CopiedDialog = static_cast<TSampleDialog*>(Copy.get());
   ASSERT_EQ(CopiedDialog->ComponentCount(), 1);
@@ -242,9 +244,7 @@ TEST_F(FormRoundTripTest, ReferenceToAChildNamedLikeTheRoot) {
 TEST_F(FormRoundTripTest, WritingMarksTheComponentAndClearsTheMark) {
   struct TSpy : TSampleWidget {
     using TSampleWidget::TSampleWidget;
-    void GetChildren(const TGetChildProc&, TComponent*) override {
-      SawWriting = ComponentState().Contains(csWriting);
-    }
+    void GetChildren(const TGetChildProc&, TComponent*) override { SawWriting = ComponentState().Contains(csWriting); }
     bool SawWriting = false;
   };
   Form.SetName("Form1");

@@ -210,32 +210,32 @@ struct platform::TypeInfoTraits<Samples::TSampleColor> {
 template <>
 struct platform::Published<Samples::TSampleFont> {
   using T = Samples::TSampleFont;
-  static constexpr auto Props = std::tuple{Prop<&T::GetName, &T::SetName>("Name", "Sans"),
-                                           Prop<&T::GetSize, &T::SetSize>("Size", 8),
-                                           Prop<&T::GetStyle, &T::SetStyle>("Style", Samples::TOptions())};
+  static constexpr auto Props =
+      std::tuple{Prop<&T::GetName, &T::SetName>("Name", "Sans"), Prop<&T::GetSize, &T::SetSize>("Size", 8),
+                 Prop<&T::GetStyle, &T::SetStyle>("Style", Samples::TOptions())};
 };
 
 template <>
 struct platform::Published<Samples::TSampleWidget> {
   using T = Samples::TSampleWidget;
-  static constexpr auto Props = std::tuple{
-      Prop<&T::GetCount, &T::SetCount>("Count", 0),
-      Prop<&T::GetWidth, &T::SetWidth>("Width", std::uint16_t(64)),
-      Prop<&T::GetEnabled, &T::SetEnabled>("Enabled", true),
-      Prop<&T::GetLetter, &T::SetLetter>("Letter", 'A'),
-      Prop<&T::GetShape, &T::SetShape>("Shape", Samples::shCircle),
-      Prop<&T::GetOptions, &T::SetOptions>("Options", Samples::TOptions{Samples::soBold}),
-      Prop<&T::GetRatio, &T::SetRatio>("Ratio", 1.5),
-      Prop<&T::GetScale, &T::SetScale>("Scale"),
-      Prop<&T::GetStamp, &T::SetStamp>("Stamp"),
-      Prop<&T::GetCaption, &T::SetCaption>("Caption"),
-      Prop<&T::GetFont>("Font"),
-      Prop<&T::GetLines, &T::SetLines>("Lines"),
-      Prop<&T::GetOnClick, &T::SetOnClick>("OnClick"),
-      Prop<&T::GetBuddy, &T::SetBuddy>("Buddy"),
-      Prop<&T::GetSerial>("Serial"),
-      Prop<&T::GetSecret, &T::SetSecret>("Secret").NotStored(),
-      Prop<&T::GetLimit, &T::SetLimit>("Limit", 0).StoredWhen(&T::IsLimitStored)};
+  static constexpr auto Props =
+      std::tuple{Prop<&T::GetCount, &T::SetCount>("Count", 0),
+                 Prop<&T::GetWidth, &T::SetWidth>("Width", std::uint16_t(64)),
+                 Prop<&T::GetEnabled, &T::SetEnabled>("Enabled", true),
+                 Prop<&T::GetLetter, &T::SetLetter>("Letter", 'A'),
+                 Prop<&T::GetShape, &T::SetShape>("Shape", Samples::shCircle),
+                 Prop<&T::GetOptions, &T::SetOptions>("Options", Samples::TOptions{Samples::soBold}),
+                 Prop<&T::GetRatio, &T::SetRatio>("Ratio", 1.5),
+                 Prop<&T::GetScale, &T::SetScale>("Scale"),
+                 Prop<&T::GetStamp, &T::SetStamp>("Stamp"),
+                 Prop<&T::GetCaption, &T::SetCaption>("Caption"),
+                 Prop<&T::GetFont>("Font"),
+                 Prop<&T::GetLines, &T::SetLines>("Lines"),
+                 Prop<&T::GetOnClick, &T::SetOnClick>("OnClick"),
+                 Prop<&T::GetBuddy, &T::SetBuddy>("Buddy"),
+                 Prop<&T::GetSerial>("Serial"),
+                 Prop<&T::GetSecret, &T::SetSecret>("Secret").NotStored(),
+                 Prop<&T::GetLimit, &T::SetLimit>("Limit", 0).StoredWhen(&T::IsLimitStored)};
 };
 
 template <>
@@ -243,6 +243,5 @@ struct platform::Published<Samples::TSampleForm> {
   using T = Samples::TSampleForm;
   static constexpr auto Props = std::tuple{Prop<&T::GetColor, &T::SetColor>("Color", Samples::clWindow)};
   static constexpr auto Methods = std::tuple{Method<&T::WidgetClick>("WidgetClick"),
-                                             Method<&T::OtherClick>("OtherClick"),
-                                             Method<&T::Resized>("Resized")};
+                                             Method<&T::OtherClick>("OtherClick"), Method<&T::Resized>("Resized")};
 };

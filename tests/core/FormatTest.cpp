@@ -56,11 +56,11 @@ TEST(Format, FixedAndThousands) {
   CheckTable({
       {"1.00", Format("%f", {1.0})},
       {"3.142", Format("%.3f", {3.14159})},
-      {"3", Format("%.0f", {2.5})},        // half away from zero
+      {"3", Format("%.0f", {2.5})}, // half away from zero
       {"-3", Format("%.0f", {-2.5})},
       {"0.13", Format("%.2f", {0.125})},
-      {"2.67", Format("%.2f", {2.675})},   // the double is just below 2.675
-      {"0.00", Format("%f", {-0.001})},    // no sign on a zero result
+      {"2.67", Format("%.2f", {2.675})}, // the double is just below 2.675
+      {"0.00", Format("%f", {-0.001})},  // no sign on a zero result
       {"1000.00", Format("%.2f", {999.999})},
       {"    1.50", Format("%8.2f", {1.5})},
       {"1,234,567.89", Format("%n", {1234567.891})},
@@ -95,11 +95,11 @@ TEST(Format, IndexStarAndPercent) {
   CheckTable({
       {"b a b", Format("%1:s %0:s %s", {"a", "b", "c"})},
       {"    1|2    |1.000", Format("%*d|%-*d|%.*f", {5, 1, 5, 2, 3, 1.0})},
-      {"1   |", Format("%*d|", {-4, 1})},             // negative width left-justifies
-      {"1.50", Format("%.*f", {-1, 1.5})},          // negative precision: the default
+      {"1   |", Format("%*d|", {-4, 1})},  // negative width left-justifies
+      {"1.50", Format("%.*f", {-1, 1.5})}, // negative precision: the default
       {"x", Format("%*:s", {1, "x"})},
       {"100%", Format("%d%%", {100})},
-      {"only 1", Format("only %d", {1, 2, 3})},     // unused arguments are ignored
+      {"only 1", Format("only %d", {1, 2, 3})}, // unused arguments are ignored
       {"0000000000001234", Format("%p", {reinterpret_cast<const void*>(0x1234)})},
   });
 }

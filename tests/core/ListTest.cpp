@@ -37,7 +37,7 @@ TEST_F(ListTest, AddInsertDeleteRemove) {
   EXPECT_EQ(nullptr, List.Last());
   List.Delete(List.Count() - 1);
   EXPECT_EQ((std::vector<int>{3, 0, 1, 2, 3, 4}), Order());
-  EXPECT_EQ(0, List.Remove(&Values[3]));  // the first occurrence
+  EXPECT_EQ(0, List.Remove(&Values[3])); // the first occurrence
   EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), Order());
   EXPECT_EQ(-1, List.Remove(nullptr));
   EXPECT_EQ(2, List.IndexOf(&Values[2]));

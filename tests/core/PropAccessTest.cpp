@@ -132,8 +132,7 @@ TEST_F(PropAccessTest, MethodsAreFoundAmongTheOwners) {
   EXPECT_EQ(Form.Clicks, 1);
 
   // A handler of another signature does not fit the event.
-  EXPECT_THROW(SetMethodProp(Widget, OnClick, {&Form, Form.ClassType().FindMethod("Resized"), true}),
-               EConvertError);
+  EXPECT_THROW(SetMethodProp(Widget, OnClick, {&Form, Form.ClassType().FindMethod("Resized"), true}), EConvertError);
   EXPECT_EQ(GetMethodProp(Widget, OnClick).Code->Name(), "WidgetClick");
 
   // A lambda is assigned but has no name.
@@ -157,9 +156,8 @@ TEST_F(PropAccessTest, StoredFlagsAndDefaults) {
     const char* Prop;
     bool Default;
   };
-  const TCase Fresh[] = {{"Count", true},  {"Width", true},   {"Options", true}, {"Ratio", true},
-                         {"Scale", true},  {"Caption", true}, {"OnClick", true}, {"Buddy", true},
-                         {"Enabled", false}};
+  const TCase Fresh[] = {{"Count", true},   {"Width", true},   {"Options", true}, {"Ratio", true},   {"Scale", true},
+                         {"Caption", true}, {"OnClick", true}, {"Buddy", true},   {"Enabled", false}};
   for (const TCase& Case : Fresh) {
     SCOPED_TRACE(Case.Prop);
     EXPECT_EQ(IsDefaultPropValue(Widget, GetPropInfo(Widget, Case.Prop)), Case.Default);

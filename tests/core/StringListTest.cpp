@@ -33,7 +33,7 @@ TEST(StringList, TextSplitsOnCrLfAndCrLf) {
       {"\n", {""}},
       {"\n\n", {"", ""}},
       {"a\r\rb", {"a", "", "b"}},
-      {"a\n\rb", {"a", "", "b"}},   // LF then CR are two breaks
+      {"a\n\rb", {"a", "", "b"}}, // LF then CR are two breaks
       {"a\r\n\r\nb", {"a", "", "b"}},
       {"x\ty \n", {"x\ty "}},
   };
@@ -110,7 +110,9 @@ TEST(StringList, SortedListRefusesPositionalChanges) {
   L.SetText("b\na\n");
   L.SetSorted(true);
   std::function<void()> Calls[] = {
-      [&] { L.Insert(0, "x"); }, [&] { L.Put(0, "x"); }, [&] { L.Move(0, 1); },
+      [&] { L.Insert(0, "x"); },
+      [&] { L.Put(0, "x"); },
+      [&] { L.Move(0, 1); },
       [&] { L.Exchange(0, 1); },
   };
   for (auto& Call : Calls) {

@@ -23,18 +23,27 @@ TEST(SysUtils, StrToIntAccepts) {
     const char* Text;
     std::int32_t Value;
   } Cases[] = {
-      {"0", 0},           {"+7", 7},           {"-7", -7},
-      {"  12", 12},       {"007", 7},          {"2147483647", 2147483647},
+      {"0", 0},
+      {"+7", 7},
+      {"-7", -7},
+      {"  12", 12},
+      {"007", 7},
+      {"2147483647", 2147483647},
       {"-2147483648", std::numeric_limits<std::int32_t>::min()},
-      {"$FF", 255},       {"0x1f", 31},        {"0XFF", 255},
-      {"-$10", -16},      {"$FFFFFFFF", -1},   {"$80000000", std::numeric_limits<std::int32_t>::min()},
+      {"$FF", 255},
+      {"0x1f", 31},
+      {"0XFF", 255},
+      {"-$10", -16},
+      {"$FFFFFFFF", -1},
+      {"$80000000", std::numeric_limits<std::int32_t>::min()},
   };
   for (const auto& C : Cases) EXPECT_EQ(C.Value, StrToInt(C.Text)) << C.Text;
 }
 
 TEST(SysUtils, StrToIntRejects) {
-  const char* Cases[] = {"", " ", "-", "+", "12 ", "1.5", "1e3", "abc", "--1", "$", "0x", "$-1",
-                         "2147483648", "-2147483649", "$100000000", "99999999999999999999", "1 2"};
+  const char* Cases[] = {"",    " ", "-",  "+",   "12 ",        "1.5",         "1e3",        "abc",
+                         "--1", "$", "0x", "$-1", "2147483648", "-2147483649", "$100000000", "99999999999999999999",
+                         "1 2"};
   for (const char* Text : Cases) {
     try {
       StrToInt(Text);
@@ -62,10 +71,17 @@ TEST(SysUtils, FloatToStrShortestRoundTrip) {
     double Value;
     const char* Text;
   } Cases[] = {
-      {1.5, "1.5"},           {0.1, "0.1"},          {0.1 + 0.2, "0.30000000000000004"},
-      {-2.0, "-2"},           {1e20, "1E+20"},       {1.25e-7, "1.25E-7"},
-      {0.00001, "0.00001"},   {123456789012345.0, "123456789012345"},
-      {1e15, "1E+15"},        {-0.0, "0"},           {5e-324, "5E-324"},
+      {1.5, "1.5"},
+      {0.1, "0.1"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {-2.0, "-2"},
+      {1e20, "1E+20"},
+      {1.25e-7, "1.25E-7"},
+      {0.00001, "0.00001"},
+      {123456789012345.0, "123456789012345"},
+      {1e15, "1E+15"},
+      {-0.0, "0"},
+      {5e-324, "5E-324"},
       {1.7976931348623157e308, "1.7976931348623157E+308"},
   };
   for (const auto& C : Cases) {
@@ -82,17 +98,16 @@ TEST(SysUtils, StrToFloatAccepts) {
     const char* Text;
     double Value;
   } Cases[] = {
-      {"0.3", 0.3},      {" 1.5 ", 1.5},  {"+2", 2},       {"-2.5e3", -2500},
-      {"1E-10", 1e-10},  {".5", 0.5},     {"5.", 5},       {"1e+2", 100},
-      {"1e-400", 0},     {"\t7\n", 7},    {"inf", HUGE_VAL}, {"-INF", -HUGE_VAL},
+      {"0.3", 0.3}, {" 1.5 ", 1.5}, {"+2", 2},     {"-2.5e3", -2500}, {"1E-10", 1e-10},  {".5", 0.5},
+      {"5.", 5},    {"1e+2", 100},  {"1e-400", 0}, {"\t7\n", 7},      {"inf", HUGE_VAL}, {"-INF", -HUGE_VAL},
   };
   for (const auto& C : Cases) EXPECT_EQ(C.Value, StrToFloat(C.Text)) << C.Text;
   EXPECT_TRUE(std::isnan(StrToFloat("NaN")));
 }
 
 TEST(SysUtils, StrToFloatRejects) {
-  const char* Cases[] = {"", " ", ".", "e5", "1e", "1e+", "1,5", "1.5x", "0x10", "1e400",
-                         "--1", "+-1", "1 2", "infinity", "nan(1)"};
+  const char* Cases[] = {"",     " ",     ".",   "e5",  "1e",  "1e+",      "1,5",   "1.5x",
+                         "0x10", "1e400", "--1", "+-1", "1 2", "infinity", "nan(1)"};
   for (const char* Text : Cases) {
     try {
       StrToFloat(Text);
@@ -136,14 +151,16 @@ TEST(SysUtils, MulDiv) {
   struct {
     int A, B, C, Result;
   } Cases[] = {
-      {10, 3, 4, 8},     // 7.5 rounds up
-      {-10, 3, 4, -8},   // -7.5 rounds away from zero
-      {10, -3, 4, -8},   {10, 3, -4, -8},  {-10, -3, -4, -8},
-      {7, 1, 3, 2},      // 2.33
-      {8, 1, 3, 3},      // 2.67
+      {10, 3, 4, 8},   // 7.5 rounds up
+      {-10, 3, 4, -8}, // -7.5 rounds away from zero
+      {10, -3, 4, -8},
+      {10, 3, -4, -8},
+      {-10, -3, -4, -8},
+      {7, 1, 3, 2},                                     // 2.33
+      {8, 1, 3, 3},                                     // 2.67
       {2000000000, 2000000000, 2000000000, 2000000000}, // needs the 64-bit product
-      {1, 1, 0, -1},     // division by zero
-      {2000000000, 2, 1, -1}, // result out of range
+      {1, 1, 0, -1},                                    // division by zero
+      {2000000000, 2, 1, -1},                           // result out of range
       {0, 5, 7, 0},
   };
   for (const auto& C : Cases) EXPECT_EQ(C.Result, MulDiv(C.A, C.B, C.C)) << C.A << "*" << C.B << "/" << C.C;

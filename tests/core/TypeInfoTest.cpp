@@ -117,10 +117,9 @@ TEST(ClassInfo, ChainsParentsAndNames) {
 }
 
 TEST(ClassInfo, PropertiesInStreamOrderInheritedFirst) {
-  const std::vector<std::string> Widget{"Name",  "Tag",     "Count", "Width",   "Enabled", "Letter",
-                                        "Shape", "Options", "Ratio", "Scale",   "Stamp",   "Caption",
-                                        "Font",  "Lines",   "OnClick", "Buddy", "Serial",  "Secret",
-                                        "Limit"};
+  const std::vector<std::string> Widget{"Name",    "Tag",   "Count",  "Width",  "Enabled", "Letter", "Shape",
+                                        "Options", "Ratio", "Scale",  "Stamp",  "Caption", "Font",   "Lines",
+                                        "OnClick", "Buddy", "Serial", "Secret", "Limit"};
   EXPECT_EQ(PropNames(TSampleWidget::ClassInfo()), Widget);
   // A class without a table of its own publishes its parent's.
   EXPECT_EQ(PropNames(TSamplePanel::ClassInfo()), Widget);

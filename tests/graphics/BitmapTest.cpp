@@ -1,9 +1,9 @@
 // TBitmap and the bitmap resources: pictures compiled in as pixel art,
 // registered by name or number, loaded, resized, copied and saved.
 
+#include "platform/graphics/Bitmap.h"
 #include "PixelFixture.h"
 #include "platform/core/Exceptions.h"
-#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/BitmapResources.h"
 
 #include <gtest/gtest.h>
@@ -153,8 +153,8 @@ TEST(Bitmap, SavesAPngThatReadsBackTheSame) {
   B.SaveToPNG(Path);
   cairo_surface_t* Read = cairo_image_surface_create_from_png(Path.c_str());
   ASSERT_EQ(cairo_surface_status(Read), CAIRO_STATUS_SUCCESS);
-  const auto* Row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(Read) +
-                                                           cairo_image_surface_get_stride(Read));
+  const auto* Row =
+      reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(Read) + cairo_image_surface_get_stride(Read));
   EXPECT_EQ(Row[1] & 0xFFFFFF, 0x0AC81Eu);
   cairo_surface_destroy(Read);
   EXPECT_THROW(B.SaveToPNG("/nonexistent-dir/x.png"), EInvalidGraphicOperation);

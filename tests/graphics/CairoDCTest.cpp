@@ -48,8 +48,7 @@ TEST(CairoDC, LineToLeavesOutItsEndPoint) {
     TPixelCanvas P(8, 8);
     MoveToEx(P.Handle(), C.From.X, C.From.Y, nullptr);
     LineTo(P.Handle(), C.To.X, C.To.Y);
-    EXPECT_EQ(PixelsOf(P, clBlack, 8, 8), C.Pixels)
-        << C.From.X << "," << C.From.Y << " to " << C.To.X << "," << C.To.Y;
+    EXPECT_EQ(PixelsOf(P, clBlack, 8, 8), C.Pixels) << C.From.X << "," << C.From.Y << " to " << C.To.X << "," << C.To.Y;
     EXPECT_EQ(P.DC().GetCurrentPosition(), C.To);
   }
 }
@@ -102,8 +101,8 @@ TEST(CairoDC, StyledLinesPutThePatternWhereTheRasteriserSays) {
     TPoint From, To;
     TPenStyle Style;
   } Cases[] = {
-      {{2, 5}, {29, 5}, psDot},      {{29, 5}, {2, 5}, psDot},      {{3, 1}, {3, 19}, psDash},
-      {{3, 19}, {3, 1}, psDashDot},  {{0, 7}, {30, 7}, psDashDotDot}, {{30, 8}, {1, 8}, psDash},
+      {{2, 5}, {29, 5}, psDot},     {{29, 5}, {2, 5}, psDot},        {{3, 1}, {3, 19}, psDash},
+      {{3, 19}, {3, 1}, psDashDot}, {{0, 7}, {30, 7}, psDashDotDot}, {{30, 8}, {1, 8}, psDash},
   };
   for (const auto& C : Cases)
     for (int Mode : {OPAQUE, TRANSPARENT})
@@ -134,9 +133,8 @@ TEST(CairoDC, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
   P.DC().SelectBrush({clRed, bsSolid});
   Rectangle(P.Handle(), 1, 1, 6, 5);
   const std::map<char, TColor> Legend{{'#', clBlack}, {'r', clRed}, {'.', clWhite}};
-  EXPECT_EQ(P.Rows({0, 0, 8, 7}, Legend),
-            (std::vector<std::string>{"........", ".#####..", ".#rrr#..", ".#rrr#..", ".#####..", "........",
-                                      "........"}));
+  EXPECT_EQ(P.Rows({0, 0, 8, 7}, Legend), (std::vector<std::string>{"........", ".#####..", ".#rrr#..", ".#rrr#..",
+                                                                    ".#####..", "........", "........"}));
   // Without a pen the fill is a pixel smaller on the right and bottom.
   TPixelCanvas Q(8, 7);
   Q.DC().SelectBrush({clRed, bsSolid});
@@ -165,11 +163,24 @@ TEST(CairoDC, InversionsTwiceRestoreEveryPixel) {
     const char* Name;
     void (*Draw)(HDC);
   } Cases[] = {
-      {"focus rect", [](HDC DC) { DrawFocusRect(DC, {3, 2, 17, 11}); }},
-      {"focus rect one row", [](HDC DC) { DrawFocusRect(DC, {3, 4, 12, 5}); }},
-      {"focus rect one column", [](HDC DC) { DrawFocusRect(DC, {5, 1, 6, 9}); }},
-      {"invert rect", [](HDC DC) { InvertRect(DC, {0, 0, 7, 12}); }},
-      {"xor line", [](HDC DC) {
+      {"focus rect",
+       [](HDC DC) {
+         DrawFocusRect(DC, {3, 2, 17, 11});
+       }},
+      {"focus rect one row",
+       [](HDC DC) {
+         DrawFocusRect(DC, {3, 4, 12, 5});
+       }},
+      {"focus rect one column",
+       [](HDC DC) {
+         DrawFocusRect(DC, {5, 1, 6, 9});
+       }},
+      {"invert rect",
+       [](HDC DC) {
+         InvertRect(DC, {0, 0, 7, 12});
+       }},
+      {"xor line",
+       [](HDC DC) {
          SetROP2(DC, R2_XORPEN);
          DC->SelectPen({RGB(0x5A, 0xA5, 0x0F), 1, psSolid});
          MoveToEx(DC, 0, 0, nullptr);
@@ -201,12 +212,18 @@ TEST(CairoDC, MixingModesCombinePenAndDestination) {
     int Rop;
     TColor Result;
   } Cases[] = {
-      {R2_BLACK, clBlack},          {R2_WHITE, clWhite},
-      {R2_COPYPEN, Pen},            {R2_NOTCOPYPEN, TColor(0xF0F0F0)},
-      {R2_NOP, Dest},               {R2_NOT, TColor(0xC3C3C3)},
-      {R2_XORPEN, TColor(0x333333)}, {R2_NOTXORPEN, TColor(0xCCCCCC)},
-      {R2_MASKPEN, TColor(0x0C0C0C)}, {R2_MERGEPEN, TColor(0x3F3F3F)},
-      {R2_MASKPENNOT, TColor(0x030303)}, {R2_MERGENOTPEN, TColor(0xFCFCFC)},
+      {R2_BLACK, clBlack},
+      {R2_WHITE, clWhite},
+      {R2_COPYPEN, Pen},
+      {R2_NOTCOPYPEN, TColor(0xF0F0F0)},
+      {R2_NOP, Dest},
+      {R2_NOT, TColor(0xC3C3C3)},
+      {R2_XORPEN, TColor(0x333333)},
+      {R2_NOTXORPEN, TColor(0xCCCCCC)},
+      {R2_MASKPEN, TColor(0x0C0C0C)},
+      {R2_MERGEPEN, TColor(0x3F3F3F)},
+      {R2_MASKPENNOT, TColor(0x030303)},
+      {R2_MERGENOTPEN, TColor(0xFCFCFC)},
   };
   for (const auto& C : Cases) {
     TPixelCanvas P(4, 3, Dest);

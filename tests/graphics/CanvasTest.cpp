@@ -2,10 +2,10 @@
 // they change, and the canvas calls' own rules (TextRect, TextOut, Draw,
 // Frame3D).
 
+#include "platform/graphics/Canvas.h"
 #include "PixelFixture.h"
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Frame3D.h"
 #include "platform/graphics/RecordingDC.h"
 

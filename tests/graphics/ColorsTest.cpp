@@ -1,6 +1,6 @@
+#include "platform/graphics/Colors.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/TypeInfoOf.h"
-#include "platform/graphics/Colors.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,9 @@ TEST(Colors, SystemColorsResolveToTheClassicScheme) {
     TColor System;
     TColor Rgb;
   } Cases[] = {
-      {clBtnFace, clSilver},      {clHighlight, clNavy},     {clHighlightText, clWhite},
-      {clWindow, clWhite},        {clWindowText, clBlack},   {clBtnShadow, clGray},
-      {clBtnHighlight, clWhite},  {cl3DDkShadow, clBlack},   {cl3DLight, clSilver},
-      {clGrayText, clGray},       {clInfoBk, RGB(255, 255, 225)}, {clActiveCaption, clNavy},
+      {clBtnFace, clSilver},   {clHighlight, clNavy}, {clHighlightText, clWhite},     {clWindow, clWhite},
+      {clWindowText, clBlack}, {clBtnShadow, clGray}, {clBtnHighlight, clWhite},      {cl3DDkShadow, clBlack},
+      {cl3DLight, clSilver},   {clGrayText, clGray},  {clInfoBk, RGB(255, 255, 225)}, {clActiveCaption, clNavy},
   };
   for (const auto& C : Cases) EXPECT_EQ(ColorToRGB(C.System), C.Rgb) << ColorToString(C.System);
   EXPECT_EQ(static_cast<std::uint32_t>(clBtnFace), 0x8000000Fu);

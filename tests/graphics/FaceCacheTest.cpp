@@ -3,8 +3,8 @@
 // phases, under clips and origins, on surfaces that are not images, and
 // after the palette changes. The cache keeps to its budget.
 
-#include "PixelFixture.h"
 #include "platform/graphics/FaceCache.h"
+#include "PixelFixture.h"
 #include "platform/graphics/FrameControlPainter.h"
 
 #include <gtest/gtest.h>
@@ -80,8 +80,7 @@ TEST_F(FaceCacheTest, CachedFacesEqualTheUncachedPaintAtEitherDitherPhase) {
   for (const TFaceCase& F : Faces)
     for (const TPoint At : Places) {
       const TRect R = Bounds(At.X, At.Y, F.Size.cx, F.Size.cy);
-      EXPECT_EQ(Drawn(R, F.Type, F.State), Uncached(R, F.Type, F.State))
-          << F.Name << " at " << At.X << "," << At.Y;
+      EXPECT_EQ(Drawn(R, F.Type, F.State), Uncached(R, F.Type, F.State)) << F.Name << " at " << At.X << "," << At.Y;
     }
   EXPECT_EQ(TFaceCache::Shared().Count(), 2 * std::size(Faces)) << "one picture per face and phase";
 }

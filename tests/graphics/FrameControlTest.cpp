@@ -59,8 +59,7 @@ TEST(FrameControl, EveryStateOfEveryKindHasItsOwnPixels) {
 TEST(FrameControl, CheckBoxIsTheClassicSunkenBox) {
   TPixelCanvas P(13, 13, clBtnFace);
   DrawFrameControl(P.Handle(), {0, 0, 13, 13}, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_CHECKED);
-  const std::map<char, TColor> Legend{
-      {'s', clBtnShadow}, {'h', clBtnHighlight}, {'d', cl3DDkShadow}, {'f', clBtnFace}};
+  const std::map<char, TColor> Legend{{'s', clBtnShadow}, {'h', clBtnHighlight}, {'d', cl3DDkShadow}, {'f', clBtnFace}};
   // White (highlight) and window share a colour, so the interior reads 'h'
   // and the mark 'd' (window text is black like the dark shadow).
   EXPECT_EQ(P.Rows({0, 0, 13, 13}, Legend), (std::vector<std::string>{

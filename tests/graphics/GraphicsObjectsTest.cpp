@@ -27,9 +27,7 @@ TEST(Font, DefaultsAreTheClassicDialogFont) {
 }
 
 TEST(Font, SizeAndHeightConvertAtThePixelsPerInch) {
-  const struct {
-    int Size, Height;
-  } Cases[] = {{8, -11}, {9, -12}, {10, -13}, {12, -16}, {14, -19}};
+  const struct { int Size, Height; } Cases[] = {{8, -11}, {9, -12}, {10, -13}, {12, -16}, {14, -19}};
   for (const auto& C : Cases) {
     TFont Font;
     Font.SetSize(C.Size);

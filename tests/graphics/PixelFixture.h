@@ -14,8 +14,7 @@ namespace platform::test {
 
 class TPixelCanvas {
 public:
-  TPixelCanvas(int Width, int Height, TColor Background = clWhite)
-      : FImage(Width, Height), FDC(FImage.Surface()) {
+  TPixelCanvas(int Width, int Height, TColor Background = clWhite) : FImage(Width, Height), FDC(FImage.Surface()) {
     FDC.FillRect(Bounds(0, 0, Width, Height), TLogBrush{Background, bsSolid});
   }
 

@@ -38,11 +38,16 @@ struct TKind {
 };
 
 constexpr TKind Kinds[] = {
-    {"check", DFCS_BUTTONCHECK, {13, 13}},       {"3-state", DFCS_BUTTON3STATE, {13, 13}},
-    {"radio", DFCS_BUTTONRADIO, {13, 13}},       {"push", DFCS_BUTTONPUSH, {50, 20}},
-    {"flat check", DFCS_BUTTONCHECK | DFCS_FLAT, {13, 13}}, {"flat radio", DFCS_BUTTONRADIO | DFCS_FLAT, {13, 13}},
-    {"flat push", DFCS_BUTTONPUSH | DFCS_FLAT, {50, 20}},   {"mono check", DFCS_BUTTONCHECK | DFCS_MONO, {13, 13}},
-    {"check 20", DFCS_BUTTONCHECK, {20, 20}},    {"radio 26", DFCS_BUTTONRADIO, {26, 26}},
+    {"check", DFCS_BUTTONCHECK, {13, 13}},
+    {"3-state", DFCS_BUTTON3STATE, {13, 13}},
+    {"radio", DFCS_BUTTONRADIO, {13, 13}},
+    {"push", DFCS_BUTTONPUSH, {50, 20}},
+    {"flat check", DFCS_BUTTONCHECK | DFCS_FLAT, {13, 13}},
+    {"flat radio", DFCS_BUTTONRADIO | DFCS_FLAT, {13, 13}},
+    {"flat push", DFCS_BUTTONPUSH | DFCS_FLAT, {50, 20}},
+    {"mono check", DFCS_BUTTONCHECK | DFCS_MONO, {13, 13}},
+    {"check 20", DFCS_BUTTONCHECK, {20, 20}},
+    {"radio 26", DFCS_BUTTONRADIO, {26, 26}},
 };
 
 std::string SheetDir() {
@@ -132,8 +137,9 @@ int DrawFonts(HDC DC, int Top) {
     TFontStyles Style;
   };
   const TSample Samples[] = {
-      {"MS Sans Serif", -11, {}},       {"MS Sans Serif", -11, {fsBold}}, {"MS Sans Serif", -11, {fsItalic}},
-      {"MS Sans Serif", -11, {fsUnderline, fsStrikeOut}}, {"Courier New", -13, {}}, {"Times New Roman", -16, {}},
+      {"MS Sans Serif", -11, {}},         {"MS Sans Serif", -11, {fsBold}},
+      {"MS Sans Serif", -11, {fsItalic}}, {"MS Sans Serif", -11, {fsUnderline, fsStrikeOut}},
+      {"Courier New", -13, {}},           {"Times New Roman", -16, {}},
   };
   int X = 8;
   for (const TSample& S : Samples) {

@@ -21,9 +21,14 @@ TEST(Fonts, ClassicNamesMapToDejaVuFamilies) {
     const char* Name;
     const char* Family;
   } Cases[] = {
-      {"MS Sans Serif", "DejaVu Sans"},    {"ms sans serif", "DejaVu Sans"},  {"Arial", "DejaVu Sans"},
-      {"Tahoma", "DejaVu Sans"},           {"MS Shell Dlg", "DejaVu Sans"},   {"Courier New", "DejaVu Sans Mono"},
-      {"Times New Roman", "DejaVu Serif"}, {"", "DejaVu Sans"},
+      {"MS Sans Serif", "DejaVu Sans"},
+      {"ms sans serif", "DejaVu Sans"},
+      {"Arial", "DejaVu Sans"},
+      {"Tahoma", "DejaVu Sans"},
+      {"MS Shell Dlg", "DejaVu Sans"},
+      {"Courier New", "DejaVu Sans Mono"},
+      {"Times New Roman", "DejaVu Serif"},
+      {"", "DejaVu Sans"},
   };
   for (const auto& C : Cases) {
     EXPECT_EQ(MapFontFamily(C.Name), C.Family) << C.Name;

@@ -1,8 +1,8 @@
 // DrawText's layout on a made-up font: every byte 6 pixels wide, lines 13
 // pixels high, so the expected numbers follow from the rules by hand.
 
-#include "platform/graphics/GdiConsts.h"
 #include "platform/graphics/TextLayout.h"
+#include "platform/graphics/GdiConsts.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +51,13 @@ TEST(TextLayout, CalcRectSizesOneLineSeveralLinesAndWrappedText) {
       {"empty", "", 100, DT_CALCRECT, {}, {0, 0, 0, 0}, 0},
       {"wrapped", "aaa bbb ccc", 45, DT_CALCRECT | DT_WORDBREAK, {"aaa bbb", "ccc"}, {0, 0, 42, 26}, 26},
       {"blanks at a break", "aaa   bbb", 30, DT_CALCRECT | DT_WORDBREAK, {"aaa", "bbb"}, {0, 0, 18, 26}, 26},
-      {"long word stays whole", "abcdefghij xy", 30, DT_CALCRECT | DT_WORDBREAK, {"abcdefghij", "xy"},
-       {0, 0, 60, 26}, 26},
+      {"long word stays whole",
+       "abcdefghij xy",
+       30,
+       DT_CALCRECT | DT_WORDBREAK,
+       {"abcdefghij", "xy"},
+       {0, 0, 60, 26},
+       26},
       {"wrap and breaks", "aa bb\ncc", 20, DT_CALCRECT | DT_WORDBREAK, {"aa", "bb", "cc"}, {0, 0, 12, 39}, 39},
       {"no wrap without the flag", "aaa bbb ccc", 45, DT_CALCRECT, {"aaa bbb ccc"}, {0, 0, 66, 13}, 13},
       {"single line joins lines", "A\nB", 100, DT_CALCRECT | DT_SINGLELINE | DT_WORDBREAK, {"AB"}, {0, 0, 12, 13}, 13},
@@ -80,12 +85,8 @@ TEST(TextLayout, PrefixesUnderlineTheirCharacter) {
     unsigned Format;
     std::vector<std::pair<int, int>> Spans;
   } Cases[] = {
-      {"&File", 0, {{0, 6}}},
-      {"Save &As", 0, {{30, 36}}},
-      {"&a&b", 0, {{0, 6}, {6, 12}}},
-      {"a&&b", 0, {}},
-      {"end&", 0, {}},
-      {"&File", DT_NOPREFIX, {}},
+      {"&File", 0, {{0, 6}}}, {"Save &As", 0, {{30, 36}}}, {"&a&b", 0, {{0, 6}, {6, 12}}}, {"a&&b", 0, {}},
+      {"end&", 0, {}},        {"&File", DT_NOPREFIX, {}},
   };
   for (const auto& C : Cases) {
     SCOPED_TRACE(C.Text);
@@ -147,8 +148,7 @@ TEST(TextLayout, TabsExpandToStopsOfEightAverageCharacters) {
 }
 
 TEST(TextLayout, EndEllipsisShortensWhatDoesNotFit) {
-  const TTextLayout L =
-      LayoutText("abcdefghij", Bounds(0, 0, 36, 20), DT_END_ELLIPSIS | DT_SINGLELINE, FixedMeasure());
+  const TTextLayout L = LayoutText("abcdefghij", Bounds(0, 0, 36, 20), DT_END_ELLIPSIS | DT_SINGLELINE, FixedMeasure());
   EXPECT_EQ(LineTexts(L), std::vector<std::string>{"abc..."});
   const TTextLayout Fits = LayoutText("abc", Bounds(0, 0, 36, 20), DT_END_ELLIPSIS | DT_SINGLELINE, FixedMeasure());
   EXPECT_EQ(LineTexts(Fits), std::vector<std::string>{"abc"});

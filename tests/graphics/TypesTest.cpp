@@ -1,5 +1,5 @@
-#include "platform/graphics/Region.h"
 #include "platform/graphics/Types.h"
+#include "platform/graphics/Region.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,9 @@ struct TIntersectCase {
 
 TEST(Rect, IntersectKeepsTheCommonPartAndEmptiesToZero) {
   const TIntersectCase Cases[] = {
-      {{0, 0, 10, 10}, {5, 5, 20, 20}, {5, 5, 10, 10}, true},
-      {{0, 0, 10, 10}, {2, 3, 4, 5}, {2, 3, 4, 5}, true},
+      {{0, 0, 10, 10}, {5, 5, 20, 20}, {5, 5, 10, 10}, true},  {{0, 0, 10, 10}, {2, 3, 4, 5}, {2, 3, 4, 5}, true},
       {{0, 0, 10, 10}, {10, 0, 20, 10}, {0, 0, 0, 0}, false}, // touching edges share no pixel
-      {{0, 0, 10, 10}, {20, 20, 30, 30}, {0, 0, 0, 0}, false},
-      {{0, 0, 0, 10}, {0, 0, 10, 10}, {0, 0, 0, 0}, false},
+      {{0, 0, 10, 10}, {20, 20, 30, 30}, {0, 0, 0, 0}, false}, {{0, 0, 0, 10}, {0, 0, 10, 10}, {0, 0, 0, 0}, false},
   };
   for (const auto& C : Cases) {
     TRect R{1, 2, 3, 4};

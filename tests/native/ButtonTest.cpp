@@ -53,8 +53,10 @@ TEST_F(ButtonTest, ClickChangesOnlyTheAutomaticKinds) {
       Send(B, BM_SETCHECK, static_cast<WPARAM>(C.Start));
       ASSERT_EQ(Send(B, BM_GETCHECK), C.Start) << C.Name;
       Notices.clear();
-      if (ByMouse) ClickOn(B);
-      else Send(B, BM_CLICK);
+      if (ByMouse)
+        ClickOn(B);
+      else
+        Send(B, BM_CLICK);
       EXPECT_EQ(Send(B, BM_GETCHECK), C.AfterClick) << C.Name << (ByMouse ? " by mouse" : " by BM_CLICK");
       EXPECT_EQ(Codes(B), std::vector<WORD>{BN_CLICKED}) << C.Name;
       DestroyWindow(B);

@@ -377,7 +377,8 @@ TEST_F(EditTest, WordsByCtrlArrowsAndDoubleClick) {
 }
 
 TEST_F(EditTest, PasswordShowsMarksAndKeepsItsTextToItself) {
-  HWND E = Edit(ES_PASSWORD, "s\xC3\xA9" "cret");
+  HWND E = Edit(ES_PASSWORD, "s\xC3\xA9"
+                             "cret");
   TDrawingRecorder Rec(E);
   InvalidateRect(E, nullptr, true);
   UpdateWindow(E);
@@ -387,7 +388,8 @@ TEST_F(EditTest, PasswordShowsMarksAndKeepsItsTextToItself) {
   Send(E, EM_SETSEL, 0, -1);
   Send(E, WM_COPY);
   EXPECT_FALSE(HasClipboardText()) << "a password is not copied out";
-  EXPECT_EQ(GetWindowText(E), "s\xC3\xA9" "cret");
+  EXPECT_EQ(GetWindowText(E), "s\xC3\xA9"
+                              "cret");
 }
 
 TEST_F(EditTest, DialogCodes) {

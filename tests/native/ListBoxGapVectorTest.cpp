@@ -53,16 +53,24 @@ TEST_P(GapVectorEdits, MatchesAPlainVectorAfterEveryEdit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, GapVectorEdits,
-    ::testing::Values(
-        TEditCase{"SameIndex", {{true, 3}, {true, 3}, {true, 3}}},
-        TEditCase{"Backwards", {{true, 6}, {true, 5}, {true, 4}}},
-        TEditCase{"BranchesFromTheEnd", {{true, 8}, {true, 8}, {true, 4}, {true, 4}, {true, 1}}},
-        TEditCase{"JumpForward", {{true, 1}, {true, 1}, {true, 5}, {true, 6}}},
-        TEditCase{"FirstAndLast", {{true, 9}, {true, 0}, {true, 7}, {true, 0}}},
-        TEditCase{"InsertInsideAfterErase", {{true, 2}, {true, 2}, {false, 4, "x"}, {true, 4}}},
-        TEditCase{"InsertWhereTheGapIs", {{true, 5}, {false, 5, "y"}, {false, 0, "z"}, {true, 10}}},
-        TEditCase{"EraseAll", {{true, 9}, {true, 0}, {true, 4}, {true, 4}, {true, 0}, {true, 4}, {true, 0},
-                               {true, 0}, {true, 1}, {true, 0}}}),
+    ::testing::Values(TEditCase{"SameIndex", {{true, 3}, {true, 3}, {true, 3}}},
+                      TEditCase{"Backwards", {{true, 6}, {true, 5}, {true, 4}}},
+                      TEditCase{"BranchesFromTheEnd", {{true, 8}, {true, 8}, {true, 4}, {true, 4}, {true, 1}}},
+                      TEditCase{"JumpForward", {{true, 1}, {true, 1}, {true, 5}, {true, 6}}},
+                      TEditCase{"FirstAndLast", {{true, 9}, {true, 0}, {true, 7}, {true, 0}}},
+                      TEditCase{"InsertInsideAfterErase", {{true, 2}, {true, 2}, {false, 4, "x"}, {true, 4}}},
+                      TEditCase{"InsertWhereTheGapIs", {{true, 5}, {false, 5, "y"}, {false, 0, "z"}, {true, 10}}},
+                      TEditCase{"EraseAll",
+                                {{true, 9},
+                                 {true, 0},
+                                 {true, 4},
+                                 {true, 4},
+                                 {true, 0},
+                                 {true, 4},
+                                 {true, 0},
+                                 {true, 0},
+                                 {true, 1},
+                                 {true, 0}}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(GapVector, CompactLeavesOnlyTheLiveValues) {

@@ -244,7 +244,7 @@ TEST_F(ListBoxTest, KeysMoveTheSelectionAndScrollIt) {
     UINT Key;
     int Sel;
   };
-  const TStep Steps[] = {{VK_DOWN, 0}, {VK_DOWN, 1}, {VK_END, 29}, {VK_HOME, 0},
+  const TStep Steps[] = {{VK_DOWN, 0},           {VK_DOWN, 1},         {VK_END, 29},  {VK_HOME, 0},
                          {VK_NEXT, Visible - 1}, {VK_UP, Visible - 2}, {VK_PRIOR, 0}, {VK_UP, 0}};
   for (const TStep& S : Steps) {
     Key(S.Key);

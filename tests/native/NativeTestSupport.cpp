@@ -28,8 +28,8 @@ void TNativeTest::SetUp() {
 }
 
 HWND TNativeTest::Control(const char* Class, DWORD Style, const TRect& R, const std::string& Text, UINT Id) {
-  HWND Wnd = CreateWindowEx(0, Class, Text, WS_CHILD | WS_VISIBLE | Style, R.Left, R.Top, R.Width(), R.Height(),
-                            Parent, Id);
+  HWND Wnd =
+      CreateWindowEx(0, Class, Text, WS_CHILD | WS_VISIBLE | Style, R.Left, R.Top, R.Width(), R.Height(), Parent, Id);
   EXPECT_NE(Wnd, nullptr) << Class;
   return Wnd;
 }

@@ -31,7 +31,8 @@ TEST_F(PictureTest, ControlsWindowPicture) {
   HWND Edit = Control("EDIT", WS_BORDER | ES_AUTOHSCROLL, Bounds(10, 130, 200, 22), "Single line edit", 10);
   HWND Memo = Control("EDIT", WS_BORDER | ES_MULTILINE | WS_VSCROLL, Bounds(10, 160, 400, 80),
                       "A multi-line edit wraps its words to the width of its formatting rectangle, "
-                      "line after line.\r\nA second paragraph.", 11);
+                      "line after line.\r\nA second paragraph.",
+                      11);
   Send(Memo, EM_SETSEL, 2, 12);
   Control("EDIT", WS_BORDER | ES_RIGHT, Bounds(220, 130, 190, 22), "Right aligned", 12);
   SetFocus(Edit);

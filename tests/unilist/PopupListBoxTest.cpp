@@ -62,7 +62,8 @@ protected:
 
 private:
   void CloseUp(bool Accept) {
-    FLog->push_back(std::string("closeup:") + (Accept ? "accept" : "cancel") + (List->GetVisible() ? ":shown" : ":hidden"));
+    FLog->push_back(std::string("closeup:") + (Accept ? "accept" : "cancel") +
+                    (List->GetVisible() ? ":shown" : ":hidden"));
     if (Accept && List->GetItemIndex() >= 0) Chosen = List->GetItems()->Strings(List->GetItemIndex());
   }
   TLog* FLog;
@@ -258,7 +259,8 @@ TEST_F(PopupListBoxTest, MouseReleaseByStyle) {
     TUniListStyle Style;
     bool Closes;
   };
-  const TCase Cases[] = {{lsStandard, true}, {lsPushButton, true}, {lsCheckBox, false}, {ls3State, false}, {lsRadioButton, false}};
+  const TCase Cases[] = {
+      {lsStandard, true}, {lsPushButton, true}, {lsCheckBox, false}, {ls3State, false}, {lsRadioButton, false}};
   for (const TCase& C : Cases) {
     SCOPED_TRACE(static_cast<int>(C.Style));
     List()->SetListStyle(C.Style);

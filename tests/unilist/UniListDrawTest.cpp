@@ -10,9 +10,9 @@
 #include "platform/window/Beep.h"
 #include "platform/window/Clock.h"
 #include "platform/window/Input.h"
+#include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
 #include "platform/window/Screen.h"
-#include "platform/window/Messages.h"
 #include "platform/window/native/ListBoxConsts.h"
 #include "platform/window/native/OwnerDraw.h"
 
@@ -64,16 +64,34 @@ TEST_F(UniListDrawTest, CheckCellsByStyleStateAndOptions) {
       {"three states, grayed is pressed", ls3State, {}, cbGrayed, {}, true, DFCS_PUSHED, false},
       {"radio, checked", lsRadioButton, {}, cbChecked, {}, true, DFCS_BUTTONRADIO | DFCS_CHECKED, false},
       {"push button", lsPushButton, {}, cbUnchecked, {}, true, DFCS_BUTTONPUSH, true},
-      {"disabled is inactive", lsCheckBox, {}, cbChecked, {isDisabled}, true,
-       DFCS_BUTTONCHECK | DFCS_CHECKED | DFCS_INACTIVE, false},
+      {"disabled is inactive",
+       lsCheckBox,
+       {},
+       cbChecked,
+       {isDisabled},
+       true,
+       DFCS_BUTTONCHECK | DFCS_CHECKED | DFCS_INACTIVE,
+       false},
       {"hidden is empty", lsCheckBox, {}, cbChecked, {isHidden}, false, 0, false},
       {"standard has none", lsStandard, {}, cbChecked, {}, false, 0, false},
       {"push-like, unchecked", lsCheckBox, {loPushLike}, cbUnchecked, {}, true, DFCS_BUTTONPUSH, true},
-      {"flat push-like, unchecked raised", lsCheckBox, {loPushLike, loFlatPush}, cbUnchecked, {}, true,
-       DFCS_BUTTONPUSH, true},
+      {"flat push-like, unchecked raised",
+       lsCheckBox,
+       {loPushLike, loFlatPush},
+       cbUnchecked,
+       {},
+       true,
+       DFCS_BUTTONPUSH,
+       true},
       {"flat push-like, checked has no face", lsCheckBox, {loPushLike, loFlatPush}, cbChecked, {}, false, 0, true},
-      {"flat push button style keeps its face", lsPushButton, {loPushLike, loFlatPush}, cbChecked, {}, true,
-       DFCS_BUTTONPUSH | DFCS_CHECKED, true},
+      {"flat push button style keeps its face",
+       lsPushButton,
+       {loPushLike, loFlatPush},
+       cbChecked,
+       {},
+       true,
+       DFCS_BUTTONPUSH | DFCS_CHECKED,
+       true},
   };
   auto* L = MakeList({"only"});
   for (const TCheckCase& C : Cases) {

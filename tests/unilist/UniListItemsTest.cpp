@@ -107,8 +107,8 @@ TEST_F(UniListTest, RecordsSurviveWindowRecreationAlsoWhenSorting) {
   L->SetItemInfo(0, Info(cbChecked, {isHidden}, 3, 1));
   L->SetItemInfo(1, Info(cbGrayed, {isDisabled}, 1, 2));
   L->SetItemInfo(3, Info(cbUnchecked, {isUser2}, 255, 4));
-  const std::vector<std::uint32_t> Before{L->GetItemInfo(0).Word(), L->GetItemInfo(1).Word(),
-                                          L->GetItemInfo(2).Word(), L->GetItemInfo(3).Word()};
+  const std::vector<std::uint32_t> Before{L->GetItemInfo(0).Word(), L->GetItemInfo(1).Word(), L->GetItemInfo(2).Word(),
+                                          L->GetItemInfo(3).Word()};
   L->RecreateWnd();
   Pump();
   for (int I = 0; I < 4; ++I) EXPECT_EQ(L->GetItemInfo(I).Word(), Before[static_cast<std::size_t>(I)]) << I;
@@ -183,9 +183,8 @@ protected:
         if (Item.Level + 1 < MaxLevel) L->SetItemState(Index + 1 + K, Expandable);
       }
     }));
-    L->SetOnCollapse(TExpandEvent([=, this](TObject*, int Index, TItemInfo) {
-      Events.push_back("-" + L->GetItems()->Strings(Index));
-    }));
+    L->SetOnCollapse(TExpandEvent(
+        [=, this](TObject*, int Index, TItemInfo) { Events.push_back("-" + L->GetItems()->Strings(Index)); }));
     return L;
   }
   std::vector<std::string> Events;

@@ -47,9 +47,9 @@ TEST_F(TCaretTest, CaretShowsInvertedOnTheScreenAndDiesWithItsOwner) {
 }
 
 TEST_F(TCaretTest, CursorHandlesNameTheClassicShapes) {
-  const TCursor Shapes[] = {crArrow, crCross, crIBeam, crSizeNESW, crSizeNS, crSizeNWSE, crSizeWE,
-                            crUpArrow, crHourGlass, crDrag, crNoDrop, crHSplit, crVSplit, crMultiDrag,
-                            crSQLWait, crNo, crAppStart, crHelp, crHandPoint, crSizeAll};
+  const TCursor Shapes[] = {crArrow,   crCross,     crIBeam,    crSizeNESW, crSizeNS,    crSizeNWSE, crSizeWE,
+                            crUpArrow, crHourGlass, crDrag,     crNoDrop,   crHSplit,    crVSplit,   crMultiDrag,
+                            crSQLWait, crNo,        crAppStart, crHelp,     crHandPoint, crSizeAll};
   for (TCursor S : Shapes) EXPECT_EQ(CursorShape(LoadCursor(S)), S);
   EXPECT_EQ(crHSplit, -14);
   EXPECT_EQ(crSize, crSizeAll);
@@ -71,7 +71,7 @@ TEST_F(TCaretTest, FrameGivesSizingCursorsAndTheClientItsClassCursor) {
     TCursor Expected;
   };
   const TCase Cases[] = {
-      {{101, 150}, crSizeWE}, {{200, 101}, crSizeNS}, {{101, 101}, crSizeNWSE},
+      {{101, 150}, crSizeWE},   {{200, 101}, crSizeNS}, {{101, 101}, crSizeNWSE},
       {{298, 101}, crSizeNESW}, {{200, 150}, crCross},
   };
   for (const TCase& C : Cases) {

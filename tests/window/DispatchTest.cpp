@@ -46,8 +46,8 @@ TEST_F(TDispatchTest, HandlerMayDestroyItsOwnWindow) {
     PostMessage(Self, WM_USER, 0, 0);
     DestroyWindow(Self);
     // Everything after the destruction answers as for a dead window.
-    After = !IsWindow(Self) && SendMessage(Self, WM_GETTEXTLENGTH, 0, 0) == 0 &&
-            DefWindowProc(Self, Msg, W, L) == 0 && GetWindowText(Self).empty();
+    After = !IsWindow(Self) && SendMessage(Self, WM_GETTEXTLENGTH, 0, 0) == 0 && DefWindowProc(Self, Msg, W, L) == 0 &&
+            GetWindowText(Self).empty();
     return 0;
   });
   TMessageRecorder Seen(Button);

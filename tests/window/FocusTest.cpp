@@ -52,7 +52,8 @@ TEST_F(TFocusTest, LosingWindowMayPlaceTheFocusItself) {
   TMessageRecorder All;
   SetFocus(B);
   EXPECT_EQ(GetFocus(), C);
-  EXPECT_EQ(FocusMoves(All), (std::vector<std::tuple<HWND, UINT, HWND>>{{A, WM_KILLFOCUS, B}, {C, WM_SETFOCUS, nullptr}}));
+  EXPECT_EQ(FocusMoves(All),
+            (std::vector<std::tuple<HWND, UINT, HWND>>{{A, WM_KILLFOCUS, B}, {C, WM_SETFOCUS, nullptr}}));
 }
 
 TEST_F(TFocusTest, FocusInAnotherTopLevelWindowActivatesIt) {
@@ -69,7 +70,8 @@ TEST_F(TFocusTest, FocusInAnotherTopLevelWindowActivatesIt) {
     if (E.Msg == WM_ACTIVATE) Activations.emplace_back(E.Wnd, LOWORD(E.WParam));
   EXPECT_EQ(Activations, (std::vector<std::pair<HWND, WORD>>{{Form, WA_INACTIVE}, {Other, WA_ACTIVE}}));
   // The focus went straight to the edit, not by way of its form.
-  EXPECT_EQ(FocusMoves(All), (std::vector<std::tuple<HWND, UINT, HWND>>{{A, WM_KILLFOCUS, Edit}, {Edit, WM_SETFOCUS, A}}));
+  EXPECT_EQ(FocusMoves(All),
+            (std::vector<std::tuple<HWND, UINT, HWND>>{{A, WM_KILLFOCUS, Edit}, {Edit, WM_SETFOCUS, A}}));
 }
 
 TEST_F(TFocusTest, DestroyingTheFocusedWindowTakesTheFocusFirst) {

@@ -74,8 +74,8 @@ TEST_F(TGeometryTest, WindowFromPointFindsTheDeepestEnabledVisibleWindow) {
     HWND Expected;
   };
   const TCase Cases[] = {
-      {{116, 116}, Inner},  {{140, 140}, Panel},   {{260, 120}, Form},
-      {{260, 210}, Form},   {{99, 100}, nullptr},  {{400, 300}, nullptr},
+      {{116, 116}, Inner}, {{140, 140}, Panel},  {{260, 120}, Form},
+      {{260, 210}, Form},  {{99, 100}, nullptr}, {{400, 300}, nullptr},
   };
   for (const TCase& C : Cases) EXPECT_EQ(WindowFromPoint(C.At), C.Expected) << C.At.X << "," << C.At.Y;
   EXPECT_EQ(ChildWindowFromPoint(Form, Point(160, 20)), Disabled);
@@ -156,10 +156,9 @@ TEST_F(TGeometryTest, EnableWindowSendsCancelModeThenEnable) {
 TEST_F(TGeometryTest, SystemMetricsFollowTheScreenAndTheClassicLook) {
   SetScreenSize(800, 600);
   const std::pair<int, int> Cases[] = {
-      {SM_CXSCREEN, 800}, {SM_CYSCREEN, 600}, {SM_CXVSCROLL, 16}, {SM_CYHSCROLL, 16},
-      {SM_CXHSCROLL, 16}, {SM_CXHTHUMB, 16},  {SM_CYVTHUMB, 16},  {SM_CXBORDER, 1},
-      {SM_CXEDGE, 2},     {SM_CYCAPTION, 18}, {SM_CXDOUBLECLK, 4}, {SM_CXCURSOR, 32},
-      {12345, 0},
+      {SM_CXSCREEN, 800},  {SM_CYSCREEN, 600}, {SM_CXVSCROLL, 16}, {SM_CYHSCROLL, 16}, {SM_CXHSCROLL, 16},
+      {SM_CXHTHUMB, 16},   {SM_CYVTHUMB, 16},  {SM_CXBORDER, 1},   {SM_CXEDGE, 2},     {SM_CYCAPTION, 18},
+      {SM_CXDOUBLECLK, 4}, {SM_CXCURSOR, 32},  {12345, 0},
   };
   for (auto [Index, Value] : Cases) EXPECT_EQ(GetSystemMetrics(Index), Value) << Index;
   EXPECT_EQ(GetScreenSize(), (TSize{800, 600}));

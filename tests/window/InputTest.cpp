@@ -60,8 +60,7 @@ TEST_F(TInputTest, HitTestThenSetCursorThenTheMouseMessage) {
   InputMouseButton(VK_LBUTTON, true, 116, 116);
   Pump();
   EXPECT_EQ(Seen.Messages({WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEMOVE, WM_LBUTTONDOWN}),
-            (std::vector<UINT>{WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEMOVE, WM_NCHITTEST, WM_SETCURSOR,
-                               WM_LBUTTONDOWN}));
+            (std::vector<UINT>{WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEMOVE, WM_NCHITTEST, WM_SETCURSOR, WM_LBUTTONDOWN}));
   const TSpyEntry& SetCursorEntry = Seen.Entries()[1];
   EXPECT_EQ(LOWORD(static_cast<std::uintptr_t>(SetCursorEntry.LParam)), HTCLIENT);
   EXPECT_EQ(HIWORD(static_cast<std::uintptr_t>(SetCursorEntry.LParam)), WM_MOUSEMOVE);
@@ -100,13 +99,12 @@ TEST_F(TInputTest, FramePressesBecomeNonClientMessages) {
   HWND Framed = Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, Bounds(10, 120, 100, 60), Form);
   Pump();
   TMessageRecorder Seen(Framed);
-  Click(110, 240);                  // the border's left column
+  Click(110, 240);               // the border's left column
   Click(110 + 100 - 1 - 8, 240); // the scroll bar
   std::vector<std::pair<UINT, WPARAM>> Ncs;
   for (const TSpyEntry& E : Seen.Entries())
     if (E.Msg == WM_NCLBUTTONDOWN) Ncs.emplace_back(E.Msg, E.WParam);
-  EXPECT_EQ(Ncs, (std::vector<std::pair<UINT, WPARAM>>{{WM_NCLBUTTONDOWN, HTBORDER},
-                                                        {WM_NCLBUTTONDOWN, HTVSCROLL}}));
+  EXPECT_EQ(Ncs, (std::vector<std::pair<UINT, WPARAM>>{{WM_NCLBUTTONDOWN, HTBORDER}, {WM_NCLBUTTONDOWN, HTVSCROLL}}));
   EXPECT_EQ(Seen.Count(WM_LBUTTONDOWN), 0u);
 }
 
@@ -185,10 +183,9 @@ TEST_F(TInputTest, KeysGoToTheFocusWithTheClassicParameters) {
   Pump();
   std::vector<std::tuple<UINT, WPARAM, DWORD>> Keys;
   for (const TSpyEntry& E : Seen.Entries())
-    if (E.Msg >= WM_KEYFIRST && E.Msg <= WM_KEYLAST)
-      Keys.emplace_back(E.Msg, E.WParam, static_cast<DWORD>(E.LParam));
+    if (E.Msg >= WM_KEYFIRST && E.Msg <= WM_KEYLAST) Keys.emplace_back(E.Msg, E.WParam, static_cast<DWORD>(E.LParam));
   const std::vector<std::tuple<UINT, WPARAM, DWORD>> Expected{
-      {WM_KEYDOWN, 'A', 0x00000001}, {WM_CHAR, 'a', 0x00000001}, {WM_KEYDOWN, 'A', 0x40000001},
+      {WM_KEYDOWN, 'A', 0x00000001}, {WM_CHAR, 'a', 0x00000001},  {WM_KEYDOWN, 'A', 0x40000001},
       {WM_CHAR, 'a', 0x40000001},    {WM_KEYUP, 'A', 0xC0000001}, {WM_KEYDOWN, VK_LEFT, 0x01000001}};
   EXPECT_EQ(Keys, Expected);
 }
@@ -202,8 +199,8 @@ TEST_F(TInputTest, AltMakesSystemKeysAndNoFocusSendsThemToTheActiveWindow) {
   InputKey(VK_MENU, false);
   Pump();
   EXPECT_EQ(Seen.Messages({WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_SYSCHAR}),
-            (std::vector<UINT>{WM_SYSKEYDOWN, WM_SYSKEYUP, WM_SYSKEYDOWN, WM_SYSKEYDOWN, WM_SYSCHAR,
-                               WM_SYSKEYUP, WM_SYSKEYUP}));
+            (std::vector<UINT>{WM_SYSKEYDOWN, WM_SYSKEYUP, WM_SYSKEYDOWN, WM_SYSKEYDOWN, WM_SYSCHAR, WM_SYSKEYUP,
+                               WM_SYSKEYUP}));
   SetFocus(nullptr);
   TMessageRecorder NoFocus;
   Key('G');

@@ -137,7 +137,7 @@ TEST_F(TPaintTest, WithoutClipChildrenAParentPaintingAloneCoversItsChild) {
 
 TEST_F(TPaintTest, ParentsPaintBeforeChildrenLowerSiblingsFirst) {
   HWND Form = TopLevel(Bounds(0, 0, 200, 200));
-  HWND First = Child(Form, Bounds(0, 0, 50, 50));   // top of the stacking order
+  HWND First = Child(Form, Bounds(0, 0, 50, 50)); // top of the stacking order
   HWND Second = Child(Form, Bounds(60, 0, 50, 50));
   HWND Inner = Child(First, Bounds(0, 0, 10, 10));
   std::vector<HWND> Order;

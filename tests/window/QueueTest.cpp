@@ -161,16 +161,11 @@ TEST_F(TQueueTest, TranslateMessageTypesCharactersByTheLayout) {
     WPARAM Expected;
   };
   const TCase Cases[] = {
-      {{}, 'A', 0, WM_CHAR, 'a'},
-      {{VK_SHIFT}, 'A', 0, WM_CHAR, 'A'},
-      {{VK_CONTROL}, 'C', 0, WM_CHAR, 3},
-      {{VK_SHIFT}, '1', 0, WM_CHAR, '!'},
-      {{}, VK_RETURN, 0, WM_CHAR, 13},
-      {{}, VK_OEM_MINUS, 0, WM_CHAR, '-'},
-      {{}, VK_NUMPAD7, 0, WM_CHAR, '7'},
-      {{VK_MENU}, 'X', 0, WM_SYSCHAR, 'x'},
-      {{}, 'E', 0xE9, WM_CHAR, 0xE9},
-      {{}, VK_LEFT, 0, 0, 0},
+      {{}, 'A', 0, WM_CHAR, 'a'},         {{VK_SHIFT}, 'A', 0, WM_CHAR, 'A'},
+      {{VK_CONTROL}, 'C', 0, WM_CHAR, 3}, {{VK_SHIFT}, '1', 0, WM_CHAR, '!'},
+      {{}, VK_RETURN, 0, WM_CHAR, 13},    {{}, VK_OEM_MINUS, 0, WM_CHAR, '-'},
+      {{}, VK_NUMPAD7, 0, WM_CHAR, '7'},  {{VK_MENU}, 'X', 0, WM_SYSCHAR, 'x'},
+      {{}, 'E', 0xE9, WM_CHAR, 0xE9},     {{}, VK_LEFT, 0, 0, 0},
   };
   for (const TCase& C : Cases) {
     std::vector<std::pair<UINT, WPARAM>> Chars;

@@ -23,23 +23,19 @@ void PaintsIn(HWND Wnd, TColor Color) {
   });
 }
 
-std::string OutPath(const std::string& Name) {
-  return (std::filesystem::path(ZELMAR_WINDOW_TEST_OUT) / Name).string();
-}
+std::string OutPath(const std::string& Name) { return (std::filesystem::path(ZELMAR_WINDOW_TEST_OUT) / Name).string(); }
 
 TEST_F(TScreenTest, OverlappingTopLevelWindowsTopmostAbove) {
   HWND Topmost = Create(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, Bounds(500, 300, 200, 150), nullptr,
                         WS_EX_TOPMOST, "Always on top");
-  HWND Back = Create(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, Bounds(100, 100, 300, 200), nullptr, 0,
-                     "Back");
-  HWND Front = Create(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, Bounds(250, 200, 300, 200), nullptr, 0,
-                      "Front");
+  HWND Back = Create(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, Bounds(100, 100, 300, 200), nullptr, 0, "Back");
+  HWND Front = Create(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, Bounds(250, 200, 300, 200), nullptr, 0, "Front");
   PaintsIn(Topmost, clYellow);
   PaintsIn(Back, clRed);
   PaintsIn(Front, clBlue);
   Pump();
   EXPECT_EQ(GetScreenPixel(150, 200), clRed);
-  EXPECT_EQ(GetScreenPixel(300, 280), clBlue);  // Front over Back
+  EXPECT_EQ(GetScreenPixel(300, 280), clBlue);   // Front over Back
   EXPECT_EQ(GetScreenPixel(520, 380), clYellow); // the topmost one over Front
   EXPECT_EQ(GetScreenPixel(10, 10), ColorToRGB(clBackground));
   // Back comes to the front: its pixels were kept, nothing is repainted.
@@ -94,8 +90,8 @@ TEST_F(TScreenTest, ResizedTopLevelWindowIsPaintedAgain) {
 }
 
 TEST_F(TScreenTest, ClassicFramesForPeopleToLookAt) {
-  HWND Dialog = Create(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, Bounds(20, 20, 320, 220), nullptr, 0,
-                       "Classic frames");
+  HWND Dialog =
+      Create(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, Bounds(20, 20, 320, 220), nullptr, 0, "Classic frames");
   Create(WS_CHILD | WS_VISIBLE | WS_BORDER, Bounds(10, 10, 120, 40), Dialog);
   Create(WS_CHILD | WS_VISIBLE, Bounds(10, 60, 120, 40), Dialog, WS_EX_CLIENTEDGE);
   HWND List = Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL, Bounds(150, 10, 140, 120), Dialog, WS_EX_CLIENTEDGE);

@@ -77,8 +77,7 @@ TEST_F(TScrollBarTest, PositionsStayWithinTheRangeLessThePage) {
     int Pos, Expected;
   };
   const TCase Cases[] = {
-      {0, 49, 10, 5, 5}, {0, 49, 10, 45, 40}, {0, 49, 10, -3, 0},
-      {10, 20, 0, 25, 20}, {0, 49, 1, 49, 49},
+      {0, 49, 10, 5, 5}, {0, 49, 10, 45, 40}, {0, 49, 10, -3, 0}, {10, 20, 0, 25, 20}, {0, 49, 1, 49, 49},
   };
   for (const TCase& C : Cases) {
     SetRange(C.Min, C.Max, C.Page);
@@ -134,7 +133,7 @@ TEST_F(TScrollBarTest, DraggingTheThumbTracksAndSetsThePosition) {
   Info.fMask = SIF_TRACKPOS | SIF_POS;
   GetScrollInfo(List, SB_VERT, Info);
   EXPECT_EQ(Info.nTrackPos, 8);
-  EXPECT_EQ(Info.nPos, 0); // the window moves only on SB_THUMBPOSITION here
+  EXPECT_EQ(Info.nPos, 0);  // the window moves only on SB_THUMBPOSITION here
   InputMouseMove(190, 300); // far below: the end
   InputMouseButton(VK_LBUTTON, false, 190, 300);
   Pump();

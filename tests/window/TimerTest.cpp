@@ -22,8 +22,7 @@ TEST_F(TTimerTest, DueTimersFireInOrderOfTheirDueTimes) {
   SetTimer(W, 2, 20, nullptr);
   AdvanceClock(60);
   // At 1060 both are due; the one that fired longer ago comes first.
-  const std::vector<std::pair<DWORD, WPARAM>> Expected{
-      {1020, 2}, {1030, 1}, {1040, 2}, {1060, 1}, {1060, 2}};
+  const std::vector<std::pair<DWORD, WPARAM>> Expected{{1020, 2}, {1030, 1}, {1040, 2}, {1060, 1}, {1060, 2}};
   EXPECT_EQ(Seen, Expected);
   EXPECT_EQ(GetTickCount(), 1060u);
 }
@@ -93,8 +92,8 @@ TEST_F(TTimerTest, WhatATimerPostsIsHandledBeforeTheNextTimer) {
   });
   SetTimer(W, 1, 10, nullptr);
   AdvanceClock(20);
-  EXPECT_EQ(Log, (std::vector<std::pair<UINT, DWORD>>{
-                     {WM_TIMER, 1010}, {WM_USER, 1010}, {WM_TIMER, 1020}, {WM_USER, 1020}}));
+  EXPECT_EQ(
+      Log, (std::vector<std::pair<UINT, DWORD>>{{WM_TIMER, 1010}, {WM_USER, 1010}, {WM_TIMER, 1020}, {WM_USER, 1020}}));
 }
 
 TEST_F(TTimerTest, TickCountWrapsAt32Bits) {

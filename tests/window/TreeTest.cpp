@@ -72,9 +72,9 @@ TEST_F(TTreeTest, DestroySendsDestroyTopDownAndNcDestroyBottomUp) {
   HWND C2 = Child(P, Bounds(60, 0, 50, 50));
   TMessageRecorder All;
   ASSERT_TRUE(DestroyWindow(P));
-  const std::vector<std::pair<HWND, UINT>> Expected{
-      {P, WM_DESTROY},    {C1, WM_DESTROY},   {G1, WM_DESTROY},   {C2, WM_DESTROY},
-      {G1, WM_NCDESTROY}, {C1, WM_NCDESTROY}, {C2, WM_NCDESTROY}, {P, WM_NCDESTROY}};
+  const std::vector<std::pair<HWND, UINT>> Expected{{P, WM_DESTROY},    {C1, WM_DESTROY},   {G1, WM_DESTROY},
+                                                    {C2, WM_DESTROY},   {G1, WM_NCDESTROY}, {C1, WM_NCDESTROY},
+                                                    {C2, WM_NCDESTROY}, {P, WM_NCDESTROY}};
   EXPECT_EQ(Stream(All, {WM_DESTROY, WM_NCDESTROY}), Expected);
   for (HWND W : {P, C1, G1, C2}) EXPECT_FALSE(IsWindow(W));
 }
@@ -134,7 +134,10 @@ TEST_F(TTreeTest, SetParentToTheDesktopMakesATopLevelWindow) {
   EXPECT_EQ(GetAncestor(List, GA_PARENT), GetDesktopWindow());
   EXPECT_EQ(GetAncestor(Inner, GA_ROOT), List);
   std::vector<HWND> TopLevels;
-  EnumWindows([&](HWND W) { TopLevels.push_back(W); return true; });
+  EnumWindows([&](HWND W) {
+    TopLevels.push_back(W);
+    return true;
+  });
   EXPECT_NE(std::find(TopLevels.begin(), TopLevels.end(), List), TopLevels.end());
   // A window cannot move inside itself.
   EXPECT_EQ(SetParent(List, Inner), nullptr);
@@ -159,10 +162,16 @@ TEST_F(TTreeTest, EnumChildWindowsVisitsEveryDescendantUntilStopped) {
   HWND A1 = Child(A, Bounds(0, 0, 5, 5));
   HWND B = Child(P, Bounds(0, 0, 10, 10));
   std::vector<HWND> Seen;
-  EnumChildWindows(P, [&](HWND W) { Seen.push_back(W); return true; });
+  EnumChildWindows(P, [&](HWND W) {
+    Seen.push_back(W);
+    return true;
+  });
   EXPECT_EQ(Seen, (std::vector<HWND>{A, A1, B}));
   Seen.clear();
-  EnumChildWindows(P, [&](HWND W) { Seen.push_back(W); return W != A1; });
+  EnumChildWindows(P, [&](HWND W) {
+    Seen.push_back(W);
+    return W != A1;
+  });
   EXPECT_EQ(Seen, (std::vector<HWND>{A, A1}));
   EXPECT_TRUE(IsChild(P, A1));
   EXPECT_FALSE(IsChild(A, B));

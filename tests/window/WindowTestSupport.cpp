@@ -64,9 +64,7 @@ HWND TWindowTest::Child(HWND Parent, const TRect& R, DWORD Extra, const char* Cl
   return Create(WS_CHILD | WS_VISIBLE | Extra, R, Parent, 0, "", Class);
 }
 
-HWND TWindowTest::TopLevel(const TRect& R, DWORD ExStyle) {
-  return Create(WS_POPUP | WS_VISIBLE, R, nullptr, ExStyle);
-}
+HWND TWindowTest::TopLevel(const TRect& R, DWORD ExStyle) { return Create(WS_POPUP | WS_VISIBLE, R, nullptr, ExStyle); }
 
 void TWindowTest::Handle(HWND Wnd, THandler Handler) { Handlers()[Wnd] = std::move(Handler); }
 

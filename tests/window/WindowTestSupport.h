@@ -33,8 +33,8 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
-  HWND Create(DWORD Style, const TRect& R, HWND Parent = nullptr, DWORD ExStyle = 0,
-              const std::string& Text = "", const char* Class = PlainClass);
+  HWND Create(DWORD Style, const TRect& R, HWND Parent = nullptr, DWORD ExStyle = 0, const std::string& Text = "",
+              const char* Class = PlainClass);
   // A visible child with no frame.
   HWND Child(HWND Parent, const TRect& R, DWORD Extra = 0, const char* Class = PlainClass);
   // A visible top-level window with no frame.

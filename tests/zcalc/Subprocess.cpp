@@ -37,9 +37,7 @@ public:
 
   int Fd() const { return FFd; }
 
-  void Write(const std::string& Text) {
-    std::ofstream(FPath, std::ios::binary) << Text;
-  }
+  void Write(const std::string& Text) { std::ofstream(FPath, std::ios::binary) << Text; }
 
   std::string Read() const {
     std::ifstream In(FPath, std::ios::binary);
@@ -86,15 +84,14 @@ TRunResult Spawn(const std::string& Path, const std::vector<std::string>& Args, 
 
 } // namespace
 
-TRunResult RunProcess(const std::string& Path, const std::vector<std::string>& Args,
-                      const std::string& Input) {
+TRunResult RunProcess(const std::string& Path, const std::vector<std::string>& Args, const std::string& Input) {
   TTempFile In;
   In.Write(Input);
   return Spawn(Path, Args, In.Fd());
 }
 
-bool RunOnTerminal(const std::string& Path, const std::vector<std::string>& Args,
-                   const std::string& Input, TRunResult& Result) {
+bool RunOnTerminal(const std::string& Path, const std::vector<std::string>& Args, const std::string& Input,
+                   TRunResult& Result) {
   const int Master = posix_openpt(O_RDWR | O_NOCTTY);
   if (Master < 0) return false;
   const char* SlaveName = (grantpt(Master) == 0 && unlockpt(Master) == 0) ? ptsname(Master) : nullptr;

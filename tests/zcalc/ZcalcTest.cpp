@@ -42,26 +42,26 @@ TEST_P(ZcalcRun, PrintsAnswersErrorsAndStatus) {
 
 const std::string SyntaxError = "zcalc: Syntax error.\n";
 
-std::string UnknownName(const std::string& Name) {
-  return "zcalc: Unknown function or variable \"" + Name + "\".\n";
-}
+std::string UnknownName(const std::string& Name) { return "zcalc: Unknown function or variable \"" + Name + "\".\n"; }
 
 const TCase Arguments[] = {
     {"Sum", {"1+2"}, "", "3\n", "", 0},
     {"Pi", {"pi"}, "", "3.141592653589793\n", "", 0},
-    {"ShortestRoundTrip", {"0.1+0.2", "1e21", "1/3", "2**10"}, "",
-     "0.30000000000000004\n1e+21\n0.3333333333333333\n1024\n", "", 0},
+    {"ShortestRoundTrip",
+     {"0.1+0.2", "1e21", "1/3", "2**10"},
+     "",
+     "0.30000000000000004\n1e+21\n0.3333333333333333\n1024\n",
+     "",
+     0},
     {"VariablesPersist", {"x = 2", "y = x * 3", "x + y"}, "", "2\n6\n8\n", "", 0},
     {"LeadingMinusIsExpression", {"-7 % 3"}, "", "-1\n", "", 0},
     {"DoubleMinusIsExpression", {"--5"}, "", "5\n", "", 0},
     {"UnknownOptionIsExpression", {"--foo"}, "", "", UnknownName("foo"), 1},
-    {"DashDashEndsOptions", {"--", "--dms", "--help"}, "", "",
-     UnknownName("dms") + UnknownName("help"), 1},
+    {"DashDashEndsOptions", {"--", "--dms", "--help"}, "", "", UnknownName("dms") + UnknownName("help"), 1},
     {"Dms", {"--dms", "pi/4"}, "", "45`\n", "", 0},
     {"DmsSharesVariables", {"a = pi", "--dms", "a/2"}, "", "3.141592653589793\n90`\n", "", 0},
     {"Rad", {"--rad", "45`"}, "", "0.7853981633974483\n", "", 0},
-    {"RadTakesNextArgumentVerbatim", {"--rad", "--help"}, "", "",
-     "zcalc: Invalid degree --help\n", 1},
+    {"RadTakesNextArgumentVerbatim", {"--rad", "--help"}, "", "", "zcalc: Invalid degree --help\n", 1},
     {"RadBadText", {"--rad", "abc", "1"}, "", "1\n", "zcalc: Invalid degree abc\n", 1},
     {"MissingOperand", {"1", "--dms"}, "", "1\n", "zcalc: option --dms needs an argument\n", 1},
     {"GoesOnAfterSyntaxError", {"1+", "2"}, "", "2\n", SyntaxError, 1},
@@ -102,8 +102,7 @@ TEST(Zcalc, DeepNestingIsAnErrorNotACrash) {
 
 TEST(Zcalc, PromptsOnlyOnTerminal) {
   TRunResult Result;
-  if (!RunOnTerminal(ZCALC_PATH, {}, "1+2\nbad(\nx = 5\n", Result))
-    GTEST_SKIP() << "no pseudo-terminal";
+  if (!RunOnTerminal(ZCALC_PATH, {}, "1+2\nbad(\nx = 5\n", Result)) GTEST_SKIP() << "no pseudo-terminal";
   // One prompt per line read, one for the end of the input, then a newline.
   EXPECT_EQ(Result.Out, "> 3\n> > 5\n> \n");
   EXPECT_EQ(Result.Err, SyntaxError);

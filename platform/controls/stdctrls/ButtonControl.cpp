@@ -3,16 +3,18 @@
 #include "platform/controls/Form.h"
 #include "platform/controls/stdctrls/ControlColors.h"
 #include "platform/window/Dispatch.h"
-#include "platform/window/VirtualKeys.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
+#include "platform/window/VirtualKeys.h"
 #include "platform/window/native/ButtonConsts.h"
 
 namespace platform {
 
 const TClassInfo& TButtonControl::ClassInfo() { return ClassInfoOf<TButtonControl, TWinControl>("TButtonControl"); }
 const TClassInfo& TButton::ClassInfo() { return ClassInfoOf<TButton, TButtonControl>("TButton"); }
-const TClassInfo& TCustomCheckBox::ClassInfo() { return ClassInfoOf<TCustomCheckBox, TButtonControl>("TCustomCheckBox"); }
+const TClassInfo& TCustomCheckBox::ClassInfo() {
+  return ClassInfoOf<TCustomCheckBox, TButtonControl>("TCustomCheckBox");
+}
 const TClassInfo& TCheckBox::ClassInfo() { return ClassInfoOf<TCheckBox, TCustomCheckBox>("TCheckBox"); }
 
 TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner) {

@@ -5,10 +5,17 @@
 namespace platform {
 namespace {
 
-const TItemMessages ComboBoxMessages{CB_GETCOUNT,     CB_GETLBTEXTLEN,  CB_GETLBTEXT,
-                                     CB_GETITEMDATA,  CB_SETITEMDATA,   CB_ADDSTRING,
-                                     CB_INSERTSTRING, CB_DELETESTRING,  CB_RESETCONTENT,
-                                     CB_ERRSPACE,     "Not enough room for the combo box's items"};
+const TItemMessages ComboBoxMessages{CB_GETCOUNT,
+                                     CB_GETLBTEXTLEN,
+                                     CB_GETLBTEXT,
+                                     CB_GETITEMDATA,
+                                     CB_SETITEMDATA,
+                                     CB_ADDSTRING,
+                                     CB_INSERTSTRING,
+                                     CB_DELETESTRING,
+                                     CB_RESETCONTENT,
+                                     CB_ERRSPACE,
+                                     "Not enough room for the combo box's items"};
 
 } // namespace
 

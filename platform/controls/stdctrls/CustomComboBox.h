@@ -80,10 +80,9 @@ struct EnumInfo<TComboBoxStyle> {
 template <>
 struct Published<TCustomComboBox> {
   using T = TCustomComboBox;
-  static constexpr auto Props = std::tuple{Prop<&T::GetSorted, &T::SetSorted>("Sorted", false),
-                                           Prop<&T::GetStyle, &T::SetStyle>("Style", csDropDown),
-                                           Prop<&T::GetOnChange, &T::SetOnChange>("OnChange"),
-                                           Prop<&T::GetOnDropDown, &T::SetOnDropDown>("OnDropDown")};
+  static constexpr auto Props = std::tuple{
+      Prop<&T::GetSorted, &T::SetSorted>("Sorted", false), Prop<&T::GetStyle, &T::SetStyle>("Style", csDropDown),
+      Prop<&T::GetOnChange, &T::SetOnChange>("OnChange"), Prop<&T::GetOnDropDown, &T::SetOnDropDown>("OnDropDown")};
 };
 
 } // namespace platform

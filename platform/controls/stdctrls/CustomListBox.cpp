@@ -37,15 +37,16 @@ void TCustomListBox::CreateParams(TCreateParams& Params) {
   Params.Style |= WS_VSCROLL | LBS_HASSTRINGS | LBS_NOTIFY | Styles[FStyle];
   if (FSorted) Params.Style |= LBS_SORT;
   if (!FIntegralHeight) Params.Style |= LBS_NOINTEGRALHEIGHT;
-  if (GetCtl3D()) Params.ExStyle |= WS_EX_CLIENTEDGE;
-  else Params.Style |= WS_BORDER;
+  if (GetCtl3D())
+    Params.ExStyle |= WS_EX_CLIENTEDGE;
+  else
+    Params.Style |= WS_BORDER;
 }
 
 void TCustomListBox::CreateWnd() {
   TWinControl::CreateWnd();
   HWND Wnd = Handle();
-  if (FStyle != lbStandard && FStyle != lbOwnerDrawVariable)
-    SendMessage(Wnd, LB_SETITEMHEIGHT, 0, FItemHeight);
+  if (FStyle != lbStandard && FStyle != lbOwnerDrawVariable) SendMessage(Wnd, LB_SETITEMHEIGHT, 0, FItemHeight);
   if (!FSaved) return;
   std::unique_ptr<TSaved> Saved = std::move(FSaved);
   for (std::size_t I = 0; I < Saved->Strings.size(); ++I) {

@@ -110,10 +110,9 @@ struct EnumInfo<TListBoxStyle> {
 template <>
 struct Published<TCustomListBox> {
   using T = TCustomListBox;
-  static constexpr auto Props =
-      std::tuple{Prop<&T::GetIntegralHeight, &T::SetIntegralHeight>("IntegralHeight", false),
-                 Prop<&T::GetSorted, &T::SetSorted>("Sorted", false),
-                 Prop<&T::GetStyle, &T::SetStyle>("Style", lbStandard)};
+  static constexpr auto Props = std::tuple{Prop<&T::GetIntegralHeight, &T::SetIntegralHeight>("IntegralHeight", false),
+                                           Prop<&T::GetSorted, &T::SetSorted>("Sorted", false),
+                                           Prop<&T::GetStyle, &T::SetStyle>("Style", lbStandard)};
 };
 
 } // namespace platform

@@ -9,8 +9,7 @@ namespace platform {
 const TClassInfo& TCustomMemo::ClassInfo() { return ClassInfoOf<TCustomMemo, TCustomEdit>("TCustomMemo"); }
 const TClassInfo& TMemo::ClassInfo() { return ClassInfoOf<TMemo, TCustomMemo>("TMemo"); }
 
-TCustomMemo::TCustomMemo(TComponent* AOwner)
-    : TCustomEdit(AOwner), FLines(std::make_unique<TMemoStrings>(this)) {
+TCustomMemo::TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner), FLines(std::make_unique<TMemoStrings>(this)) {
   SetBounds(0, 0, 185, 89);
 }
 

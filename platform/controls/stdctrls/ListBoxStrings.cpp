@@ -8,10 +8,17 @@
 namespace platform {
 namespace {
 
-const TItemMessages ListBoxMessages{LB_GETCOUNT,     LB_GETTEXTLEN,   LB_GETTEXT,
-                                    LB_GETITEMDATA,  LB_SETITEMDATA,  LB_ADDSTRING,
-                                    LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT,
-                                    LB_ERRSPACE,     "Not enough room for the list box's items"};
+const TItemMessages ListBoxMessages{LB_GETCOUNT,
+                                    LB_GETTEXTLEN,
+                                    LB_GETTEXT,
+                                    LB_GETITEMDATA,
+                                    LB_SETITEMDATA,
+                                    LB_ADDSTRING,
+                                    LB_INSERTSTRING,
+                                    LB_DELETESTRING,
+                                    LB_RESETCONTENT,
+                                    LB_ERRSPACE,
+                                    "Not enough room for the list box's items"};
 
 } // namespace
 

@@ -21,8 +21,7 @@ struct TItemMessages {
 
 class TNativeItemStrings : public TStrings {
 public:
-  TNativeItemStrings(TWinControl* Control, const TItemMessages& Messages)
-      : FControl(Control), FMessages(Messages) {}
+  TNativeItemStrings(TWinControl* Control, const TItemMessages& Messages) : FControl(Control), FMessages(Messages) {}
 
   void Clear() override;
   void Delete(int Index) override;

@@ -65,8 +65,7 @@ bool IsExcluded(const TWindowRecord* W, const std::vector<const TWindowRecord*>&
   return std::find(Excluded.begin(), Excluded.end(), W) != Excluded.end();
 }
 
-TWindowRecord* DeepestChildAt(TWindowRecord& Parent, TPoint Screen,
-                              const std::vector<const TWindowRecord*>& Excluded) {
+TWindowRecord* DeepestChildAt(TWindowRecord& Parent, TPoint Screen, const std::vector<const TWindowRecord*>& Excluded) {
   TRect Client = ClientRectInWindow(Parent);
   TPoint Origin = WindowOriginOnScreen(Parent);
   OffsetRect(Client, Origin.X, Origin.Y);
@@ -100,8 +99,7 @@ TFrameLayout FrameLayout(const TWindowRecord& W) {
     L.Caption = Normalized({L.Frame, L.Frame, Width - L.Frame, L.Frame + Caption});
     Top += Caption;
   }
-  TRect Inner = Normalized({L.Frame + L.Edge, Top + L.Edge, Width - L.Frame - L.Edge,
-                            Height - L.Frame - L.Edge});
+  TRect Inner = Normalized({L.Frame + L.Edge, Top + L.Edge, Width - L.Frame - L.Edge, Height - L.Frame - L.Edge});
   const bool V = (W.Style & WS_VSCROLL) != 0;
   const bool H = (W.Style & WS_HSCROLL) != 0;
   const int BarW = GetSystemMetrics(SM_CXVSCROLL);

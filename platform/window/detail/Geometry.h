@@ -16,12 +16,12 @@
 namespace platform::detail {
 
 struct TFrameLayout {
-  int Frame = 0;        // the outer border's thickness
-  int Edge = 0;         // the client edge's thickness
-  TRect Caption;        // empty without a caption
-  TRect VScroll;        // empty while the bar is hidden
+  int Frame = 0; // the outer border's thickness
+  int Edge = 0;  // the client edge's thickness
+  TRect Caption; // empty without a caption
+  TRect VScroll; // empty while the bar is hidden
   TRect HScroll;
-  TRect SizeBox;        // the corner between two shown bars
+  TRect SizeBox; // the corner between two shown bars
   TRect Client;
 };
 

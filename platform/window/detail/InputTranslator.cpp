@@ -117,8 +117,8 @@ bool MouseActivate(HWND H, LRESULT Hit, UINT Msg) {
   TWindowRecord* Root = W ? TWindowTable::Root(*W) : nullptr;
   if (!Root || !IsActivatable(*Root) || GetActiveWindow() == Root->Handle()) return false;
   const HWND R = Root->Handle();
-  const LRESULT Answer = SendMessage(H, WM_MOUSEACTIVATE, HandleToWParam(R),
-                                     MAKELPARAM(static_cast<WORD>(Hit), static_cast<WORD>(Msg)));
+  const LRESULT Answer =
+      SendMessage(H, WM_MOUSEACTIVATE, HandleToWParam(R), MAKELPARAM(static_cast<WORD>(Hit), static_cast<WORD>(Msg)));
   if (Answer == MA_ACTIVATE || Answer == MA_ACTIVATEANDEAT) ActivateWindow(R, WA_CLICKACTIVE);
   return Answer == MA_ACTIVATEANDEAT || Answer == MA_NOACTIVATEANDEAT;
 }
@@ -141,8 +141,10 @@ void TrackPointer(TPoint Screen) {
     PostMessage(Left, WM_MOUSELEAVE, 0, 0);
   }
   if (In.HoverTracked) {
-    if (!PointerOverClient(In.HoverTracked, Screen)) StopHover();
-    else if (!PtInRect(In.HoverRect, Screen)) RestartHover(Screen);
+    if (!PointerOverClient(In.HoverTracked, Screen))
+      StopHover();
+    else if (!PtInRect(In.HoverRect, Screen))
+      RestartHover(Screen);
   }
 }
 
@@ -201,11 +203,19 @@ std::optional<MSG> Wheel(const TInputEvent& E) {
 
 bool IsExtendedKey(UINT Key) {
   switch (Key) {
-  case VK_INSERT: case VK_DELETE: case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
-  case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: case VK_DIVIDE: case VK_NUMLOCK:
-    return true;
-  default:
-    return false;
+  case VK_INSERT:
+  case VK_DELETE:
+  case VK_HOME:
+  case VK_END:
+  case VK_PRIOR:
+  case VK_NEXT:
+  case VK_LEFT:
+  case VK_RIGHT:
+  case VK_UP:
+  case VK_DOWN:
+  case VK_DIVIDE:
+  case VK_NUMLOCK: return true;
+  default: return false;
   }
 }
 
@@ -292,9 +302,12 @@ std::optional<MSG> CommitInput(const TInputEvent& Event) { return Translate(Even
 
 UINT CommonKey(UINT Key) {
   switch (Key) {
-  case VK_LSHIFT: case VK_RSHIFT: return VK_SHIFT;
-  case VK_LCONTROL: case VK_RCONTROL: return VK_CONTROL;
-  case VK_LMENU: case VK_RMENU: return VK_MENU;
+  case VK_LSHIFT:
+  case VK_RSHIFT: return VK_SHIFT;
+  case VK_LCONTROL:
+  case VK_RCONTROL: return VK_CONTROL;
+  case VK_LMENU:
+  case VK_RMENU: return VK_MENU;
   default: return Key;
   }
 }
@@ -319,15 +332,18 @@ void RestartHover(TPoint Screen) {
   if (In.HoverTimer) S.Timers.KillInternal(In.HoverTimer);
   const int Half = GetSystemMetrics(SM_CXDOUBLECLK) / 2;
   In.HoverRect = {Screen.X - Half, Screen.Y - Half, Screen.X + Half + 1, Screen.Y + Half + 1};
-  In.HoverTimer = S.Timers.SetInternal(In.HoverTime, [] {
-    TInputState& State = Sys().Input;
-    const HWND H = State.HoverTracked;
-    StopHover();
-    if (!Wnd(H)) return;
-    TPoint P = State.CursorPos;
-    ScreenToClient(H, P);
-    PostMessage(H, WM_MOUSEHOVER, MouseKeys(), PointToLParam(P));
-  }, S.Clock.Now());
+  In.HoverTimer = S.Timers.SetInternal(
+      In.HoverTime,
+      [] {
+        TInputState& State = Sys().Input;
+        const HWND H = State.HoverTracked;
+        StopHover();
+        if (!Wnd(H)) return;
+        TPoint P = State.CursorPos;
+        ScreenToClient(H, P);
+        PostMessage(H, WM_MOUSEHOVER, MouseKeys(), PointToLParam(P));
+      },
+      S.Clock.Now());
 }
 
 void StopHover() {

@@ -15,9 +15,8 @@ bool PassesFilter(HWND MsgWnd, UINT Msg, HWND Wnd, UINT Min, UINT Max) {
 }
 
 std::optional<MSG> TMessageQueue::TakePosted(HWND Wnd, UINT Min, UINT Max, bool Remove) {
-  auto It = std::find_if(FPosted.begin(), FPosted.end(), [&](const MSG& M) {
-    return PassesFilter(M.hwnd, M.message, Wnd, Min, Max);
-  });
+  auto It = std::find_if(FPosted.begin(), FPosted.end(),
+                         [&](const MSG& M) { return PassesFilter(M.hwnd, M.message, Wnd, Min, Max); });
   if (It == FPosted.end()) return std::nullopt;
   MSG Result = *It;
   if (Remove) FPosted.erase(It);

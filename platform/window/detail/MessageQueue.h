@@ -13,8 +13,8 @@ namespace platform::detail {
 struct TInputEvent {
   enum class TKind { MouseMove, MouseButton, MouseWheel, Key, Char };
   TKind Kind = TKind::MouseMove;
-  TPoint Pos;          // screen coordinates of the pointer
-  UINT Button = 0;     // VK_LBUTTON, VK_RBUTTON or VK_MBUTTON
+  TPoint Pos;      // screen coordinates of the pointer
+  UINT Button = 0; // VK_LBUTTON, VK_RBUTTON or VK_MBUTTON
   bool Down = false;
   int WheelDelta = 0;
   UINT Key = 0;        // virtual-key code

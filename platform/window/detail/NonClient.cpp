@@ -91,13 +91,17 @@ void PaintScrollBar(HDC DC, const TWindowRecord& W, int Bar) {
     return State;
   };
   const bool V = Bar == SB_VERT;
-  DrawFrameControl(DC, P.ArrowUp, DFC_SCROLL, (V ? DFCS_SCROLLUP : DFCS_SCROLLLEFT) | ArrowState(TScrollPart::ArrowUp, ESB_DISABLE_LTUP));
-  DrawFrameControl(DC, P.ArrowDown, DFC_SCROLL, (V ? DFCS_SCROLLDOWN : DFCS_SCROLLRIGHT) | ArrowState(TScrollPart::ArrowDown, ESB_DISABLE_RTDN));
+  DrawFrameControl(DC, P.ArrowUp, DFC_SCROLL,
+                   (V ? DFCS_SCROLLUP : DFCS_SCROLLLEFT) | ArrowState(TScrollPart::ArrowUp, ESB_DISABLE_LTUP));
+  DrawFrameControl(DC, P.ArrowDown, DFC_SCROLL,
+                   (V ? DFCS_SCROLLDOWN : DFCS_SCROLLRIGHT) | ArrowState(TScrollPart::ArrowDown, ESB_DISABLE_RTDN));
   FillRect(DC, P.Track, clScrollBar);
   if (T.IsPressed(W.Handle(), Bar, TScrollPart::PageUp) || T.IsPressed(W.Handle(), Bar, TScrollPart::PageDown)) {
     TRect Held = P.Track;
-    if (T.IsPressed(W.Handle(), Bar, TScrollPart::PageUp)) (V ? Held.Bottom : Held.Right) = V ? P.Thumb.Top : P.Thumb.Left;
-    else (V ? Held.Top : Held.Left) = V ? P.Thumb.Bottom : P.Thumb.Right;
+    if (T.IsPressed(W.Handle(), Bar, TScrollPart::PageUp))
+      (V ? Held.Bottom : Held.Right) = V ? P.Thumb.Top : P.Thumb.Left;
+    else
+      (V ? Held.Top : Held.Left) = V ? P.Thumb.Bottom : P.Thumb.Right;
     FillRect(DC, Held, cl3DDkShadow);
   }
   if (!IsRectEmpty(P.Thumb)) DrawFrameControl(DC, P.Thumb, DFC_BUTTON, DFCS_BUTTONPUSH);
@@ -135,7 +139,8 @@ void PaintFrame(HWND Wnd) {
                   W->Rect.Height() - L.Frame};
     const unsigned Kind = (W->ExStyle & WS_EX_CLIENTEDGE) ? EDGE_SUNKEN : BDR_SUNKENOUTER;
     DrawEdge(DC, Edge, Kind, BF_RECT | BF_ADJUST);
-    if ((W->ExStyle & WS_EX_CLIENTEDGE) && (W->ExStyle & WS_EX_STATICEDGE)) DrawEdge(DC, Edge, BDR_SUNKENOUTER, BF_RECT);
+    if ((W->ExStyle & WS_EX_CLIENTEDGE) && (W->ExStyle & WS_EX_STATICEDGE))
+      DrawEdge(DC, Edge, BDR_SUNKENOUTER, BF_RECT);
   }
   PaintScrollBar(DC, *W, SB_VERT);
   PaintScrollBar(DC, *W, SB_HORZ);

@@ -17,7 +17,7 @@ struct TScrollBarParts {
   TRect ArrowUp;   // left for a horizontal bar
   TRect ArrowDown; // right
   TRect Track;
-  TRect Thumb;     // empty without a thumb
+  TRect Thumb; // empty without a thumb
 };
 
 // Whether there is anything to scroll: a range longer than the page.

@@ -139,13 +139,16 @@ void TScrollTracker::Repeat() {
 
 void TScrollTracker::SetRepeat(UINT Interval) {
   StopRepeat();
-  FTimer = Sys().Timers.SetInternal(Interval, [this] {
-    Repeat();
-    if (Active() && FFirstRepeat) {
-      FFirstRepeat = false;
-      SetRepeat(RepeatInterval);
-    }
-  }, Sys().Clock.Now());
+  FTimer = Sys().Timers.SetInternal(
+      Interval,
+      [this] {
+        Repeat();
+        if (Active() && FFirstRepeat) {
+          FFirstRepeat = false;
+          SetRepeat(RepeatInterval);
+        }
+      },
+      Sys().Clock.Now());
 }
 
 void TScrollTracker::StopRepeat() {

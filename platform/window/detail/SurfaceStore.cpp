@@ -12,8 +12,10 @@ TBitmapImage& TSurfaceStore::SurfaceOf(const TWindowRecord& Root) {
   const int W = std::max(Root.Rect.Width(), 0);
   const int H = std::max(Root.Rect.Height(), 0);
   std::unique_ptr<TBitmapImage>& Slot = FSurfaces[Root.Id];
-  if (!Slot) Slot = std::make_unique<TBitmapImage>(W, H);
-  else if (Slot->Width() != W || Slot->Height() != H) Slot = Slot->Resized(W, H);
+  if (!Slot)
+    Slot = std::make_unique<TBitmapImage>(W, H);
+  else if (Slot->Width() != W || Slot->Height() != H)
+    Slot = Slot->Resized(W, H);
   return *Slot;
 }
 
@@ -33,8 +35,8 @@ HDC TSurfaceStore::Open(HWND Owner, TBitmapImage& Image, const TRegion& Clip, TP
   DC->Target = std::make_unique<TCairoDC>(Image.Surface());
   DC->Target->SetDeviceClip(&Clip);
   DC->Target->SetViewportOrg(Origin.X, Origin.Y);
-  const bool Watched = std::any_of(FRecorders.begin(), FRecorders.end(),
-                                   [&](const TRecorderEntry& R) { return R.Wnd == Owner; });
+  const bool Watched =
+      std::any_of(FRecorders.begin(), FRecorders.end(), [&](const TRecorderEntry& R) { return R.Wnd == Owner; });
   if (Watched) DC->Recorder = std::make_unique<TRecordingDC>(*DC->Target);
   HDC Handle = DC->Handle();
   FOpen.push_back(std::move(DC));

@@ -2,8 +2,8 @@
 // The plain state of the smaller parts of the system, kept together in the
 // window system so that one reset returns all of it to the start.
 
-#include "platform/window/Cursors.h"
 #include "platform/window/Beep.h"
+#include "platform/window/Cursors.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/MessageLoop.h"
 #include "platform/window/MessageSpy.h"

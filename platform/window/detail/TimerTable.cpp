@@ -11,8 +11,7 @@ constexpr UINT MinimumInterval = 10;
 } // namespace
 
 TTimer* TTimerTable::FindTimer(HWND Wnd, UINT_PTR Id) {
-  auto It = std::find_if(FTimers.begin(), FTimers.end(),
-                         [&](const TTimer& T) { return T.Wnd == Wnd && T.Id == Id; });
+  auto It = std::find_if(FTimers.begin(), FTimers.end(), [&](const TTimer& T) { return T.Wnd == Wnd && T.Id == Id; });
   return It == FTimers.end() ? nullptr : &*It;
 }
 
@@ -56,8 +55,7 @@ void TTimerTable::KillAllOf(HWND Wnd) {
   std::erase_if(FTimers, [&](const TTimer& T) { return T.Wnd == Wnd; });
 }
 
-const TTimer* TTimerTable::NextDue(std::uint64_t Now,
-                                   const std::function<bool(const TTimer&)>& Accept) const {
+const TTimer* TTimerTable::NextDue(std::uint64_t Now, const std::function<bool(const TTimer&)>& Accept) const {
   const TTimer* Best = nullptr;
   for (const TTimer& T : FTimers) {
     if (T.Due > Now || !Accept(T)) continue;

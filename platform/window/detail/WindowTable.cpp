@@ -66,8 +66,7 @@ void TWindowTable::InsertBottom(TWindowRecord& Parent, const TWindowPtr& Child) 
   Child->Parent = &Parent;
 }
 
-void TWindowTable::InsertAfter(TWindowRecord& Parent, const TWindowPtr& Child,
-                               const TWindowRecord& Above) {
+void TWindowTable::InsertAfter(TWindowRecord& Parent, const TWindowPtr& Child, const TWindowRecord& Above) {
   if (&Above == Child.get()) return;
   Unlink(*Child);
   auto It = std::find_if(Parent.Children.begin(), Parent.Children.end(),

@@ -39,10 +39,14 @@ unsigned VerticalFlags(DWORD Style) {
 // Where a block of the given size goes inside R by the DT_* alignment.
 TRect Place(const TRect& R, TSize Size, unsigned Flags) {
   int X = R.Left, Y = R.Top;
-  if (Flags & DT_CENTER) X = R.Left + (R.Width() - Size.cx) / 2;
-  else if (Flags & DT_RIGHT) X = R.Right - Size.cx;
-  if (Flags & DT_VCENTER) Y = R.Top + (R.Height() - Size.cy) / 2;
-  else if (Flags & DT_BOTTOM) Y = R.Bottom - Size.cy;
+  if (Flags & DT_CENTER)
+    X = R.Left + (R.Width() - Size.cx) / 2;
+  else if (Flags & DT_RIGHT)
+    X = R.Right - Size.cx;
+  if (Flags & DT_VCENTER)
+    Y = R.Top + (R.Height() - Size.cy) / 2;
+  else if (Flags & DT_BOTTOM)
+    Y = R.Bottom - Size.cy;
   return Bounds(X, Y, Size.cx, Size.cy);
 }
 
@@ -60,10 +64,14 @@ void TButtonWindow::Paint() {
     ControlColors(DC, WM_CTLCOLORBTN, Back, FFore);
     SetBkMode(DC, TRANSPARENT);
     const DWORD K = Kind();
-    if (K == BS_OWNERDRAW) DrawOwner(DC, R);
-    else if (K == BS_GROUPBOX) DrawGroupBox(DC, R);
-    else if (IsCheckKind() && !(Style() & BS_PUSHLIKE)) DrawCheck(DC, R);
-    else DrawPush(DC, R);
+    if (K == BS_OWNERDRAW)
+      DrawOwner(DC, R);
+    else if (K == BS_GROUPBOX)
+      DrawGroupBox(DC, R);
+    else if (IsCheckKind() && !(Style() & BS_PUSHLIKE))
+      DrawCheck(DC, R);
+    else
+      DrawPush(DC, R);
   }
   EndPaint(Handle(), Ps);
 }
@@ -81,7 +89,7 @@ TRect TButtonWindow::DrawContent(HDC DC, const TRect& R, unsigned DefaultAlign) 
   const std::string Text = GetWindowText(Handle());
   const unsigned Lines = (S & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE;
   TRect Extent = R;
-  DrawText(DC, Text, Extent, (Lines | DT_CALCRECT | (Align & ~(DT_VCENTER | DT_BOTTOM))) );
+  DrawText(DC, Text, Extent, (Lines | DT_CALCRECT | (Align & ~(DT_VCENTER | DT_BOTTOM))));
   const TRect Where = Place(R, {std::min(Extent.Width(), R.Width()), std::min(Extent.Height(), R.Height())}, Align);
   TRect Out = Where;
   Out.Left = R.Left;
@@ -117,14 +125,18 @@ void TButtonWindow::DrawCheck(HDC DC, const TRect& R) {
   const bool Right = S & BS_LEFTTEXT;
   TRect Box = Place(R, {CheckSize, CheckSize}, VerticalFlags(S) | (Right ? DT_RIGHT : DT_LEFT));
   unsigned State = IsRadioKind() ? DFCS_BUTTONRADIO : DFCS_BUTTONCHECK;
-  if (FCheck == BST_INDETERMINATE) State = DFCS_BUTTON3STATE | DFCS_CHECKED;
-  else if (FCheck == BST_CHECKED) State |= DFCS_CHECKED;
+  if (FCheck == BST_INDETERMINATE)
+    State = DFCS_BUTTON3STATE | DFCS_CHECKED;
+  else if (FCheck == BST_CHECKED)
+    State |= DFCS_CHECKED;
   if (LooksPushed()) State |= DFCS_PUSHED;
   if (!IsWindowEnabled(Handle())) State |= DFCS_INACTIVE;
   DrawFrameControl(DC, Box, DFC_BUTTON, State);
   TRect Text = R;
-  if (Right) Text.Right = Box.Left - CheckGap;
-  else Text.Left = Box.Right + CheckGap;
+  if (Right)
+    Text.Right = Box.Left - CheckGap;
+  else
+    Text.Left = Box.Right + CheckGap;
   TRect Took = DrawContent(DC, Text, DT_LEFT);
   if (FFocused && !IsRectEmpty(Took)) {
     InflateRect(Took, 1, 1);

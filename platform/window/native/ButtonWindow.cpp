@@ -18,8 +18,7 @@ namespace platform {
 namespace {
 
 LRESULT ButtonProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-  return TNativeWindow::Route(Wnd, Msg, WParam, LParam,
-                              [](HWND W) -> TNativeWindow* { return new TButtonWindow(W); });
+  return TNativeWindow::Route(Wnd, Msg, WParam, LParam, [](HWND W) -> TNativeWindow* { return new TButtonWindow(W); });
 }
 
 DWORD KindOf(HWND Wnd) { return static_cast<DWORD>(GetWindowLong(Wnd, GWL_STYLE)) & BS_TYPEMASK; }
@@ -120,9 +119,7 @@ void TButtonWindow::SetCheck(WPARAM State) {
   Redraw();
 }
 
-LRESULT TButtonWindow::GetState() const {
-  return FCheck | (FPushed ? BST_PUSHED : 0) | (FFocused ? BST_FOCUS : 0);
-}
+LRESULT TButtonWindow::GetState() const { return FCheck | (FPushed ? BST_PUSHED : 0) | (FFocused ? BST_FOCUS : 0); }
 
 void TButtonWindow::SetPushed(bool Pushed) {
   if (Pushed == FPushed) return;
@@ -166,8 +163,9 @@ void TButtonWindow::Click() {
 void TButtonWindow::Clicked() {
   switch (Kind()) {
   case BS_AUTOCHECKBOX: SetCheck(FCheck == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED); break;
-  case BS_AUTO3STATE: SetCheck(FCheck == BST_UNCHECKED ? BST_CHECKED
-                               : FCheck == BST_CHECKED ? BST_INDETERMINATE : BST_UNCHECKED); break;
+  case BS_AUTO3STATE:
+    SetCheck(FCheck == BST_UNCHECKED ? BST_CHECKED : FCheck == BST_CHECKED ? BST_INDETERMINATE : BST_UNCHECKED);
+    break;
   case BS_AUTORADIOBUTTON:
     UncheckGroup();
     SetCheck(BST_CHECKED);
@@ -188,8 +186,7 @@ void TButtonWindow::UncheckGroup() {
   }
   for (HWND W = Start; W; W = GetWindow(W, GW_HWNDNEXT)) {
     if (W != Start && (GetWindowLong(W, GWL_STYLE) & WS_GROUP)) break;
-    if (W != Handle() && KindOf(W) == BS_AUTORADIOBUTTON &&
-        (SendMessage(W, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
+    if (W != Handle() && KindOf(W) == BS_AUTORADIOBUTTON && (SendMessage(W, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
       SendMessage(W, BM_SETCHECK, BST_UNCHECKED, 0);
   }
 }

@@ -49,7 +49,8 @@ void TComboBoxWindow::DropDown() {
   const int Count = std::max(1, static_cast<int>(ListMessage(LB_GETCOUNT)));
   const int ItemHeight = std::max(1, static_cast<int>(ListMessage(LB_GETITEMHEIGHT)));
   const int Height = std::min(Count, DroppedItems) * ItemHeight + 2;
-  SetWindowPos(FList, HWND_TOPMOST, Window.Left, Window.Bottom, Window.Width(), Height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  SetWindowPos(FList, HWND_TOPMOST, Window.Left, Window.Bottom, Window.Width(), Height,
+               SWP_NOACTIVATE | SWP_SHOWWINDOW);
   // The list is told it has the focus so that it marks its current item.
   SendMessage(FList, WM_SETFOCUS, 0, 0);
   FDropped = true;

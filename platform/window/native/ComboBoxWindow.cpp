@@ -52,14 +52,15 @@ void TComboBoxWindow::Created() {
   // A scroll bar asked for belongs to the list, not to the field.
   if (Style() & WS_VSCROLL) {
     SetWindowLong(Handle(), GWL_STYLE, static_cast<LONG>(Style() & ~WS_VSCROLL));
-    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   }
   const DWORD Sort = (Style() & CBS_SORT) ? LBS_SORT : 0;
   // On the desktop and above everything, so the list may hang out of the
   // form; WS_CHILD keeps it from ever being activated.
   FList = CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "LISTBOX", "",
-                         WS_CHILD | WS_BORDER | WS_VSCROLL | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | Sort, 0, 0,
-                         10, 10, Handle());
+                         WS_CHILD | WS_BORDER | WS_VSCROLL | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | Sort, 0, 0, 10, 10,
+                         Handle());
   if (FList) SetParent(FList, nullptr);
   if (FList) SendMessage(FList, WM_SETFONT, static_cast<WPARAM>(DefWindowProc(Handle(), WM_GETFONT, 0, 0)), 0);
 }
@@ -144,8 +145,10 @@ LRESULT TComboBoxWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
   case WM_SYSKEYDOWN: return KeyDown(WParam);
   case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
   case CB_SHOWDROPDOWN:
-    if (WParam && !FDropped) DropDown();
-    else if (!WParam && FDropped) CloseUp(false);
+    if (WParam && !FDropped)
+      DropDown();
+    else if (!WParam && FDropped)
+      CloseUp(false);
     return 1;
   case CB_GETDROPPEDSTATE: return FDropped ? 1 : 0;
   default: break;

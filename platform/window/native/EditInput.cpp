@@ -40,11 +40,11 @@ bool TEditWindow::TypeText(std::string_view Text, bool Run) {
 
 LRESULT TEditWindow::Char(WPARAM Ch) {
   switch (Ch) {
-  case 1: SetSel(0, -1); return 0;     // Ctrl+A
-  case 3: Copy(); return 0;            // Ctrl+C
-  case 22: Paste(); return 0;          // Ctrl+V
-  case 24: Cut(); return 0;            // Ctrl+X
-  case 26: Undo(); return 0;           // Ctrl+Z
+  case 1: SetSel(0, -1); return 0; // Ctrl+A
+  case 3: Copy(); return 0;        // Ctrl+C
+  case 22: Paste(); return 0;      // Ctrl+V
+  case 24: Cut(); return 0;        // Ctrl+X
+  case 26: Undo(); return 0;       // Ctrl+Z
   case 8:
     if (ReadOnly()) return 0;
     if (FText.DeleteBack()) {
@@ -65,16 +65,20 @@ LRESULT TEditWindow::Char(WPARAM Ch) {
   // Typed characters arrive as code points; the text holds UTF-8.
   std::string S;
   const auto C = static_cast<char32_t>(Ch);
-  if (C < 0x80) S += static_cast<char>(C);
-  else if (C < 0x800) S += {static_cast<char>(0xC0 | (C >> 6)), static_cast<char>(0x80 | (C & 0x3F))};
+  if (C < 0x80)
+    S += static_cast<char>(C);
+  else if (C < 0x800)
+    S += {static_cast<char>(0xC0 | (C >> 6)), static_cast<char>(0x80 | (C & 0x3F))};
   else if (C < 0x10000)
     S += {static_cast<char>(0xE0 | (C >> 12)), static_cast<char>(0x80 | ((C >> 6) & 0x3F)),
           static_cast<char>(0x80 | (C & 0x3F))};
   else
     S += {static_cast<char>(0xF0 | (C >> 18)), static_cast<char>(0x80 | ((C >> 12) & 0x3F)),
           static_cast<char>(0x80 | ((C >> 6) & 0x3F)), static_cast<char>(0x80 | (C & 0x3F))};
-  if (Style() & ES_UPPERCASE) std::transform(S.begin(), S.end(), S.begin(), [](char X) { return X >= 'a' && X <= 'z' ? char(X - 32) : X; });
-  if (Style() & ES_LOWERCASE) std::transform(S.begin(), S.end(), S.begin(), [](char X) { return X >= 'A' && X <= 'Z' ? char(X + 32) : X; });
+  if (Style() & ES_UPPERCASE)
+    std::transform(S.begin(), S.end(), S.begin(), [](char X) { return X >= 'a' && X <= 'z' ? char(X - 32) : X; });
+  if (Style() & ES_LOWERCASE)
+    std::transform(S.begin(), S.end(), S.begin(), [](char X) { return X >= 'A' && X <= 'Z' ? char(X + 32) : X; });
   TypeText(S);
   return 0;
 }
@@ -99,29 +103,44 @@ LRESULT TEditWindow::KeyDown(WPARAM Key) {
   switch (Key) {
   case VK_LEFT:
     // Without Shift a selection collapses to its start.
-    if (Ctrl) MoveTo(WordLeft(Caret), Shift);
-    else MoveTo(FText.HasSelection() && !Shift ? FText.SelStart() : FText.Prev(Caret), Shift);
+    if (Ctrl)
+      MoveTo(WordLeft(Caret), Shift);
+    else
+      MoveTo(FText.HasSelection() && !Shift ? FText.SelStart() : FText.Prev(Caret), Shift);
     return 0;
   case VK_RIGHT:
-    if (Ctrl) MoveTo(WordRight(Caret), Shift);
-    else MoveTo(FText.HasSelection() && !Shift ? FText.SelEnd() : FText.Next(Caret), Shift);
+    if (Ctrl)
+      MoveTo(WordRight(Caret), Shift);
+    else
+      MoveTo(FText.HasSelection() && !Shift ? FText.SelEnd() : FText.Next(Caret), Shift);
     return 0;
   case VK_HOME: MoveTo(Ctrl ? 0 : Line.Start, Shift); return 0;
   case VK_END: MoveTo(Ctrl ? FText.Length() : Line.Start + Line.Length, Shift); return 0;
-  case VK_UP: if (Multiline()) MoveTo(VerticalMove(-1), Shift); return 0;
-  case VK_DOWN: if (Multiline()) MoveTo(VerticalMove(1), Shift); return 0;
-  case VK_PRIOR: if (Multiline()) MoveTo(VerticalMove(-Page), Shift); return 0;
-  case VK_NEXT: if (Multiline()) MoveTo(VerticalMove(Page), Shift); return 0;
+  case VK_UP:
+    if (Multiline()) MoveTo(VerticalMove(-1), Shift);
+    return 0;
+  case VK_DOWN:
+    if (Multiline()) MoveTo(VerticalMove(1), Shift);
+    return 0;
+  case VK_PRIOR:
+    if (Multiline()) MoveTo(VerticalMove(-Page), Shift);
+    return 0;
+  case VK_NEXT:
+    if (Multiline()) MoveTo(VerticalMove(Page), Shift);
+    return 0;
   case VK_DELETE:
-    if (Shift) Cut();
+    if (Shift)
+      Cut();
     else if (!ReadOnly() && FText.DeleteForward()) {
       FModified = true;
       Changed();
     }
     return 0;
   case VK_INSERT:
-    if (Shift) Paste();
-    else if (Ctrl) Copy();
+    if (Shift)
+      Paste();
+    else if (Ctrl)
+      Copy();
     return 0;
   default: return 0;
   }

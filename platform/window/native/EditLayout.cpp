@@ -31,8 +31,10 @@ void TEditLayout::Build(HDC DC, const std::string& Text, bool Multiline, bool Wr
     int End = Nl == std::string::npos ? N : static_cast<int>(Nl);
     const int Next = End + 1;
     if (End > Start && Text[static_cast<std::size_t>(End - 1)] == '\r') --End;
-    if (Wrap && Width > 0) WrapLine(DC, Text, Start, End, Width);
-    else FLines.push_back({Start, End - Start});
+    if (Wrap && Width > 0)
+      WrapLine(DC, Text, Start, End, Width);
+    else
+      FLines.push_back({Start, End - Start});
     if (Nl == std::string::npos) break;
     Start = Next;
   }

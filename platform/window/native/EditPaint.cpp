@@ -88,12 +88,13 @@ TPoint TEditWindow::PosToPoint(int Pos) const {
   const int Line = FLayout.LineOf(Pos);
   const auto& L = FLayout.Line(Line);
   TMeasure M(Font());
-  const int Into = TEditLayout::Width(M.DC(), Shown(std::string_view(FText.Text()).substr(
-                                                 static_cast<std::size_t>(L.Start), static_cast<std::size_t>(Pos - L.Start))));
+  const int Into = TEditLayout::Width(
+      M.DC(), Shown(std::string_view(FText.Text())
+                        .substr(static_cast<std::size_t>(L.Start), static_cast<std::size_t>(Pos - L.Start))));
   // Vertical: a single-line edit centres its line in the rectangle.
   const TRect R = FormatRect();
-  const int Y = Multiline() ? R.Top + (Line - FTopLine) * FLineHeight
-                            : R.Top + std::max(0, (R.Height() - FLineHeight) / 2);
+  const int Y =
+      Multiline() ? R.Top + (Line - FTopLine) * FLineHeight : R.Top + std::max(0, (R.Height() - FLineHeight) / 2);
   return {LineX(Line) + Into, Y};
 }
 
@@ -112,19 +113,23 @@ void TEditWindow::ScrollToCaret() {
   if (Multiline()) {
     const int Line = FLayout.LineOf(FText.Caret());
     const int Rows = std::max(1, R.Height() / std::max(1, FLineHeight));
-    if (Line < FTopLine) FTopLine = Line;
-    else if (Line >= FTopLine + Rows) FTopLine = Line - Rows + 1;
+    if (Line < FTopLine)
+      FTopLine = Line;
+    else if (Line >= FTopLine + Rows)
+      FTopLine = Line - Rows + 1;
     FTopLine = std::clamp(FTopLine, 0, std::max(0, FLayout.Count() - 1));
   }
   if (!Wraps() && !(Style() & (ES_CENTER | ES_RIGHT))) {
     TMeasure M(Font());
     const auto& L = FLayout.Line(FLayout.LineOf(FText.Caret()));
-    const int X = TEditLayout::Width(M.DC(), Shown(std::string_view(FText.Text()).substr(
-                                                 static_cast<std::size_t>(L.Start),
-                                                 static_cast<std::size_t>(FText.Caret() - L.Start))));
+    const int X = TEditLayout::Width(M.DC(), Shown(std::string_view(FText.Text())
+                                                       .substr(static_cast<std::size_t>(L.Start),
+                                                               static_cast<std::size_t>(FText.Caret() - L.Start))));
     // Jump by a quarter of the width, so typing does not scroll at every letter.
-    if (X < FScrollX) FScrollX = std::max(0, X - R.Width() / 4);
-    else if (X > FScrollX + R.Width() - 1) FScrollX = X - R.Width() + R.Width() / 4;
+    if (X < FScrollX)
+      FScrollX = std::max(0, X - R.Width() / 4);
+    else if (X > FScrollX + R.Width() - 1)
+      FScrollX = X - R.Width() + R.Width() / 4;
   }
   UpdateScrollBar();
   PlaceCaret();
@@ -216,7 +221,8 @@ void TEditWindow::DrawLine(HDC DC, int LineIndex, int Y, bool ShowSelection) {
   if (From >= To) return;
   const std::string_view Line = LineText(Text, L);
   const int X0 = X + TEditLayout::Width(DC, Shown(Line.substr(0, static_cast<std::size_t>(From - L.Start))));
-  const std::string_view Part = Line.substr(static_cast<std::size_t>(From - L.Start), static_cast<std::size_t>(To - From));
+  const std::string_view Part =
+      Line.substr(static_cast<std::size_t>(From - L.Start), static_cast<std::size_t>(To - From));
   const std::string PartShown = Shown(Part);
   const int X1 = X0 + TEditLayout::Width(DC, PartShown);
   FillRect(DC, Rect(X0, Y, X1, Y + FLineHeight), clHighlight);

@@ -45,12 +45,15 @@ void TEditText::Remember(bool Typing) {
 bool TEditText::ReplaceSelection(std::string_view Text, bool Undoable, bool Typing) {
   const int Start = SelStart(), End = SelEnd();
   const long long Room = static_cast<long long>(FLimit) - (Length() - (End - Start));
-  std::string_view Put = Text.substr(0, static_cast<std::size_t>(std::max(0LL, std::min<long long>(Room, Text.size()))));
+  std::string_view Put =
+      Text.substr(0, static_cast<std::size_t>(std::max(0LL, std::min<long long>(Room, Text.size()))));
   // A cut must not split a line break.
   if (Put.size() < Text.size() && !Put.empty() && Put.back() == '\r') Put.remove_suffix(1);
   if (Put.empty() && Start == End) return false;
-  if (Undoable) Remember(Typing);
-  else FCanUndo = false;
+  if (Undoable)
+    Remember(Typing);
+  else
+    FCanUndo = false;
   FText.replace(static_cast<std::size_t>(Start), static_cast<std::size_t>(End - Start), Put);
   FAnchor = FCaret = Start + static_cast<int>(Put.size());
   FTypingRun = Typing;

@@ -17,8 +17,7 @@ namespace platform {
 namespace {
 
 LRESULT EditProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-  return TNativeWindow::Route(Wnd, Msg, WParam, LParam,
-                              [](HWND W) -> TNativeWindow* { return new TEditWindow(W); });
+  return TNativeWindow::Route(Wnd, Msg, WParam, LParam, [](HWND W) -> TNativeWindow* { return new TEditWindow(W); });
 }
 
 int AsInt(std::uintptr_t V) { return static_cast<int>(static_cast<std::intptr_t>(V)); }
@@ -44,7 +43,10 @@ LRESULT TEditWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     return DefWindowProc(Wnd, Msg, WParam, LParam);
   }
   case WM_CREATE: Created(); return 0;
-  case WM_SIZE: Relayout(); ScrollToCaret(); return 0;
+  case WM_SIZE:
+    Relayout();
+    ScrollToCaret();
+    return 0;
   case WM_SETTEXT: return SetText(LParam);
   case WM_GETTEXT: return GetText(WParam, LParam);
   case WM_GETTEXTLENGTH: return FText.Length();

@@ -20,8 +20,10 @@ public:
   const T& operator[](std::size_t I) const { return FSlots[Slot(I)]; }
 
   void Erase(std::size_t I) {
-    if (FGapCount == 0) FGapStart = I;
-    else MoveGapTo(I);
+    if (FGapCount == 0)
+      FGapStart = I;
+    else
+      MoveGapTo(I);
     // The erased value is dropped now (its memory, a string's text); only
     // the slot waits for the gap to close.
     FSlots[FGapStart + FGapCount] = T{};
@@ -50,8 +52,10 @@ private:
   // Makes logical index I the first value after the gap.
   void MoveGapTo(std::size_t I) {
     const auto At = [this](std::size_t S) { return FSlots.begin() + static_cast<std::ptrdiff_t>(S); };
-    if (I < FGapStart) std::move_backward(At(I), At(FGapStart), At(FGapStart + FGapCount));
-    else if (I > FGapStart) std::move(At(FGapStart + FGapCount), At(I + FGapCount), At(FGapStart));
+    if (I < FGapStart)
+      std::move_backward(At(I), At(FGapStart), At(FGapStart + FGapCount));
+    else if (I > FGapStart)
+      std::move(At(FGapStart + FGapCount), At(I + FGapCount), At(FGapStart));
     FGapStart = I;
   }
 

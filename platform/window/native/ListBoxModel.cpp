@@ -10,8 +10,7 @@ char Upper(char C) { return static_cast<char>(std::toupper(static_cast<unsigned 
 
 bool StartsWith(std::string_view Text, std::string_view Prefix) {
   if (Prefix.size() > Text.size()) return false;
-  return std::equal(Prefix.begin(), Prefix.end(), Text.begin(),
-                    [](char A, char B) { return Upper(A) == Upper(B); });
+  return std::equal(Prefix.begin(), Prefix.end(), Text.begin(), [](char A, char B) { return Upper(A) == Upper(B); });
 }
 
 } // namespace

@@ -131,8 +131,10 @@ void TListBoxWindow::MeasureItem(int Index) {
   M.itemData = FItems.Valid(Index) ? static_cast<UINT_PTR>(FItems.Item(Index).Data) : 0;
   SendMessage(Parent, WM_MEASUREITEM, M.CtlID, reinterpret_cast<LPARAM>(&M));
   const int H = std::clamp(static_cast<int>(M.itemHeight), 1, 255);
-  if (FItems.Valid(Index) && Variable()) FItems.Item(Index).Height = H;
-  else FItemHeight = H;
+  if (FItems.Valid(Index) && Variable())
+    FItems.Item(Index).Height = H;
+  else
+    FItemHeight = H;
 }
 
 void TListBoxWindow::ResetFixedHeight() { MeasureItem(-1); }
@@ -182,8 +184,10 @@ void TListBoxWindow::DrawItem(HDC DC, int Index, UINT Action) {
   if (Index >= 0 && Index == FCurSel) State |= ODS_SELECTED;
   if (FFocused && (Index == FCaret || Index < 0)) State |= ODS_FOCUS;
   if (!IsWindowEnabled(Handle())) State |= ODS_DISABLED;
-  if (OwnerDraw()) DrawOwnerItem(DC, Index, R, Action, State);
-  else DrawStandardItem(DC, Index, R, State);
+  if (OwnerDraw())
+    DrawOwnerItem(DC, Index, R, Action, State);
+  else
+    DrawStandardItem(DC, Index, R, State);
 }
 
 void TListBoxWindow::DrawStandardItem(HDC DC, int Index, const TRect& R, UINT State) {

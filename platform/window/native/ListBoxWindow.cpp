@@ -17,8 +17,7 @@ namespace platform {
 namespace {
 
 LRESULT ListBoxProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-  return TNativeWindow::Route(Wnd, Msg, WParam, LParam,
-                              [](HWND W) -> TNativeWindow* { return new TListBoxWindow(W); });
+  return TNativeWindow::Route(Wnd, Msg, WParam, LParam, [](HWND W) -> TNativeWindow* { return new TListBoxWindow(W); });
 }
 
 // Indexes travel as WPARAM; -1 arrives as all bits set.
@@ -31,9 +30,7 @@ const char* AsText(LPARAM L) {
 
 } // namespace
 
-void TListBoxWindow::Register() {
-  RegisterNativeClass("LISTBOX", &ListBoxProc, CS_DBLCLKS, clWindow);
-}
+void TListBoxWindow::Register() { RegisterNativeClass("LISTBOX", &ListBoxProc, CS_DBLCLKS, clWindow); }
 
 bool TListBoxWindow::OwnerDraw() const { return Style() & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE); }
 bool TListBoxWindow::Variable() const { return Style() & LBS_OWNERDRAWVARIABLE; }
@@ -47,7 +44,10 @@ LRESULT TListBoxWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     FWantsVScroll = reinterpret_cast<const CREATESTRUCT*>(LParam)->style & WS_VSCROLL;
     return DefWindowProc(Wnd, Msg, WParam, LParam);
   case WM_CREATE: Created(); return 0;
-  case WM_SIZE: SetTop(FTop); UpdateScrollBar(); return 0;
+  case WM_SIZE:
+    SetTop(FTop);
+    UpdateScrollBar();
+    return 0;
   case WM_WINDOWPOSCHANGING:
     if (LParam) KeepIntegralHeight(*reinterpret_cast<WINDOWPOS*>(LParam));
     return DefWindowProc(Wnd, Msg, WParam, LParam);
@@ -137,8 +137,7 @@ LRESULT TListBoxWindow::QueryMessage(UINT Msg, WPARAM WParam, LPARAM LParam, boo
   case LB_GETCOUNT: return FItems.Count();
   case LB_GETTEXT: return GetText(WParam, LParam);
   case LB_GETTEXTLEN: return GetTextLen(WParam);
-  case LB_GETITEMDATA:
-    return FItems.Valid(AsIndex(WParam)) ? FItems.Item(AsIndex(WParam)).Data : LB_ERR;
+  case LB_GETITEMDATA: return FItems.Valid(AsIndex(WParam)) ? FItems.Item(AsIndex(WParam)).Data : LB_ERR;
   case LB_GETCURSEL: return FCurSel;
   case LB_GETSEL:
     if (!FItems.Valid(AsIndex(WParam))) return LB_ERR;
@@ -158,8 +157,10 @@ TListBoxModel::TItem TListBoxWindow::NewItem(LPARAM LParam) const {
   TListBoxModel::TItem Item;
   Item.Height = FItemHeight;
   // A list without strings keeps the parameter as the item's data.
-  if (HasStrings()) Item.Text = AsText(LParam);
-  else Item.Data = LParam;
+  if (HasStrings())
+    Item.Text = AsText(LParam);
+  else
+    Item.Data = LParam;
   return Item;
 }
 
@@ -186,8 +187,10 @@ LRESULT TListBoxWindow::DeleteString(WPARAM Index) {
   const int I = AsIndex(Index);
   if (!FItems.Valid(I)) return LB_ERR;
   FItems.Delete(I);
-  if (FCurSel == I) FCurSel = -1;
-  else if (FCurSel > I) --FCurSel;
+  if (FCurSel == I)
+    FCurSel = -1;
+  else if (FCurSel > I)
+    --FCurSel;
   if (FCaret > I || FCaret >= FItems.Count()) FCaret = std::max(0, FCaret - 1);
   ItemsChanged();
   return FItems.Count();
@@ -309,7 +312,8 @@ LRESULT TListBoxWindow::ItemFromPoint(LPARAM Point) const {
   bool Outside = !PtInRect(Client, At);
   if (N == 0) return MAKELRESULT(0, 1);
   int Index = N - 1;
-  if (At.Y < 0) Index = FTop;
+  if (At.Y < 0)
+    Index = FTop;
   else
     for (int I = FTop; I < N; ++I)
       if (At.Y < ItemRect(I).Bottom) {

@@ -19,8 +19,7 @@ HWND TNativeWindow::NotifyWindow() const {
   return IsWindow(FCreationParent) ? FCreationParent : nullptr;
 }
 
-LRESULT TNativeWindow::Route(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam,
-                             TNativeWindow* (*Make)(HWND)) {
+LRESULT TNativeWindow::Route(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, TNativeWindow* (*Make)(HWND)) {
   auto* Self = reinterpret_cast<TNativeWindow*>(GetWindowLongPtr(Wnd, 0));
   if (!Self && Msg != WM_NCDESTROY && IsWindow(Wnd)) {
     Self = Make(Wnd);
@@ -44,8 +43,7 @@ LRESULT TNativeWindow::Route(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam,
   return Self->WindowProc(Msg, WParam, LParam);
 }
 
-void TNativeWindow::RegisterNativeClass(const std::string& Name, WNDPROC Proc, UINT ClassStyle,
-                                        TColor Background) {
+void TNativeWindow::RegisterNativeClass(const std::string& Name, WNDPROC Proc, UINT ClassStyle, TColor Background) {
   WNDCLASS C;
   C.style = ClassStyle;
   C.lpfnWndProc = Proc;

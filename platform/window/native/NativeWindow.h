@@ -31,11 +31,9 @@ public:
   virtual void Attached() {}
 
   // Runs a message through the object of Wnd; Make builds it at WM_NCCREATE.
-  static LRESULT Route(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam,
-                       TNativeWindow* (*Make)(HWND));
+  static LRESULT Route(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, TNativeWindow* (*Make)(HWND));
   // Registers a system class whose windows carry one such object.
-  static void RegisterNativeClass(const std::string& Name, WNDPROC Proc, UINT ClassStyle,
-                                  TColor Background);
+  static void RegisterNativeClass(const std::string& Name, WNDPROC Proc, UINT ClassStyle, TColor Background);
 
 protected:
   DWORD Style() const;
