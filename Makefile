@@ -8,7 +8,7 @@ FUZZ     ?= build-fuzz
 JOBS     ?= $(shell nproc)
 FUZZTIME ?= 60
 
-.PHONY: all deps configure build demo test test-plain test-asan bench fuzz clean
+.PHONY: all deps configure build demo test test-plain test-asan bench fuzz format clean
 
 all: build
 
@@ -48,6 +48,10 @@ fuzz: deps
 	  -DZELMAR_FUZZ=ON -DZELMAR_BENCH=OFF
 	cmake --build $(FUZZ) -j$(JOBS) --target fuzz-all
 	@scripts/fuzz.sh $(FUZZ) $(FUZZTIME)
+
+# Rewrites every tracked C++ file by the project's .clang-format.
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZ)
