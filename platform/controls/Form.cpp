@@ -232,6 +232,10 @@ void TCustomForm::Show() {
   if (!GetVisible()) PlaceOnShow();
   SetVisible(true);
   SetActiveWindow(Handle());
+  // The window may have been activated before its children's windows were
+  // made; the remembered control takes the focus once they are.
+  TWinControl* Active = GetActiveControl();
+  if (Active && GetActiveWindow() == Handle() && Active->CanFocus() && !Active->Focused()) Active->SetFocus();
 }
 
 void TCustomForm::Close() {

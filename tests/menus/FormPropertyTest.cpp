@@ -26,7 +26,10 @@ TEST_F(TFormPropertyTest, BorderIconsChooseTheCaptionBoxes) {
       {bsSingle, {biMinimize}, WS_MINIMIZEBOX, WS_SYSMENU | WS_MAXIMIZEBOX, 0},
       {bsSingle, {}, 0, WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0},
       // A dialog has no minimize or maximize box; only it shows help.
-      {bsDialog, {biSystemMenu, biMinimize, biMaximize, biHelp}, WS_SYSMENU, WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+      {bsDialog,
+       {biSystemMenu, biMinimize, biMaximize, biHelp},
+       WS_SYSMENU,
+       WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
        WS_EX_CONTEXTHELP},
       {bsToolWindow, {biSystemMenu, biHelp}, WS_SYSMENU, WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0},
       {bsNone, {biSystemMenu}, 0, WS_SYSMENU | WS_CAPTION, 0},

@@ -134,14 +134,14 @@ TEST_F(TMenuTest, KeysWalkTheBarAndTheDropDowns) {
       {{VK_RIGHT}, 1, 0, 0},
       {{VK_LEFT}, 4, 0, 0},
       {{VK_RIGHT, VK_DOWN}, 1, 1, 0},
-      {{VK_RIGHT, VK_RETURN, VK_UP}, 1, 1, 4},          // wraps to Cancel
+      {{VK_RIGHT, VK_RETURN, VK_UP}, 1, 1, 4},           // wraps to Cancel
       {{VK_RIGHT, VK_RIGHT, VK_DOWN, VK_DOWN}, 2, 1, 2}, // over the separator to Cut
       {{VK_RIGHT, VK_DOWN, VK_RIGHT}, 2, 1, 0},          // no sub-menu: next bar item
       {{VK_RIGHT, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT}, 1, 2, 0},
       {{VK_RIGHT, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_LEFT}, 1, 1, 2},
-      {{VK_RIGHT, VK_DOWN, VK_LEFT}, 0, 0, 0},           // Clear has no drop-down
+      {{VK_RIGHT, VK_DOWN, VK_LEFT}, 0, 0, 0}, // Clear has no drop-down
       {{VK_RIGHT, VK_DOWN, VK_ESCAPE}, 1, 0, 0},
-      {{'A'}, 3, 1, 0},                                  // the only item of that letter opens
+      {{'A'}, 3, 1, 0}, // the only item of that letter opens
   };
   for (const TKeyWalk& W : Walks) {
     SCOPED_TRACE(::testing::PrintToString(W.Keys));
@@ -197,11 +197,14 @@ TEST_F(TMenuTest, AltPressedAndReleasedAloneHighlightsTheBar) {
 }
 
 TEST_F(TMenuTest, ShortCutsAreAnsweredBeforeTheFocusedControlSeesTheKey) {
-  std::vector<WORD> Seen;
+  std::vector<WORD> Seen, Previewed;
   Body->SetOnKeyDown([&](TObject*, WORD& K, TShiftState) { Seen.push_back(K); });
+  Form->SetKeyPreview(true);
+  Form->SetOnKeyDown([&](TObject*, WORD& K, TShiftState) { Previewed.push_back(K); });
   KeyWith(VK_CONTROL, 'Z');
   EXPECT_EQ(Clicks, (std::vector<std::string>{"Undo2"}));
   EXPECT_EQ(Seen, (std::vector<WORD>{VK_CONTROL})) << "Z went to the menu only";
+  EXPECT_EQ(Previewed, Seen) << "before the form's key preview too";
   KeyWith(VK_CONTROL, VK_DELETE);
   EXPECT_EQ(Clicks.back(), "Delete1");
   // A disabled item, or one under a disabled parent, lets the key through.

@@ -84,8 +84,9 @@ TEST(MenuItems, AcceleratorsAndShownCaptions) {
     char Accelerator;
     const char* Shown;
   };
-  const TCase Cases[] = {{"&File", 'F', "File"},  {"Cu&t", 'T', "Cut"}, {"Save && &quit", 'Q', "Save & quit"},
-                         {"No letter", 0, "No letter"}, {"Trailing&", 0, "Trailing&"}, {"-", 0, "-"}};
+  const TCase Cases[] = {
+      {"&File", 'F', "File"},        {"Cu&t", 'T', "Cut"},          {"Save && &quit", 'Q', "Save & quit"},
+      {"No letter", 0, "No letter"}, {"Trailing&", 0, "Trailing&"}, {"-", 0, "-"}};
   TComponent Owner(nullptr);
   for (const TCase& C : Cases) {
     SCOPED_TRACE(C.Caption);

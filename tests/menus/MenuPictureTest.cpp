@@ -45,7 +45,8 @@ TEST_F(TMenuTest, AFormWithItsBarAndAnOpenMenu) {
   // The check of Paste in its column.
   bool Tick = false;
   for (int X = Lines[4].Left; X < Lines[4].Left + MenuMetrics::CheckColumn; ++X)
-    for (int Y = Lines[4].Top; Y < Lines[4].Bottom; ++Y) Tick = Tick || Pixel({O.X + X, O.Y + Y}) == ColorToRGB(clMenuText);
+    for (int Y = Lines[4].Top; Y < Lines[4].Bottom; ++Y)
+      Tick = Tick || Pixel({O.X + X, O.Y + Y}) == ColorToRGB(clMenuText);
   EXPECT_TRUE(Tick);
 }
 
