@@ -1,6 +1,8 @@
 // The bar in the form's frame and its drop-downs, by mouse and by keys.
 #include "MenuTestSupport.h"
 
+#include "platform/controls/menus/MenuPaint.h"
+
 #include "platform/window/Clock.h"
 #include "platform/window/Focus.h"
 #include "platform/window/MenuBar.h"
@@ -215,6 +217,18 @@ TEST_F(TMenuTest, ShortCutsAreAnsweredBeforeTheFocusedControlSeesTheKey) {
   KeyWith(VK_CONTROL, 'X');
   EXPECT_EQ(Clicks.size(), 2u);
   EXPECT_EQ(Seen, (std::vector<WORD>{VK_CONTROL, 'C', VK_CONTROL, 'X'}));
+}
+
+TEST_F(TMenuTest, AnOpenDropDownFollowsChangesOfItsItems) {
+  Click(BarItemCentre(2));
+  TMenuWindow* W = TrackedWindow(0);
+  const int Width = W->GetWidth(), Height = W->GetHeight();
+  const int Left = W->GetLeft();
+  Item("Cut1")->SetCaption("Cu&t the selected text into the clipboard");
+  EXPECT_GT(W->GetWidth(), Width + 50);
+  Item("SelectAll1")->SetVisible(false);
+  EXPECT_EQ(W->GetHeight(), Height - MenuMetrics::LineHeight);
+  EXPECT_EQ(W->GetLeft(), Left);
 }
 
 TEST_F(TMenuTest, AHandlerThatFreesTheFormIsSafe) {

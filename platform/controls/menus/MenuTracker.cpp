@@ -485,6 +485,12 @@ void CancelMenuTracking(const TComponent* Gone) {
   if (Item && Item->GetParentMenu() == S.Menu) CloseAll();
 }
 
+void MenuTrackingChanged(const TMenu* Menu) {
+  TTrackState& S = State();
+  if (!Menu || S.Menu != Menu) return;
+  for (auto& W : S.Levels) W->Refit();
+}
+
 bool MenuTracking() { return Tracking(); }
 TMenu* TrackedMenu() { return State().Menu; }
 int TrackedBarIndex(const TCustomForm* Form) { return Form && State().Form == Form ? State().Bar : -1; }

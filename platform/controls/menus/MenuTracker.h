@@ -48,6 +48,9 @@ void EndMenuTracking();
 // Closes the open menu when Gone is its menu, its form, or an item of it.
 void CancelMenuTracking(const TComponent* Gone);
 
+// The items of the menu changed: its open drop-downs fit them again.
+void MenuTrackingChanged(const TMenu* Menu);
+
 bool MenuTracking();
 TMenu* TrackedMenu();
 // The highlighted bar item of this form's menu, or -1.
