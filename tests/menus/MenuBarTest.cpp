@@ -231,6 +231,21 @@ TEST_F(TMenuTest, AnOpenDropDownFollowsChangesOfItsItems) {
   EXPECT_EQ(W->GetLeft(), Left);
 }
 
+TEST_F(TMenuTest, TheBarClosesWhenItsFormLosesActivationOrHides) {
+  TForm Other(nullptr);
+  Other.SetBounds(600, 400, 100, 100);
+  Click(BarItemCentre(1));
+  ASSERT_TRUE(MenuTracking());
+  Other.Show();
+  EXPECT_FALSE(MenuTracking());
+  Form->Show();
+  Pump();
+  Key(VK_F10);
+  ASSERT_TRUE(MenuTracking());
+  Form->Hide();
+  EXPECT_FALSE(MenuTracking());
+}
+
 TEST_F(TMenuTest, AHandlerThatFreesTheFormIsSafe) {
   Item("Cancel2")->SetOnClick([this](TObject*) {
     delete Form;

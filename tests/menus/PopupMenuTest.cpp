@@ -98,6 +98,18 @@ TEST_F(TPopupMenuTest, TheFocusedControlsPopupMenuAnswersShortCuts) {
   EXPECT_EQ(Popups, 0) << "a shortcut does not show the menu";
 }
 
+TEST_F(TPopupMenuTest, TheContextMenuKeyShowsTheFocusedControlsMenuAtItsCorner) {
+  Body->SetPopupMenu(Popup);
+  Key(VK_APPS);
+  ASSERT_EQ(TrackedLevels(), 1);
+  EXPECT_EQ(TrackedWindow(0)->GetLeft(), Body->ClientOrigin().X);
+  EXPECT_EQ(TrackedWindow(0)->GetTop(), Body->ClientOrigin().Y);
+  Key(VK_ESCAPE);
+  KeyWith(VK_SHIFT, VK_F10);
+  EXPECT_EQ(Popups, 2);
+  EXPECT_EQ(TrackedBarIndex(Form), -1) << "Shift+F10 is not the bar's key";
+}
+
 TEST_F(TPopupMenuTest, FreeingThePopupMenuDropsItsReferences) {
   Body->SetPopupMenu(Popup);
   Popup->Popup(10, 10);

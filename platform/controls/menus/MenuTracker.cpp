@@ -7,6 +7,7 @@
 #include "platform/controls/HintWindow.h"
 #include "platform/controls/menus/MenuPaint.h"
 #include "platform/controls/menus/MenuWindow.h"
+#include "platform/window/Dispatch.h"
 #include "platform/window/Focus.h"
 #include "platform/window/KeyState.h"
 #include "platform/window/MenuBar.h"
@@ -386,7 +387,8 @@ TWinControl* ControlOf(HWND Wnd) {
   return nullptr;
 }
 
-// While no menu is open: shortcuts, Alt, F10, Alt+letter.
+// While no menu is open: shortcuts, Alt, F10, Alt+letter, the
+// context-menu key.
 bool ClosedMessage(const MSG& Msg) {
   TTrackState& S = State();
   if (S.SwallowUp && IsMouse(Msg.message) && Msg.message != WM_MOUSEMOVE && Msg.message != WM_NCMOUSEMOVE) {
@@ -422,7 +424,13 @@ bool ClosedMessage(const MSG& Msg) {
     S.AltPending = false;
     if (Key != VK_SHIFT && Key != VK_CONTROL && DispatchShortCut(Control, Key, KeyboardStateToShiftState()))
       return true;
-    if (Key == VK_F10 && Bar && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0) {
+    // The context-menu key, or Shift+F10: the focused control's pop-up menu.
+    const bool Shifted = GetKeyState(VK_SHIFT) < 0;
+    if (Key == VK_APPS || (Key == VK_F10 && Shifted && GetKeyState(VK_CONTROL) >= 0)) {
+      SendMessage(Msg.hwnd, WM_CONTEXTMENU, HandleToWParam(Msg.hwnd), PointToLParam({-1, -1}));
+      return true;
+    }
+    if (Key == VK_F10 && Bar && !Shifted && GetKeyState(VK_CONTROL) >= 0) {
       TrackMenuBar(Form, Menu, -1, false);
       return true;
     }

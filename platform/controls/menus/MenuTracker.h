@@ -23,8 +23,10 @@
 //
 // Without an open menu it watches a form's keys: Alt pressed and released
 // alone, or F10, highlight the first bar item; Alt+letter opens the bar
-// item with that accelerator; every key first goes to the shortcuts of the
-// pop-up menus of the focused control and its parents, then of its form.
+// item with that accelerator; the context-menu key and Shift+F10 ask the
+// focused control for its pop-up menu (WM_CONTEXTMENU at (-1, -1)); every
+// key first goes to the shortcuts of the pop-up menus of the focused
+// control and its parents, then of its form.
 //
 // Choosing closes every drop-down first, then clicks the item. The
 // highlighted item's hint (its long part) is Application's Hint while it
