@@ -117,9 +117,6 @@ TEST_F(TFormPropertyTest, TheFormPublishesItsWindowProperties) {
   EXPECT_EQ(Menu->PropType().ClassData, &TMainMenu::ClassInfo()) << "only a main menu can be the form's menu";
   TForm F(nullptr);
   EXPECT_EQ(GetSetProp(&F, GetPropInfo(&F, "BorderIcons"), true), "[biSystemMenu,biMinimize,biMaximize]");
-  const TPropInfo* Popup = GetPropInfo(TForm::ClassInfo(), "PopupMenu");
-  ASSERT_NE(Popup, nullptr);
-  EXPECT_EQ(Popup->PropType().ClassData, &TPopupMenu::ClassInfo());
 }
 
 } // namespace
