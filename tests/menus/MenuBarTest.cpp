@@ -71,6 +71,19 @@ TEST_F(TMenuTest, MovingOverLinesHighlightsThemAndShowsTheirHint) {
   EXPECT_EQ(Application->GetHint(), "") << "the hint goes with the menu";
 }
 
+TEST_F(TMenuTest, AnOnHintHandlerThatClosesTheMenuIsSafe) {
+  std::vector<std::string> Hints;
+  Application->SetOnHint([&](TObject*) {
+    Hints.push_back(Application->GetHint());
+    if (Application->GetHint() == "Copy selected text into clipboard") EndMenuTracking();
+  });
+  Click(BarItemCentre(2));
+  Move(LineCentre(0, 3));
+  Application->SetOnHint(nullptr);
+  EXPECT_FALSE(MenuTracking());
+  EXPECT_EQ(Hints, (std::vector<std::string>{"Edit the text", "Copy selected text into clipboard", ""}));
+}
+
 TEST_F(TMenuTest, AReleaseOnALineClicksItWithTheItemAsSender) {
   TObject* Sender = nullptr;
   Item("Undo2")->SetOnClick([&](TObject* S) { Sender = S; });

@@ -33,6 +33,10 @@ struct TTrackState {
   std::vector<std::unique_ptr<TMenuWindow>> Levels;
   bool AltPending = false; // Alt went down with no other key yet
   UINT SwallowUp = 0;      // the release of the press that closed the menu
+  // The hint to show once the state is settled: Application's OnHint is
+  // user code, which may close the menu.
+  const TMenuItem* HintItem = nullptr;
+  bool HintDue = false;
 };
 
 TTrackState& State() {
@@ -43,7 +47,16 @@ TTrackState& State() {
 bool Tracking() { return State().Menu != nullptr; }
 
 void ShowHintOf(const TMenuItem* Item) {
-  if (Application) Application->SetHint(Item ? GetLongHint(Item->GetHint()) : std::string());
+  State().HintItem = Item;
+  State().HintDue = true;
+}
+
+void FlushHint() {
+  TTrackState& S = State();
+  if (!S.HintDue) return;
+  S.HintDue = false;
+  const std::string Hint = S.HintItem ? GetLongHint(S.HintItem->GetHint()) : std::string();
+  if (Application) Application->SetHint(Hint);
 }
 
 void RedrawBar() {
@@ -63,6 +76,7 @@ void CloseAll() {
   RedrawBar();
   S = TTrackState();
   ShowHintOf(nullptr);
+  FlushHint();
 }
 
 TMenuItem* ItemAt(const TMenuItem* Parent, int Index) {
@@ -469,6 +483,7 @@ void TrackMenuBar(TCustomForm* Form, TMainMenu* Menu, int Index, bool Open, bool
   S.Menu = Menu;
   S.Form = Form;
   SelectBar(Index, Open, HighlightFirst);
+  FlushHint();
 }
 
 void TrackPopupMenu(TPopupMenu* Menu, TPoint Screen) {
@@ -478,6 +493,7 @@ void TrackPopupMenu(TPopupMenu* Menu, TPoint Screen) {
   TTrackState& S = State();
   S.Menu = Menu;
   OpenLevel(Menu->GetItems(), Screen, Screen.X, false);
+  FlushHint();
 }
 
 void EndMenuTracking() { CloseAll(); }
@@ -519,6 +535,10 @@ bool DispatchShortCut(TWinControl* Control, WORD Key, TShiftState Shift) {
   return Form && Form->IsShortCut(Key, Shift);
 }
 
-bool IsMenuMessage(MSG& Msg) { return Tracking() ? TrackingMessage(Msg) : ClosedMessage(Msg); }
+bool IsMenuMessage(MSG& Msg) {
+  const bool Taken = Tracking() ? TrackingMessage(Msg) : ClosedMessage(Msg);
+  FlushHint();
+  return Taken;
+}
 
 } // namespace platform
