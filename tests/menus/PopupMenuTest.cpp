@@ -47,6 +47,19 @@ TEST_F(TPopupMenuTest, PopupShowsTheItemsAtThePoint) {
   EXPECT_FALSE(MenuTracking());
 }
 
+TEST_F(TPopupMenuTest, AlignmentPlacesTheMenuAgainstThePoint) {
+  for (TPopupAlignment A : {paLeft, paRight, paCenter}) {
+    SCOPED_TRACE(static_cast<int>(A));
+    Popup->SetAlignment(A);
+    Popup->Popup(300, 200);
+    TMenuWindow* W = TrackedWindow(0);
+    ASSERT_NE(W, nullptr);
+    const int Expected = A == paLeft ? 300 : A == paRight ? 300 - W->GetWidth() : 300 - W->GetWidth() / 2;
+    EXPECT_EQ(W->GetLeft(), Expected);
+    EndMenuTracking();
+  }
+}
+
 TEST_F(TPopupMenuTest, APopupNearTheScreenEdgeStaysOnTheScreen) {
   const TSize Screen = GetScreenSize();
   Popup->Popup(Screen.cx - 5, Screen.cy - 5);
