@@ -44,6 +44,7 @@ TEST_F(TMenuTest, AClickOnTheBarDropsDownAWindowThatTakesNeitherActivationNorFoc
   EXPECT_EQ(GetActiveWindow(), Form->Handle());
   EXPECT_EQ(GetFocus(), Body->Handle());
   EXPECT_EQ(TrackedBarIndex(Form), 1);
+  EXPECT_EQ(Log, TLog{"Body:cancelmode"}) << "the focused control ends what it had going";
   // Just below the bar item.
   const TRect Bar = GetMenuBarRect(Form->Handle());
   EXPECT_EQ(Drop->GetTop(), Form->GetTop() + Bar.Bottom);
@@ -112,6 +113,7 @@ TEST_F(TMenuTest, DisabledLinesAndSeparatorsAreNotChosen) {
 TEST_F(TMenuTest, APressElsewhereClosesTheMenuAndIsEaten) {
   Click(BarItemCentre(1));
   ASSERT_TRUE(MenuTracking());
+  Log.clear();
   Click(At(Body, 10, 10));
   EXPECT_FALSE(MenuTracking());
   EXPECT_EQ(Log, TLog{}) << "the control under the press saw nothing of it";
@@ -156,6 +158,8 @@ TEST_F(TMenuTest, KeysWalkTheBarAndTheDropDowns) {
       {{VK_RIGHT, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_LEFT}, 1, 1, 2},
       {{VK_RIGHT, VK_DOWN, VK_LEFT}, 0, 0, 0}, // Clear has no drop-down
       {{VK_RIGHT, VK_DOWN, VK_ESCAPE}, 1, 0, 0},
+      {{VK_RIGHT, VK_RIGHT, VK_DOWN, VK_END}, 2, 1, 7},
+      {{VK_RIGHT, VK_RIGHT, VK_DOWN, VK_END, VK_HOME}, 2, 1, 0},
       {{'A'}, 3, 1, 0}, // the only item of that letter opens
   };
   for (const TKeyWalk& W : Walks) {

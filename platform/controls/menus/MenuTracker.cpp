@@ -7,6 +7,7 @@
 #include "platform/controls/HintWindow.h"
 #include "platform/controls/menus/MenuPaint.h"
 #include "platform/controls/menus/MenuWindow.h"
+#include "platform/window/Capture.h"
 #include "platform/window/Dispatch.h"
 #include "platform/window/Focus.h"
 #include "platform/window/KeyState.h"
@@ -224,6 +225,8 @@ void DropDownKey(WPARAM Key) {
   switch (Key) {
   case VK_UP:
   case VK_DOWN: Highlight(Last, NextSelectable(Parent, W.GetHighlight(), Key == VK_UP ? -1 : 1)); return;
+  case VK_HOME: Highlight(Last, NextSelectable(Parent, -1, 1)); return;
+  case VK_END: Highlight(Last, NextSelectable(Parent, 0, -1)); return;
   case VK_LEFT:
     if (Last > 0)
       CloseLevelsFrom(Last);
@@ -473,12 +476,24 @@ bool ClosedMessage(const MSG& Msg) {
 
 } // namespace
 
+namespace {
+
+// A menu that opens ends what the focused control had going (a dropped
+// list, a press held with the capture).
+void CancelModeForMenu(const TControl* Sender) {
+  if (HWND Captured = GetCapture()) SendMessage(Captured, WM_CANCELMODE, 0, 0);
+  if (TWinControl* Focused = FindControl(GetFocus())) Focused->Perform(CM_CANCELMODE, 0, ControlToLParam(Sender));
+}
+
+} // namespace
+
 void TrackMenuBar(TCustomForm* Form, TMainMenu* Menu, int Index, bool Open, bool HighlightFirst) {
   if (!Form || !Menu) return;
   CloseAll();
   if (Index < 0) Index = NextSelectable(*Menu->GetItems(), -1, 1);
   if (Index < 0) return;
   if (Application) Application->CancelHint();
+  CancelModeForMenu(Form);
   TTrackState& S = State();
   S.Menu = Menu;
   S.Form = Form;
@@ -490,6 +505,7 @@ void TrackPopupMenu(TPopupMenu* Menu, TPoint Screen) {
   CloseAll();
   if (!Menu || !Menu->GetItems()->HasVisibleItems()) return;
   if (Application) Application->CancelHint();
+  CancelModeForMenu(nullptr);
   TTrackState& S = State();
   S.Menu = Menu;
   OpenLevel(Menu->GetItems(), Screen, Screen.X, false);
