@@ -5,6 +5,7 @@
 #include "platform/controls/menus/MenuPaint.h"
 #include "platform/controls/menus/MenuTracker.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/window/Focus.h"
 #include "platform/window/KeyState.h"
 #include "platform/window/MenuBar.h"
@@ -114,7 +115,8 @@ void TCustomForm::SetMenu(TMainMenu* Value) {
     FMenu->SetForm(nullptr);
   }
   // A menu shows on one form at a time.
-  if (Value && Value->GetForm()) Value->GetForm()->SetMenu(nullptr);
+  if (Value && Value->GetForm())
+    throw EInvalidOperation(Format("Menu '%s' is already being used by another form", {Value->GetName()}));
   FMenu = Value;
   if (Value) {
     Value->FreeNotification(this);

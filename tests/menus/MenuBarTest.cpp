@@ -34,6 +34,18 @@ TEST_F(TMenuTest, TheBarTakesABandOfTheFrameAboveTheClientArea) {
   EXPECT_EQ(Form->ClientHeight(), WithBar + Band);
 }
 
+TEST_F(TMenuTest, AMenuServesOneFormAtATime) {
+  TForm Other(nullptr);
+  EXPECT_THROW(Other.SetMenu(Menu), EInvalidOperation);
+  EXPECT_EQ(Other.GetMenu(), nullptr);
+  EXPECT_EQ(Menu->GetForm(), Form);
+  Form->SetMenu(nullptr);
+  Other.SetMenu(Menu);
+  EXPECT_EQ(Menu->GetForm(), &Other);
+  delete Menu;
+  EXPECT_EQ(Other.GetMenu(), nullptr) << "a freed menu leaves its form";
+}
+
 TEST_F(TMenuTest, AClickOnTheBarDropsDownAWindowThatTakesNeitherActivationNorFocus) {
   Click(BarItemCentre(1));
   ASSERT_EQ(TrackedLevels(), 1);
