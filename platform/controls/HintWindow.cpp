@@ -4,6 +4,7 @@
 #include "platform/graphics/GdiConsts.h"
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
+#include "platform/window/WindowCanvas.h"
 #include "platform/window/WindowPos.h"
 
 namespace platform {
@@ -42,13 +43,10 @@ void THintWindow::CreateParams(TCreateParams& Params) {
 
 TRect THintWindow::CalcHintRect(int MaxWidth, const std::string& Hint) {
   TRect R = Rect(0, 0, MaxWidth, 0);
-  HDC DC = GetDC(nullptr);
   TCanvas Measure;
-  Measure.SetHandle(DC);
+  TWindowDCGuard DC(Measure, nullptr);
   Measure.SetFont(GetFont());
   DrawText(Measure.GetHandle(), Hint, R, HintTextFormat | DT_CALCRECT);
-  Measure.SetHandle(nullptr);
-  ReleaseDC(nullptr, DC);
   // Room for the border and a little air around the text.
   R.Right += 6;
   R.Bottom += 2;

@@ -1,6 +1,7 @@
 #include "platform/controls/stdctrls/CustomListBox.h"
 
 #include "platform/controls/stdctrls/ControlColors.h"
+#include "platform/graphics/CanvasGuard.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/window/Dispatch.h"
 #include "platform/window/Messages.h"
@@ -159,11 +160,7 @@ void TCustomListBox::CNDrawItem(TMessage& M) {
   TOwnerDrawState State;
   for (int Bit = 0; Bit <= odFocused; ++Bit)
     if (D.itemState & (1u << Bit)) State.Include(static_cast<TOwnerDrawStateItem>(Bit));
-  FCanvas->SetHandle(D.hDC);
-  struct TDetach {
-    TCanvas& C;
-    ~TDetach() { C.SetHandle(nullptr); }
-  } Detach{*FCanvas};
+  TCanvasDCGuard Lent(*FCanvas, D.hDC);
   FCanvas->SetFont(GetFont());
   FCanvas->GetBrush()->SetColor(GetColor());
   const int Index = D.itemID == ODI_NONE ? -1 : static_cast<int>(D.itemID);
