@@ -143,6 +143,11 @@ void TCustomListBox::Dispatch(TMessage& M) {
   case CN_DRAWITEM: CNDrawItem(M); return;
   case CN_MEASUREITEM: CNMeasureItem(M); return;
   case CN_CTLCOLORLISTBOX: M.Result = AnswerControlColors(*this, FColorBrush, M.WParam); return;
+  // The border is chosen when the window is made.
+  case CM_CTL3DCHANGED:
+    RecreateWnd();
+    TWinControl::Dispatch(M);
+    return;
   default: TWinControl::Dispatch(M);
   }
 }
