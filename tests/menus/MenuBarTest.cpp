@@ -137,6 +137,28 @@ TEST_F(TMenuTest, AReleaseOnALineClicksItWithTheItemAsSender) {
   EXPECT_EQ(TrackedWindow(0), nullptr);
 }
 
+TEST_F(TMenuTest, ABarItemWithoutADropDownIsACommand) {
+  Click(BarItemCentre(0));
+  EXPECT_EQ(Clicks, (std::vector<std::string>{"ClearAll1"}));
+  EXPECT_FALSE(MenuTracking());
+  Key(VK_F10);
+  Key(VK_RETURN);
+  KeyWith(VK_MENU, 'O');
+  EXPECT_EQ(Clicks, (std::vector<std::string>{"ClearAll1", "ClearAll1", "Ok"}));
+  // Pressed on it and released elsewhere: no click.
+  AdvanceClock(1000);
+  const TPoint P = BarItemCentre(0);
+  InputMouseButton(VK_LBUTTON, true, P.X, P.Y);
+  InputMouseButton(VK_LBUTTON, false, P.X, P.Y + 60);
+  Pump();
+  EXPECT_EQ(Clicks.size(), 3u);
+  Item("ClearAll1")->SetEnabled(false);
+  EndMenuTracking();
+  AdvanceClock(1000);
+  Click(BarItemCentre(0));
+  EXPECT_EQ(Clicks.size(), 3u) << "a disabled command is not clicked";
+}
+
 TEST_F(TMenuTest, DisabledLinesAndSeparatorsAreNotChosen) {
   Item("Cut1")->SetEnabled(false);
   Click(BarItemCentre(2));
@@ -296,6 +318,32 @@ TEST_F(TMenuTest, TheBarClosesWhenItsFormLosesActivationOrHides) {
   Key(VK_F10);
   ASSERT_TRUE(MenuTracking());
   Form->Hide();
+  EXPECT_FALSE(MenuTracking());
+}
+
+// The string-list editor's way out: its menu closes the modal window, and
+// its Cancel command then sets the result.
+TEST_F(TMenuTest, AModalFormIsDrivenAndClosedThroughItsMenu) {
+  Form->Hide();
+  Item("Ok")->SetOnClick([this](TObject*) { Form->Close(); });
+  Item("Cancel2")->SetOnClick([this](TObject*) {
+    Form->Close();
+    Form->SetModalResult(mrAbort);
+  });
+  SetModalAnswerer([](TCustomForm&) {
+    InputKey(VK_MENU, true);
+    InputKey('O', true);
+    InputKey('O', false);
+    InputKey(VK_MENU, false);
+  });
+  EXPECT_EQ(Form->ShowModal(), mrCancel) << "Alt+O chose Ok, which closes the window";
+  SetModalAnswerer([](TCustomForm&) {
+    for (UINT K : {UINT(VK_F10), UINT(VK_RIGHT), UINT(VK_DOWN), UINT(VK_UP), UINT(VK_RETURN)}) {
+      InputKey(K, true);
+      InputKey(K, false);
+    }
+  });
+  EXPECT_EQ(Form->ShowModal(), mrAbort) << "File, up from Load wraps to Cancel";
   EXPECT_FALSE(MenuTracking());
 }
 
