@@ -347,6 +347,19 @@ TEST_F(TMenuTest, AModalFormIsDrivenAndClosedThroughItsMenu) {
   EXPECT_FALSE(MenuTracking());
 }
 
+TEST_F(TMenuTest, AnExceptionFromOnClickReachesTheApplication) {
+  Item("Load1")->SetOnClick([](TObject*) { throw EFOpenError("Cannot open file \"missing.txt\""); });
+  std::vector<std::string> Reported;
+  Application->SetOnException([&](TObject*, const Exception& E) { Reported.push_back(E.Message()); });
+  Click(BarItemCentre(1));
+  Click(LineCentre(0, 0));
+  KeyWith(VK_CONTROL, 'Z'); // the loop goes on
+  Application->SetOnException(nullptr);
+  EXPECT_EQ(Reported, (std::vector<std::string>{"Cannot open file \"missing.txt\""}));
+  EXPECT_EQ(Clicks, (std::vector<std::string>{"Undo2"}));
+  EXPECT_FALSE(MenuTracking());
+}
+
 TEST_F(TMenuTest, AHandlerThatFreesTheFormIsSafe) {
   Item("Cancel2")->SetOnClick([this](TObject*) {
     delete Form;

@@ -578,9 +578,17 @@ bool DispatchShortCut(TWinControl* Control, WORD Key, TShiftState Shift) {
 }
 
 bool IsMenuMessage(MSG& Msg) {
-  const bool Taken = Tracking() ? TrackingMessage(Msg) : ClosedMessage(Msg);
-  FlushHint();
-  return Taken;
+  try {
+    const bool Taken = Tracking() ? TrackingMessage(Msg) : ClosedMessage(Msg);
+    FlushHint();
+    return Taken;
+  } catch (const Exception& E) {
+    // A failing OnClick must not leave the loop, as in a window procedure:
+    // the application reports it.
+    if (!Application) throw;
+    Application->HandleException(E);
+    return true;
+  }
 }
 
 } // namespace platform

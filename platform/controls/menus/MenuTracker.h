@@ -67,7 +67,8 @@ TMenuWindow* TrackedWindow(int Level);
 bool DispatchShortCut(TWinControl* Control, WORD Key, TShiftState Shift);
 
 // The application's first look at every message it takes: true when the
-// menu has dealt with it.
+// menu has dealt with it. An exception from an item's OnClick goes to
+// Application's HandleException.
 bool IsMenuMessage(MSG& Msg);
 
 } // namespace platform
