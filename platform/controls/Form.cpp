@@ -51,7 +51,8 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
 
 TCustomForm::~TCustomForm() {
   CancelMenuTracking(this);
-  SetMenu(nullptr);
+  // The window goes with the form: no bar to take away from it.
+  DetachMenu();
   if (Screen) Screen->RemoveForm(this);
   if (Application && Application->GetMainForm() == this) Application->SetMainForm(nullptr);
 }
@@ -109,20 +110,24 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
 
 void TCustomForm::SetMenu(TMainMenu* Value) {
   if (FMenu == Value) return;
-  if (FMenu) {
-    CancelMenuTracking(FMenu);
-    FMenu->RemoveFreeNotification(this);
-    FMenu->SetForm(nullptr);
-  }
   // A menu shows on one form at a time.
   if (Value && Value->GetForm())
     throw EInvalidOperation(Format("Menu '%s' is already being used by another form", {Value->GetName()}));
+  DetachMenu();
   FMenu = Value;
   if (Value) {
     Value->FreeNotification(this);
     Value->SetForm(this);
   }
   UpdateMenuBar();
+}
+
+void TCustomForm::DetachMenu() {
+  if (!FMenu) return;
+  CancelMenuTracking(FMenu);
+  FMenu->RemoveFreeNotification(this);
+  FMenu->SetForm(nullptr);
+  FMenu = nullptr;
 }
 
 bool TCustomForm::HasMenuBand() const { return FMenu && FMenu->GetItems()->HasVisibleItems(); }

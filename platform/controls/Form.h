@@ -137,6 +137,7 @@ private:
   void WMShowWindow(TMessage& M);
   void WMNCPaint(TMessage& M);
   void UpdateMenuBar();
+  void DetachMenu();
   void CMDialogKey(TMessage& M);
   void RunModalLoop();
 

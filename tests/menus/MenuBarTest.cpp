@@ -36,8 +36,12 @@ TEST_F(TMenuTest, TheBarTakesABandOfTheFrameAboveTheClientArea) {
 
 TEST_F(TMenuTest, AMenuServesOneFormAtATime) {
   TForm Other(nullptr);
+  auto* Own = new TMainMenu(&Other);
+  Other.SetMenu(Own);
   EXPECT_THROW(Other.SetMenu(Menu), EInvalidOperation);
-  EXPECT_EQ(Other.GetMenu(), nullptr);
+  EXPECT_EQ(Other.GetMenu(), Own) << "a refused menu leaves the form's own in place";
+  EXPECT_EQ(Own->GetForm(), &Other);
+  Other.SetMenu(nullptr);
   EXPECT_EQ(Menu->GetForm(), Form);
   Form->SetMenu(nullptr);
   Other.SetMenu(Menu);
