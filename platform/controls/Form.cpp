@@ -130,13 +130,15 @@ void TCustomForm::DetachMenu() {
   FMenu = nullptr;
 }
 
-bool TCustomForm::HasMenuBand() const { return FMenu && FMenu->GetItems()->HasVisibleItems(); }
+int TCustomForm::MenuBandRows(int Width) const {
+  if (!FMenu || !FMenu->GetItems()->HasVisibleItems()) return 0;
+  return std::max(1, MenuBarRows(*FMenu->GetItems(), Width));
+}
 
 void TCustomForm::UpdateMenuBar() {
   if (!HandleAllocated()) return;
   // As many rows as the items take in the band's width.
-  const int Rows = HasMenuBand() ? std::max(1, MenuBarRows(*FMenu->GetItems(), GetMenuBarWidth(Handle()))) : 0;
-  SetMenuBar(Handle(), Rows);
+  SetMenuBar(Handle(), MenuBandRows(GetMenuBarWidth(Handle())));
   DrawMenuBar(Handle());
 }
 
