@@ -62,6 +62,14 @@ void TReader::ReadProperty(TComponent* Instance) {
     return;
   }
   const TPropInfo* Prop = GetPropInfo(Target, Last);
+  auto* Persistent = dynamic_cast<TPersistent*>(Target);
+  const char* Binary = Persistent ? Persistent->BinaryPropertyName() : nullptr;
+  if (!Prop && Binary && SameText(Last, Binary)) {
+    FLexer->ExpectPunct('=');
+    const std::string Bytes = FLexer->ReadBinary();
+    Guarded(Line, Column, Qualified(Path), [&] { Persistent->LoadBinary(Bytes); });
+    return;
+  }
   if (!Prop) FLexer->ErrorAt(Line, Column, Format(SReadNoProperty.Load(), {Path, Target->ClassName()}));
   FLexer->ExpectPunct('=');
   ReadValue(Target, *Prop, Path);

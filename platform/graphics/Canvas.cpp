@@ -3,6 +3,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Published.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/BitmapImage.h"
+#include "platform/graphics/CairoDC.h"
 #include "platform/graphics/GdiConsts.h"
 
 namespace platform {
@@ -129,8 +131,55 @@ TSize TCanvas::TextExtent(const std::string& Text) {
 void TCanvas::Draw(std::int32_t X, std::int32_t Y, TBitmap* Bitmap) {
   if (!Bitmap || Bitmap->Empty()) return;
   const TColor Transparent = Bitmap->GetTransparent() ? Bitmap->GetTransparentColor() : clNone;
+  const TRect Whole = Bounds(0, 0, Bitmap->GetWidth(), Bitmap->GetHeight());
+  if (Transparent != clNone || FCopyMode == cmSrcCopy) {
+    Require(HandleValid)->DrawBitmap(X, Y, Bitmap->GetHandle(), Whole, Transparent);
+  } else {
+    TCairoDC Source(Bitmap->GetHandle()->Surface());
+    Require(HandleValid | BrushValid)
+        ->BitBlt(X, Y, Whole.Width(), Whole.Height(), &Source, 0, 0, static_cast<std::uint32_t>(FCopyMode));
+  }
+  Changed();
+}
+
+void TCanvas::StretchDraw(const TRect& Rect, TBitmap* Bitmap) {
+  if (!Bitmap || Bitmap->Empty()) return;
+  const TColor Transparent = Bitmap->GetTransparent() ? Bitmap->GetTransparentColor() : clNone;
+  TCairoDC Source(Bitmap->GetHandle()->Surface());
+  HDC DC = Require(HandleValid | BrushValid);
+  if (Transparent == clNone) {
+    DC->StretchBlt(Rect.Left, Rect.Top, Rect.Width(), Rect.Height(), &Source, 0, 0, Bitmap->GetWidth(),
+                   Bitmap->GetHeight(), static_cast<std::uint32_t>(FCopyMode));
+  } else if (Rect.Width() > 0 && Rect.Height() > 0) {
+    // Scaled first, so the transparent colour is left out at the new size.
+    TBitmapImage Scaled(Rect.Width(), Rect.Height());
+    TCairoDC ScaledDC(Scaled.Surface());
+    ScaledDC.StretchBlt(0, 0, Rect.Width(), Rect.Height(), &Source, 0, 0, Bitmap->GetWidth(), Bitmap->GetHeight(),
+                        SRCCOPY);
+    DC->DrawBitmap(Rect.Left, Rect.Top, &Scaled, Bounds(0, 0, Rect.Width(), Rect.Height()), Transparent);
+  }
+  Changed();
+}
+
+void TCanvas::CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source) {
+  if (!Canvas) return;
+  HDC From = Canvas->GetHandle();
+  Require(HandleValid | BrushValid)
+      ->StretchBlt(Dest.Left, Dest.Top, Dest.Width(), Dest.Height(), From, Source.Left, Source.Top, Source.Width(),
+                   Source.Height(), static_cast<std::uint32_t>(FCopyMode));
+  Changed();
+}
+
+void TCanvas::BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source, TColor Color) {
+  if (!Bitmap || Bitmap->Empty() || Source.Width() <= 0 || Source.Height() <= 0) return;
+  // The brush under the bitmap with Color left out, then copied as a whole.
+  TBitmapImage Part(Source.Width(), Source.Height());
+  TCairoDC PartDC(Part.Surface());
+  PartDC.FillRect(Bounds(0, 0, Source.Width(), Source.Height()), TLogBrush{FBrush->GetColor(), FBrush->GetStyle()});
+  PartDC.DrawBitmap(0, 0, Bitmap->GetHandle(), Source, Color);
   Require(HandleValid)
-      ->DrawBitmap(X, Y, Bitmap->GetHandle(), Bounds(0, 0, Bitmap->GetWidth(), Bitmap->GetHeight()), Transparent);
+      ->StretchBlt(Dest.Left, Dest.Top, Dest.Width(), Dest.Height(), &PartDC, 0, 0, Source.Width(), Source.Height(),
+                   SRCCOPY);
   Changed();
 }
 
