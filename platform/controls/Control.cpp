@@ -39,6 +39,13 @@ TControl* GetCaptureControl() {
   return Result;
 }
 
+void GraphicCaptureLost(TWinControl* Parent) {
+  TControl* Graphic = Live(GCaptureControl);
+  if (!Graphic || Graphic->GetParent() != Parent) return;
+  GCaptureControl.reset();
+  Graphic->Perform(CM_CANCELMODE, 0, ControlToLParam(Parent));
+}
+
 void SetCaptureControl(TControl* Control) {
   GCaptureControl.reset();
   if (!Control) {

@@ -233,6 +233,10 @@ private:
 // window's capture, or a graphic control whose parent holds it for it.
 TControl* GetCaptureControl();
 void SetCaptureControl(TControl* Control);
+// Told by a windowed control whose window lost the capture to someone
+// else: a graphic child that held it through that window gets
+// CM_CANCELMODE, so a press it was tracking ends.
+void GraphicCaptureLost(TWinControl* Parent);
 
 template <>
 struct Published<TControl> {

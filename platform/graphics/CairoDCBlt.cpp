@@ -101,8 +101,8 @@ bool TCairoDC::StretchBlt(std::int32_t X, std::int32_t Y, std::int32_t Width, st
   // Normalise both rectangles; opposite signs mirror the copy.
   const bool MirrorX = (Width < 0) != (WidthSrc < 0);
   const bool MirrorY = (Height < 0) != (HeightSrc < 0);
-  const TRect Dest = ToDevice(TRect{std::min(X, X + Width), std::min(Y, Y + Height), std::max(X, X + Width),
-                                    std::max(Y, Y + Height)});
+  const TRect Dest =
+      ToDevice(TRect{std::min(X, X + Width), std::min(Y, Y + Height), std::max(X, X + Width), std::max(Y, Y + Height)});
   TRect Src{std::min(XSrc, XSrc + WidthSrc), std::min(YSrc, YSrc + HeightSrc), std::max(XSrc, XSrc + WidthSrc),
             std::max(YSrc, YSrc + HeightSrc)};
   TSourcePixels Pixels;

@@ -106,7 +106,7 @@ TEST(StretchBlt, ScalesByTheNearestPixelAndMirrorsOnOppositeSigns) {
   // Shrinking takes every other pixel.
   TPixelCanvas Big(4, 4);
   TPixelCanvas Source(2, 2);
-    PaintQuarters(Source);
+  PaintQuarters(Source);
   StretchBlt(Big.Handle(), 0, 0, 4, 4, Source.Handle(), 0, 0, 2, 2, SRCCOPY);
   TPixelCanvas Small(2, 2);
   StretchBlt(Small.Handle(), 0, 0, 2, 2, Big.Handle(), 0, 0, 4, 4, SRCCOPY);
@@ -115,7 +115,7 @@ TEST(StretchBlt, ScalesByTheNearestPixelAndMirrorsOnOppositeSigns) {
 
 TEST(BitBlt, HonoursTheClipAndBothOriginsAndLeavesPixelsWithoutASourceAlone) {
   TPixelCanvas Source(2, 2);
-    PaintQuarters(Source);
+  PaintQuarters(Source);
   TPixelCanvas Dest(6, 6);
   Dest.DC().IntersectClipRect(Bounds(0, 0, 6, 3));
   Dest.DC().SetViewportOrg(1, 1);
@@ -201,7 +201,7 @@ TEST(MemoryDC, ABitmapFreedWhileSelectedLeavesTheContextOnItsOwn) {
 TEST(RecordingDC, LogsCopiesAndSelections) {
   TRecordingDC Recorder({8, 8});
   TPixelCanvas Source(2, 2);
-    PaintQuarters(Source);
+  PaintQuarters(Source);
   Recorder.BitBlt(1, 2, 2, 2, Source.Handle(), 0, 0, SRCINVERT);
   Recorder.StretchBlt(0, 0, 4, 4, Source.Handle(), 0, 0, 2, 2, SRCCOPY);
   Recorder.BitBlt(0, 0, 8, 1, nullptr, 0, 0, BLACKNESS);
