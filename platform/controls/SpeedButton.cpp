@@ -114,12 +114,16 @@ void TSpeedButton::ButtonPressed(TSpeedButton* Sender) {
 // ---- the mouse -----------------------------------------------------------
 
 void TSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  auto Alive = AliveToken();
   if (Button == mbLeft && GetEnabled()) {
     // A latched button keeps its look while it is pressed again.
     if (!FDown) SetState(bsDown);
     FDragging = true;
   }
   TGraphicControl::MouseDown(Button, Shift, X, Y);
+  // The second press of a double click is a press like the first; only a
+  // latched button reports the double click itself.
+  if (!Alive.expired() && Button == mbLeft && Shift.Contains(ssDouble) && FDown) DblClick();
 }
 
 void TSpeedButton::MouseMove(TShiftState Shift, int X, int Y) {
@@ -136,8 +140,7 @@ void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
   if (Alive.expired() || Button != mbLeft || !FDragging) return;
   FDragging = false;
   const bool DoClick = PtInRect(GetClientRect(), {X, Y});
-  if (FGroupIndex != 0 && DoClick)
-    SetDown(!FDown); // may be refused: the last button of a group stays down
+  if (FGroupIndex != 0 && DoClick) SetDown(!FDown); // may be refused: the last button of a group stays down
   SetState(FDown ? bsExclusive : bsUp);
   if (DoClick) Click();
 }

@@ -15,6 +15,8 @@
 //   up outside       old look, OnMouseUp, no click
 //   cancel mode      (CM_CANCELMODE, the capture taken away, disabling)
 //                    old look, no click
+//   double click     a second press and click; a latched (Down) button
+//                    raises OnDblClick as well
 // Handlers may free the button: nothing touches it after one returns
 // unless it still lives.
 //
@@ -135,37 +137,37 @@ struct EnumInfo<TButtonState> {
 template <>
 struct Published<TSpeedButton> {
   using T = TSpeedButton;
-  static constexpr auto Props = std::tuple{
-      Prop<&T::GetLeft, &T::SetLeft>("Left"),
-      Prop<&T::GetTop, &T::SetTop>("Top"),
-      Prop<&T::GetWidth, &T::SetWidth>("Width"),
-      Prop<&T::GetHeight, &T::SetHeight>("Height"),
-      Prop<&T::GetTag, &T::SetTag>("Tag", 0),
-      Prop<&T::GetAlign, &T::SetAlign>("Align", alNone),
-      Prop<&T::GetAllowAllUp, &T::SetAllowAllUp>("AllowAllUp", false),
-      Prop<&T::GetGroupIndex, &T::SetGroupIndex>("GroupIndex", 0),
-      Prop<&T::GetDown, &T::SetDown>("Down", false),
-      Prop<&T::GetCaption, &T::SetCaption>("Caption"),
-      Prop<&T::GetCursor, &T::SetCursor>("Cursor", crDefault),
-      Prop<&T::GetEnabled, &T::SetEnabled>("Enabled", true),
-      Prop<&T::GetFlat, &T::SetFlat>("Flat", false),
-      Prop<&T::GetFont>("Font").StoredWhen(&T::IsFontStored),
-      Prop<&T::GetGlyph, &T::SetGlyph>("Glyph"),
-      Prop<&T::GetHint, &T::SetHint>("Hint"),
-      Prop<&T::GetLayout, &T::SetLayout>("Layout", blGlyphLeft),
-      Prop<&T::GetMargin, &T::SetMargin>("Margin", -1),
-      Prop<&T::GetNumGlyphs, &T::SetNumGlyphs>("NumGlyphs", 1),
-      Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", true),
-      Prop<&T::GetParentShowHint, &T::SetParentShowHint>("ParentShowHint", true),
-      Prop<&T::GetPopupMenu, &T::SetPopupMenu>("PopupMenu"),
-      Prop<&T::GetShowHint, &T::SetShowHint>("ShowHint").StoredWhen(&T::IsShowHintStored),
-      Prop<&T::GetSpacing, &T::SetSpacing>("Spacing", 4),
-      Prop<&T::GetVisible, &T::SetVisible>("Visible", true),
-      Prop<&T::GetOnClick, &T::SetOnClick>("OnClick"),
-      Prop<&T::GetOnDblClick, &T::SetOnDblClick>("OnDblClick"),
-      Prop<&T::GetOnMouseDown, &T::SetOnMouseDown>("OnMouseDown"),
-      Prop<&T::GetOnMouseMove, &T::SetOnMouseMove>("OnMouseMove"),
-      Prop<&T::GetOnMouseUp, &T::SetOnMouseUp>("OnMouseUp")};
+  static constexpr auto Props =
+      std::tuple{Prop<&T::GetLeft, &T::SetLeft>("Left"),
+                 Prop<&T::GetTop, &T::SetTop>("Top"),
+                 Prop<&T::GetWidth, &T::SetWidth>("Width"),
+                 Prop<&T::GetHeight, &T::SetHeight>("Height"),
+                 Prop<&T::GetTag, &T::SetTag>("Tag", 0),
+                 Prop<&T::GetAlign, &T::SetAlign>("Align", alNone),
+                 Prop<&T::GetAllowAllUp, &T::SetAllowAllUp>("AllowAllUp", false),
+                 Prop<&T::GetGroupIndex, &T::SetGroupIndex>("GroupIndex", 0),
+                 Prop<&T::GetDown, &T::SetDown>("Down", false),
+                 Prop<&T::GetCaption, &T::SetCaption>("Caption"),
+                 Prop<&T::GetCursor, &T::SetCursor>("Cursor", crDefault),
+                 Prop<&T::GetEnabled, &T::SetEnabled>("Enabled", true),
+                 Prop<&T::GetFlat, &T::SetFlat>("Flat", false),
+                 Prop<&T::GetFont>("Font").StoredWhen(&T::IsFontStored),
+                 Prop<&T::GetGlyph, &T::SetGlyph>("Glyph"),
+                 Prop<&T::GetHint, &T::SetHint>("Hint"),
+                 Prop<&T::GetLayout, &T::SetLayout>("Layout", blGlyphLeft),
+                 Prop<&T::GetMargin, &T::SetMargin>("Margin", -1),
+                 Prop<&T::GetNumGlyphs, &T::SetNumGlyphs>("NumGlyphs", 1),
+                 Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", true),
+                 Prop<&T::GetParentShowHint, &T::SetParentShowHint>("ParentShowHint", true),
+                 Prop<&T::GetPopupMenu, &T::SetPopupMenu>("PopupMenu"),
+                 Prop<&T::GetShowHint, &T::SetShowHint>("ShowHint").StoredWhen(&T::IsShowHintStored),
+                 Prop<&T::GetSpacing, &T::SetSpacing>("Spacing", 4),
+                 Prop<&T::GetVisible, &T::SetVisible>("Visible", true),
+                 Prop<&T::GetOnClick, &T::SetOnClick>("OnClick"),
+                 Prop<&T::GetOnDblClick, &T::SetOnDblClick>("OnDblClick"),
+                 Prop<&T::GetOnMouseDown, &T::SetOnMouseDown>("OnMouseDown"),
+                 Prop<&T::GetOnMouseMove, &T::SetOnMouseMove>("OnMouseMove"),
+                 Prop<&T::GetOnMouseUp, &T::SetOnMouseUp>("OnMouseUp")};
 };
 
 } // namespace platform

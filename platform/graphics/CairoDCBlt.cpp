@@ -27,33 +27,28 @@ std::uint32_t Ternary(std::uint8_t Code, std::uint32_t P, std::uint32_t S, std::
 bool UsesPattern(std::uint8_t Code) { return ((Code >> 4) ^ Code) & 0x0F; }
 bool UsesSource(std::uint8_t Code) { return ((Code >> 2) ^ Code) & 0x33; }
 
-// The source rectangle read once into a buffer, so a context may copy onto
-// itself; Valid says which pixels lay on the source's surface.
+// The part of the source on its surface, read once into a buffer so a
+// context may copy onto itself; pixels outside it have no source.
 struct TSourcePixels {
   TRect Area; // device pixels of the source
   std::vector<std::uint32_t> Pixels;
-  std::vector<bool> Valid;
 
-  bool At(int X, int Y, std::uint32_t& Pixel) const {
+  bool At(std::int64_t X, std::int64_t Y, std::uint32_t& Pixel) const {
     if (X < Area.Left || Y < Area.Top || X >= Area.Right || Y >= Area.Bottom) return false;
-    const std::size_t I = std::size_t(Y - Area.Top) * std::size_t(Area.Width()) + std::size_t(X - Area.Left);
-    Pixel = Pixels[I];
-    return Valid[I];
+    Pixel = Pixels[std::size_t(Y - Area.Top) * std::size_t(Area.Width()) + std::size_t(X - Area.Left)];
+    return true;
   }
 };
 
-TSourcePixels ReadSource(cairo_surface_t* Surface, TSize Size, const TRect& Area) {
-  TSourcePixels S{Area, std::vector<std::uint32_t>(std::size_t(Area.Width()) * std::size_t(Area.Height())),
-                  std::vector<bool>(std::size_t(Area.Width()) * std::size_t(Area.Height()), false)};
-  TRect OnSurface;
-  if (!IntersectRect(OnSurface, Area, Bounds(0, 0, Size.cx, Size.cy))) return S;
-  detail::TPixelAccess Access(Surface, OnSurface, false);
-  for (int Y = OnSurface.Top; Y < OnSurface.Bottom; ++Y)
-    for (int X = OnSurface.Left; X < OnSurface.Right; ++X) {
-      const std::size_t I = std::size_t(Y - Area.Top) * std::size_t(Area.Width()) + std::size_t(X - Area.Left);
-      S.Pixels[I] = Access.At(X, Y) & 0xFFFFFF;
-      S.Valid[I] = true;
-    }
+// Area lies on the surface.
+TSourcePixels ReadSource(cairo_surface_t* Surface, const TRect& Area) {
+  TSourcePixels S{Area, {}};
+  if (IsRectEmpty(Area)) return S;
+  S.Pixels.resize(std::size_t(Area.Width()) * std::size_t(Area.Height()));
+  detail::TPixelAccess Access(Surface, Area, false);
+  std::size_t I = 0;
+  for (int Y = Area.Top; Y < Area.Bottom; ++Y)
+    for (int X = Area.Left; X < Area.Right; ++X) S.Pixels[I++] = Access.At(X, Y) & 0xFFFFFF;
   return S;
 }
 
@@ -98,19 +93,41 @@ bool TCairoDC::StretchBlt(std::int32_t X, std::int32_t Y, std::int32_t Width, st
   if (NeedPattern && FState.Brush.Style == bsClear) return true; // a hollow brush paints nothing
   if (Width == 0 || Height == 0 || (NeedSource && (WidthSrc == 0 || HeightSrc == 0))) return true;
 
-  // Normalise both rectangles; opposite signs mirror the copy.
+  // Coordinates this far out are no drawing anyone means; refusing them
+  // keeps the arithmetic below in range.
+  constexpr std::int64_t Limit = std::int64_t(1) << 28;
+  for (const std::int64_t V : {X, Y, Width, Height, XSrc, YSrc, WidthSrc, HeightSrc})
+    if (V < -Limit || V > Limit) return false;
+
+  // Both rectangles normalised, in device pixels; opposite signs mirror.
+  struct TSpan {
+    std::int64_t Start, Size;
+  };
+  const auto Normal = [](std::int64_t At, std::int64_t Size, std::int64_t Origin) {
+    return TSpan{std::min(At, At + Size) + Origin, Size < 0 ? -Size : Size};
+  };
   const bool MirrorX = (Width < 0) != (WidthSrc < 0);
   const bool MirrorY = (Height < 0) != (HeightSrc < 0);
-  const TRect Dest =
-      ToDevice(TRect{std::min(X, X + Width), std::min(Y, Y + Height), std::max(X, X + Width), std::max(Y, Y + Height)});
-  TRect Src{std::min(XSrc, XSrc + WidthSrc), std::min(YSrc, YSrc + HeightSrc), std::max(XSrc, XSrc + WidthSrc),
-            std::max(YSrc, YSrc + HeightSrc)};
+  const TSpan DX = Normal(X, Width, FState.Origin.X), DY = Normal(Y, Height, FState.Origin.Y);
+  TSpan SX{0, 1}, SY{0, 1};
   TSourcePixels Pixels;
   if (From) {
-    OffsetRect(Src, From->FState.Origin.X, From->FState.Origin.Y);
-    Pixels = ReadSource(From->FSurface, From->FSize, Src);
+    SX = Normal(XSrc, WidthSrc, From->FState.Origin.X);
+    SY = Normal(YSrc, HeightSrc, From->FState.Origin.Y);
+    // Only the part on the source's surface is read; the rest has no pixels.
+    const auto Clamp = [](std::int64_t V, std::int32_t Max) {
+      return static_cast<std::int32_t>(std::clamp<std::int64_t>(V, 0, Max));
+    };
+    const TRect OnSurface{Clamp(SX.Start, From->FSize.cx), Clamp(SY.Start, From->FSize.cy),
+                          Clamp(SX.Start + SX.Size, From->FSize.cx), Clamp(SY.Start + SY.Size, From->FSize.cy)};
+    Pixels = ReadSource(From->FSurface, OnSurface);
   }
 
+  const auto ClampToDevice = [](std::int64_t V, std::int32_t Max) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(V, 0, Max));
+  };
+  const TRect Dest{ClampToDevice(DX.Start, FSize.cx), ClampToDevice(DY.Start, FSize.cy),
+                   ClampToDevice(DX.Start + DX.Size, FSize.cx), ClampToDevice(DY.Start + DY.Size, FSize.cy)};
   std::vector<TRect> Parts;
   TRect Area;
   for (const TRect& C : FClip.Rects()) {
@@ -121,12 +138,11 @@ bool TCairoDC::StretchBlt(std::int32_t X, std::int32_t Y, std::int32_t Width, st
     }
   }
   if (Parts.empty()) return true;
-  // The source pixel for each destination column and row, nearest first.
-  const auto SourceIndex = [](int I, int DestSize, int SrcSize, bool Mirror) {
-    const int J = int((std::int64_t(I) * 2 + 1) * SrcSize / (std::int64_t(DestSize) * 2));
-    return Mirror ? SrcSize - 1 - J : J;
+  // The source pixel of a destination pixel: the nearest, by the centres.
+  const auto SourceAt = [](std::int64_t At, const TSpan& D, const TSpan& S, bool Mirror) {
+    const std::int64_t J = ((At - D.Start) * 2 + 1) * S.Size / (D.Size * 2);
+    return S.Start + (Mirror ? S.Size - 1 - J : J);
   };
-  const int DW = Dest.Width(), DH = Dest.Height(), SW = Src.Width(), SH = Src.Height();
   const std::uint32_t Solid = PatternPixel(0, 0);
   const bool Hatched = FState.Brush.Style != bsSolid;
   detail::TPixelAccess Out(FSurface, Area, true);
@@ -134,11 +150,7 @@ bool TCairoDC::StretchBlt(std::int32_t X, std::int32_t Y, std::int32_t Width, st
     for (int Py = P.Top; Py < P.Bottom; ++Py)
       for (int Px = P.Left; Px < P.Right; ++Px) {
         std::uint32_t S = 0;
-        if (NeedSource) {
-          const int Sx = Src.Left + SourceIndex(Px - Dest.Left, DW, SW, MirrorX);
-          const int Sy = Src.Top + SourceIndex(Py - Dest.Top, DH, SH, MirrorY);
-          if (!Pixels.At(Sx, Sy, S)) continue;
-        }
+        if (NeedSource && !Pixels.At(SourceAt(Px, DX, SX, MirrorX), SourceAt(Py, DY, SY, MirrorY), S)) continue;
         const std::uint32_t Pat = NeedPattern && Hatched ? PatternPixel(Px, Py) : Solid;
         std::uint32_t& D = Out.At(Px, Py);
         D = (D & 0xFF000000u) | Ternary(Code, Pat, S, D & 0xFFFFFF);

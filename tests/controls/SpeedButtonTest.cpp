@@ -12,6 +12,7 @@
 #include "platform/core/Reader.h"
 #include "platform/core/Writer.h"
 #include "platform/graphics/BitmapResources.h"
+#include "platform/graphics/RecordingDC.h"
 #include "platform/window/Capture.h"
 
 #include <algorithm>
@@ -114,7 +115,8 @@ TEST_F(TSpeedButtonTest, CancelModeEndsAPressWithoutAClick) {
     std::function<void(TSpeedButton*)> Cancel;
   } Cases[] = {
       {"CM_CANCELMODE", [](TSpeedButton* B) { B->Perform(CM_CANCELMODE); }},
-      {"the capture taken", [this](TSpeedButton*) { SetCapture(AddProbe(Form, "Thief", Bounds(300, 0, 9, 9))->Handle()); }},
+      {"the capture taken",
+       [this](TSpeedButton*) { SetCapture(AddProbe(Form, "Thief", Bounds(300, 0, 9, 9))->Handle()); }},
       {"WM_CANCELMODE to the parent", [this](TSpeedButton*) { SendMessage(Form->Handle(), WM_CANCELMODE, 0, 0); }},
       {"disabled", [](TSpeedButton* B) { B->SetEnabled(false); }},
       {"hidden", [](TSpeedButton* B) { B->SetVisible(false); }},
@@ -189,6 +191,34 @@ TEST_F(TSpeedButtonTest, GroupedButtonsLatchOneAtATime) {
   TSpeedButton* Plain = AddButton("Plain", Bounds(100, 10, 23, 22));
   Plain->SetDown(true);
   EXPECT_FALSE(Plain->GetDown());
+}
+
+TEST_F(TSpeedButtonTest, ADoubleClickIsTwoClicksAndALatchedButtonReportsIt) {
+  TSpeedButton* B = AddButton("B", Bounds(10, 10, 23, 22));
+  B->SetOnDblClick([&](TObject* Sender) { Log.push_back(static_cast<TComponent*>(Sender)->GetName() + ":dblclick"); });
+  Click(At(B, 5, 5));
+  Click(At(B, 5, 5)); // within the double-click time: the second is a double click
+  EXPECT_EQ(Log, (TLog{"B:mousedown", "B:mouseup", "B:click", "B:mousedown", "B:mouseup", "B:click"}));
+  Log.clear();
+  B->SetGroupIndex(4);
+  B->SetDown(true);
+  AdvanceClock(2000);
+  Click(At(B, 5, 5));
+  Click(At(B, 5, 5));
+  EXPECT_EQ(Log, (TLog{"B:mousedown", "B:mouseup", "B:click", "B:mousedown", "B:dblclick", "B:mouseup", "B:click"}));
+  EXPECT_TRUE(B->GetDown());
+}
+
+TEST_F(TSpeedButtonTest, TheHintShowsUnderThePointerAndAlignmentPlacesTheButton) {
+  TSpeedButton* B = AddButton("B", Bounds(10, 10, 23, 22));
+  B->SetHint("Next|Moves to the next record");
+  Move(At(B, 5, 5));
+  EXPECT_EQ(Application->GetHint(), "Moves to the next record");
+  B->SetAlign(alLeft);
+  EXPECT_EQ(B->BoundsRect(), Bounds(0, 0, 23, Form->ClientHeight()));
+  B->SetCursor(crHandPoint);
+  Move(At(B, 6, 6));
+  EXPECT_EQ(GetCursorShape(), crHandPoint) << "the parent shows the button's cursor";
 }
 
 // ---- layout --------------------------------------------------------------
@@ -317,6 +347,42 @@ TEST_F(TSpeedButtonTest, PressedLookOnTheScreen) {
   EXPECT_EQ(Pixel(B, G + 3, G + 1), ColorToRGB(clBlack)) << "back";
 }
 
+// The face calls of one paint, recorded.
+std::vector<std::string> FaceCalls(TSpeedButton* B) {
+  TRecordingDC Recorder({B->GetWidth(), B->GetHeight()});
+  B->Perform(WM_PAINT, reinterpret_cast<WPARAM>(static_cast<HDC>(&Recorder)), 0);
+  std::vector<std::string> Faces;
+  for (const TDrawCall& C : Recorder.Calls())
+    if (C.Op == TDrawOp::DrawFrameControl || C.Op == TDrawOp::DrawEdge) Faces.push_back(C.ToString());
+  return Faces;
+}
+
+TEST_F(TSpeedButtonTest, EachLookDrawsItsFace) {
+  TSpeedButton* B = AddButton("B", Bounds(10, 10, 20, 18));
+  using V = std::vector<std::string>;
+  EXPECT_EQ(FaceCalls(B), V{"DrawFrameControl (0,0,20,18) 4 0x0010"}) << "raised";
+  Press(At(B, 3, 3));
+  EXPECT_EQ(FaceCalls(B), V{"DrawFrameControl (0,0,20,18) 4 0x0210"}) << "pressed";
+  Release(At(B, 3, 3));
+  B->SetGroupIndex(1);
+  B->SetDown(true);
+  EXPECT_EQ(FaceCalls(B), V{"DrawFrameControl (0,0,20,18) 4 0x0410"}) << "latched";
+  B->SetFlat(true);
+  EXPECT_EQ(FaceCalls(B), (V{"DrawFrameControl (0,0,20,18) 4 0x4410", "DrawEdge (0,0,20,18) 0x0002 0x000F"}))
+      << "flat latched: dither under a sunken ring";
+  B->SetAllowAllUp(true);
+  B->SetDown(false);
+  Move(At(B, 60, 3));
+  EXPECT_EQ(FaceCalls(B), V{}) << "flat, the pointer elsewhere";
+  Move(At(B, 3, 3));
+  EXPECT_EQ(FaceCalls(B), V{"DrawEdge (0,0,20,18) 0x0004 0x000F"}) << "flat under the pointer";
+  Press(At(B, 3, 3));
+  EXPECT_EQ(FaceCalls(B), V{"DrawEdge (0,0,20,18) 0x0002 0x000F"}) << "flat pressed";
+  Release(At(B, 3, 3));
+  B->SetEnabled(false);
+  EXPECT_EQ(FaceCalls(B), V{}) << "a disabled flat button shows no frame";
+}
+
 TEST_F(TSpeedButtonTest, MoreGlyphsInTheStripShowTheirStates) {
   // Four 4 by 4 pictures: up red, disabled green, down blue, latched yellow.
   TBitmap Strip;
@@ -374,10 +440,10 @@ TEST(SpeedButtonPublished, ListsItsPropertiesWithTheirDefaults) {
   const struct {
     const char* Name;
     std::int64_t Default;
-  } Ordinals[] = {{"Tag", 0},       {"Align", alNone},      {"AllowAllUp", 0}, {"GroupIndex", 0},
-                  {"Down", 0},      {"Cursor", crDefault},  {"Enabled", 1},    {"Flat", 0},
-                  {"Layout", 0},    {"Margin", -1},         {"NumGlyphs", 1},  {"ParentFont", 1},
-                  {"Spacing", 4},   {"ParentShowHint", 1},  {"Visible", 1}};
+  } Ordinals[] = {{"Tag", 0},     {"Align", alNone},     {"AllowAllUp", 0}, {"GroupIndex", 0},
+                  {"Down", 0},    {"Cursor", crDefault}, {"Enabled", 1},    {"Flat", 0},
+                  {"Layout", 0},  {"Margin", -1},        {"NumGlyphs", 1},  {"ParentFont", 1},
+                  {"Spacing", 4}, {"ParentShowHint", 1}, {"Visible", 1}};
   for (const auto& O : Ordinals) {
     const TPropInfo* P = GetPropInfo(&B, O.Name);
     ASSERT_NE(P, nullptr) << O.Name;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 namespace platform {
@@ -125,6 +126,21 @@ TEST(BitBlt, HonoursTheClipAndBothOriginsAndLeavesPixelsWithoutASourceAlone) {
   EXPECT_EQ(Dest.Rows(Bounds(0, 0, 5, 5), QuarterLegend),
             (std::vector<std::string>{".....", ".RG..", ".BY..", ".....", "....."}))
       << "row 3 is clipped away, the third column and row have no source";
+}
+
+TEST(BitBlt, FarOutRectanglesAreClippedOrRefusedWithoutHarm) {
+  TPixelCanvas Source(2, 2);
+  PaintQuarters(Source);
+  TPixelCanvas Dest(4, 4);
+  // A huge source scaled down: every pixel taken lies off the source, so
+  // nothing is drawn (and nothing that large is read).
+  EXPECT_TRUE(StretchBlt(Dest.Handle(), 0, 0, 4, 4, Source.Handle(), 0, 0, 1 << 20, 1 << 20, SRCCOPY));
+  EXPECT_EQ(Dest.Count(clWhite), 16);
+  // A huge destination: clipped to the device.
+  EXPECT_TRUE(StretchBlt(Dest.Handle(), -(1 << 20), 0, 1 << 21, 4, Source.Handle(), 0, 0, 2, 2, SRCCOPY));
+  EXPECT_EQ(Dest.At(0, 0), clLime) << "the right half of the source lands on the device";
+  for (const std::int32_t Big : {INT32_MAX, INT32_MIN, (1 << 28) + 1})
+    EXPECT_FALSE(BitBlt(Dest.Handle(), 0, 0, Big, 4, Source.Handle(), 0, 0, SRCCOPY)) << Big;
 }
 
 TEST(BitBlt, OverlappingCopiesOnOneContextReadTheOldPixels) {
