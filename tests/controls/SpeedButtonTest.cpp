@@ -554,7 +554,8 @@ TEST_F(TSpeedButtonFileTest, BadBinaryDataIsAReadErrorAndLeavesNothingBehind) {
     EXPECT_EQ(Screen->FormCount(), Before) << C.What << ": no half-built form";
   }
   // The reader's length limit holds for binary data too.
-  TReader Limited(Form("{" + Hex + "}"));
+  const std::string Text = Form("{" + Hex + "}"); // the reader only views it
+  TReader Limited(Text);
   Limited.SetMaxStringLength(16);
   EXPECT_THROW(Limited.ReadRootComponent(nullptr), EReadError);
   EXPECT_EQ(Screen->FormCount(), Before);
