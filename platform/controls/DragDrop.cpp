@@ -245,9 +245,7 @@ bool InterceptDragMessage(TControl& Control, TMessage& Message) {
     End(false);
     return true;
   case WM_CANCELMODE:
-  case CM_CANCELMODE:
-    End(false);
-    return false;
+  case CM_CANCELMODE: End(false); return false;
   case WM_CAPTURECHANGED:
     if (Armed || O.TakingCapture || !O.CaptureWnd) return false;
     if (auto* Windowed = dynamic_cast<TWinControl*>(&Control);

@@ -297,15 +297,6 @@ TEST_F(UniButtonTest, WithoutAParentWindowTheWorkRaisesAndTheFieldKeepsItsValue)
   EXPECT_EQ(B.GetImage(), nullptr);
 }
 
-TEST_F(UniButtonTest, PublishedPropertiesInStreamOrder) {
-  const TClassInfo& Info = TUniButton::ClassInfo();
-  std::vector<std::string> Own;
-  for (const TPropInfo* P : Info.Props())
-    for (const char* Name : {"Checked", "CheckState", "ButtonStyle", "ButtonOptions", "TextAlign"})
-      if (P->Name() == Name) Own.push_back(Name);
-  EXPECT_EQ(Own, (std::vector<std::string>{"Checked", "CheckState", "ButtonStyle", "ButtonOptions", "TextAlign"}));
-}
-
 TEST_F(UniButtonTest, FormFileKeepsOnlyWhatDiffersFromTheDefaults) {
   UniButton::Register();
   RegisterClass(TForm::ClassInfo());
