@@ -52,8 +52,8 @@ std::vector<TExpectedProp> UniButtonProps() {
 // Neither button publishes the colour, the 3-D look, the key and focus
 // events, nor anything else a windowed control has.
 const std::initializer_list<const char*> NotOnButtons = {
-    "Color",   "ParentColor", "Ctl3D",     "ParentCtl3D", "Cursor",   "OnKeyDown", "OnKeyUp",
-    "OnKeyPress", "OnEnter",  "OnExit",    "OnEndDrag",   "OnResize", "Text"};
+    "Color",      "ParentColor", "Ctl3D",  "ParentCtl3D", "Cursor",   "OnKeyDown", "OnKeyUp",
+    "OnKeyPress", "OnEnter",     "OnExit", "OnEndDrag",   "OnResize", "Text"};
 
 TEST_F(ButtonsPublishedTest, UniButtonPublishesExactlyItsList) {
   ExpectPublished(TUniButton::ClassInfo(), UniButtonProps(), NotOnButtons);

@@ -11,17 +11,26 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace zelmar_test {
 
-struct TExpectedProp {
-  const char* Name;
-  platform::TPropDefault Default{}; // monostate: the property has no default
-};
-
 // An ordinal default (enumerations, sets as raw bits, booleans as 0/1).
-inline platform::TPropDefault Ord(std::int64_t Value) { return Value; }
+struct TOrdDefault {
+  std::int64_t Value;
+};
+inline TOrdDefault Ord(std::int64_t Value) { return {Value}; }
+
+// The controls' tables hold ordinal defaults only; a property without one
+// has none.
+struct TExpectedProp {
+  TExpectedProp(const char* AName) : Name(AName) {}
+  TExpectedProp(const char* AName, TOrdDefault ADefault) : Name(AName), HasDefault(true), Default(ADefault.Value) {}
+  const char* Name;
+  bool HasDefault = false;
+  std::int64_t Default = 0;
+};
 
 inline void ExpectPublished(const platform::TClassInfo& Class, const std::vector<TExpectedProp>& Expected,
                             std::initializer_list<const char*> Absent = {}) {
@@ -33,7 +42,13 @@ inline void ExpectPublished(const platform::TClassInfo& Class, const std::vector
   for (const TExpectedProp& E : Expected) {
     const platform::TPropInfo* P = Class.FindProp(E.Name);
     if (!P) continue;
-    EXPECT_EQ(P->Default(), E.Default) << Class.Name() << "." << E.Name << ": default";
+    if (!E.HasDefault) {
+      EXPECT_FALSE(P->HasDefault()) << Class.Name() << "." << E.Name << " has a default";
+      continue;
+    }
+    const auto* Value = std::get_if<std::int64_t>(&P->Default());
+    ASSERT_NE(Value, nullptr) << Class.Name() << "." << E.Name << " has no ordinal default";
+    EXPECT_EQ(*Value, E.Default) << Class.Name() << "." << E.Name << ": default";
   }
   for (const char* Name : Absent) EXPECT_EQ(Class.FindProp(Name), nullptr) << Class.Name() << " publishes " << Name;
 }
