@@ -24,9 +24,9 @@ protected:
   void SetUp() override {
     TControlTest::SetUp();
     MakeForm();
-    for (const TClassInfo* C : {&TForm::ClassInfo(), &TListBox::ClassInfo(), &TEdit::ClassInfo(), &TMemo::ClassInfo(),
-                                &TComboBox::ClassInfo(), &TButton::ClassInfo(), &TCheckBox::ClassInfo(),
-                                &TRadioButton::ClassInfo()})
+    for (const TClassInfo* C :
+         {&TForm::ClassInfo(), &TListBox::ClassInfo(), &TEdit::ClassInfo(), &TMemo::ClassInfo(),
+          &TComboBox::ClassInfo(), &TButton::ClassInfo(), &TCheckBox::ClassInfo(), &TRadioButton::ClassInfo()})
       RegisterClass(*C);
   }
   template <class T>
@@ -95,10 +95,9 @@ std::vector<TClassTable> Tables() {
                                    {"TabOrder", Ord(-1)},
                                    Tabbed,
                                    {"Visible", Ord(1)}},
-                                  Named({"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDrawItem",
-                                         "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-                                         "OnMeasureItem", "OnMouseDown", "OnMouseMove", "OnMouseUp",
-                                         "OnStartDrag"}))),
+                                  Named({"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDrawItem", "OnEndDrag",
+                                         "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMeasureItem",
+                                         "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag"}))),
        {"Caption", "Text", "OnResize"}},
       {"TEdit",
        &TEdit::ClassInfo(),
@@ -162,31 +161,31 @@ std::vector<TClassTable> Tables() {
        {"Caption", "Text", "OnResize"}},
       {"TComboBox",
        &TComboBox::ClassInfo(),
-       Concat(BaseProps(), Concat({{"Style", Ord(csDropDown)},
-                                   WindowColor,
-                                   {"Ctl3D"},
-                                   {"Cursor", Ord(crDefault)},
-                                   {"DragCursor", Ord(crDrag)},
-                                   {"DragMode", Ord(dmManual)},
-                                   {"Enabled", Ord(1)},
-                                   {"Font"},
-                                   {"HelpContext", Ord(0)},
-                                   {"Hint"},
-                                   NoParentColor,
-                                   {"ParentCtl3D", Ord(1)},
-                                   {"ParentFont", Ord(1)},
-                                   {"ParentShowHint", Ord(1)},
-                                   {"PopupMenu"},
-                                   {"ShowHint"},
-                                   {"Sorted", Ord(0)},
-                                   {"TabOrder", Ord(-1)},
-                                   Tabbed,
-                                   {"Visible", Ord(1)},
-                                   {"Items"},
-                                   {"Text"}},
-                                  Named({"OnChange", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDropDown",
-                                         "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-                                         "OnStartDrag"}))),
+       Concat(BaseProps(),
+              Concat({{"Style", Ord(csDropDown)},
+                      WindowColor,
+                      {"Ctl3D"},
+                      {"Cursor", Ord(crDefault)},
+                      {"DragCursor", Ord(crDrag)},
+                      {"DragMode", Ord(dmManual)},
+                      {"Enabled", Ord(1)},
+                      {"Font"},
+                      {"HelpContext", Ord(0)},
+                      {"Hint"},
+                      NoParentColor,
+                      {"ParentCtl3D", Ord(1)},
+                      {"ParentFont", Ord(1)},
+                      {"ParentShowHint", Ord(1)},
+                      {"PopupMenu"},
+                      {"ShowHint"},
+                      {"Sorted", Ord(0)},
+                      {"TabOrder", Ord(-1)},
+                      Tabbed,
+                      {"Visible", Ord(1)},
+                      {"Items"},
+                      {"Text"}},
+                     Named({"OnChange", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDropDown", "OnEndDrag",
+                            "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag"}))),
        {"Align", "Caption", "OnMouseDown", "OnResize"}},
       {"TButton",
        &TButton::ClassInfo(),
@@ -279,10 +278,11 @@ TEST_F(StdCtrlsPublishedTest, EachControlPublishesItsOwnListInItsOrder) {
 // parent's and the window's to give: the tab order a parent hands out, and
 // a standard list's item height, which its font decides.
 TEST_F(StdCtrlsPublishedTest, NewControlsHoldTheirTablesDefaults) {
-  std::vector<TControl*> Made{Make<TListBox>(Rect(10, 10, 100, 60), "L"), Make<TEdit>(Rect(10, 70, 100, 90), "E"),
-                              Make<TMemo>(Rect(110, 10, 200, 60), "M"), Make<TComboBox>(Rect(110, 70, 200, 90), "C"),
-                              Make<TButton>(Rect(210, 10, 280, 35), "B"), Make<TCheckBox>(Rect(210, 40, 280, 57), "K"),
-                              Make<TRadioButton>(Rect(210, 60, 280, 77), "R")};
+  std::vector<TControl*> Made{
+      Make<TListBox>(Rect(10, 10, 100, 60), "L"),     Make<TEdit>(Rect(10, 70, 100, 90), "E"),
+      Make<TMemo>(Rect(110, 10, 200, 60), "M"),       Make<TComboBox>(Rect(110, 70, 200, 90), "C"),
+      Make<TButton>(Rect(210, 10, 280, 35), "B"),     Make<TCheckBox>(Rect(210, 40, 280, 57), "K"),
+      Make<TRadioButton>(Rect(210, 60, 280, 77), "R")};
   for (TControl* C : Made) {
     SCOPED_TRACE(C->ClassName());
     for (const TPropInfo* P : C->ClassType().Props()) {
