@@ -53,7 +53,8 @@ protected:
 
   // Logs the start, the end and the drop of C.
   void Watch(TControl* C) {
-    C->SetOnStartDrag(TStartDragEvent([this](TObject* Sender, TObject*&) { Log.push_back(NameOf(Sender) + ":start"); }));
+    C->SetOnStartDrag(
+        TStartDragEvent([this](TObject* Sender, TObject*&) { Log.push_back(NameOf(Sender) + ":start"); }));
     C->SetOnEndDrag(TEndDragEvent([this](TObject* Sender, TObject* To, int X, int Y) {
       Log.push_back(NameOf(Sender) + ":end " + NameOf(To) + " " + std::to_string(X) + "," + std::to_string(Y));
     }));
@@ -63,10 +64,11 @@ protected:
   }
   // C takes drops from From only, and logs every question.
   void AcceptFrom(TControl* C, TObject* From) {
-    C->SetOnDragOver(TDragOverEvent([this, From](TObject* Sender, TObject* Src, int, int, TDragState State, bool& Accept) {
-      Log.push_back(NameOf(Sender) + ":over " + StateName(State));
-      Accept = Src == From;
-    }));
+    C->SetOnDragOver(
+        TDragOverEvent([this, From](TObject* Sender, TObject* Src, int, int, TDragState State, bool& Accept) {
+          Log.push_back(NameOf(Sender) + ":over " + StateName(State));
+          Accept = Src == From;
+        }));
   }
 
   // Each press comes a second after the last, so none makes a double click.
@@ -306,6 +308,27 @@ TEST_F(DragDropTest, AControlWithoutADragOverHandlerRefuses) {
   EXPECT_EQ(GetCursorShape(), crNoDrop);
   Release(At(Plain, 10, 10));
   EXPECT_EQ(Log, (TLog{"Source:start", "Source:end nil 0,0"}));
+}
+
+TEST_F(DragDropTest, GraphicControlsDragAndTakeDropsToo) {
+  auto* Picture = AddGraphic(Form, "Picture", Rect(10, 200, 60, 250));
+  auto* Well = AddGraphic(Form, "Well", Rect(200, 200, 260, 250));
+  Picture->SetDragMode(dmAutomatic);
+  Watch(Picture);
+  Watch(Well);
+  AcceptFrom(Well, Picture);
+  Pump();
+  ClearLog();
+  Press(At(Picture, 5, 5));
+  Move(At(Picture, 25, 5));
+  EXPECT_TRUE(Picture->Dragging());
+  EXPECT_EQ(GetCapture(), Form->Handle()) << "its parent holds the mouse for it";
+  Move(At(Well, 7, 8));
+  EXPECT_EQ(GetCursorShape(), crDrag);
+  Release(At(Well, 7, 8));
+  EXPECT_EQ(Log, (TLog{"Picture:enter", "Picture:down", "Picture:start", "Picture:leave", "Well:over enter",
+                       "Well:over move", "Well:drop Picture 7,8", "Picture:end Well 7,8"}));
+  EXPECT_EQ(GetCapture(), nullptr);
 }
 
 } // namespace
