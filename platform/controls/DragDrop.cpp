@@ -29,6 +29,7 @@ struct TOperation {
   HWND CaptureWnd = nullptr;
   HCURSOR SavedCursor = nullptr;
   bool TakingCapture = false;
+  HWND ArmedCapture = nullptr; // the capture taken to arm a drag without a press
 };
 
 TOperation& Op() {
@@ -57,6 +58,14 @@ void Reset() {
   O.DragObject = nullptr;
   O.Accepted = false;
   O.CaptureWnd = nullptr;
+  O.ArmedCapture = nullptr;
+}
+
+// An armed drag that ends gives back the capture it took.
+void Disarm() {
+  const HWND Taken = Op().ArmedCapture;
+  Reset();
+  if (Taken && GetCapture() == Taken) ReleaseCapture();
 }
 
 void ShowCursor() {
@@ -160,13 +169,16 @@ void Begin(TControl& Source, bool Immediate, int Threshold) {
   O.StartPos = CursorPos();
   O.Threshold = Threshold >= 0 ? Threshold : GetSystemMetrics(SM_CXDRAG);
   // Armed without a press: the source needs the moves wherever they are.
-  if (!GetCapture()) SetCaptureControl(&Source);
+  if (!GetCapture()) {
+    SetCaptureControl(&Source);
+    O.ArmedCapture = GetCapture();
+  }
   if (Immediate) Start();
 }
 
 void End(bool Drop) {
   TOperation& O = Op();
-  if (O.Phase == TPhase::Armed) Reset();
+  if (O.Phase == TPhase::Armed) Disarm();
   if (O.Phase != TPhase::Dragging) return;
   const TPoint Pos = CursorPos();
   const auto SourceToken = O.Source;
@@ -226,7 +238,7 @@ bool InterceptDragMessage(TControl& Control, TMessage& Message) {
   case WM_LBUTTONUP:
     if (!AtSource) return false;
     if (Armed) {
-      Reset(); // released where it was pressed: a click
+      Disarm(); // released where it was pressed: a click
       return false;
     }
     MoveTo(CursorPos());

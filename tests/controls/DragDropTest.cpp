@@ -235,6 +235,25 @@ TEST_F(DragDropTest, ImmediateDragFromCodeEndsWithADropFromCode) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(DragDropTest, ADragArmedFromCodeStartsOnAMoveOrGivesBackTheMouse) {
+  Move(At(Source, 50, 50));
+  Source->BeginDrag(false, 10);
+  EXPECT_FALSE(Source->Dragging());
+  EXPECT_EQ(GetCapture(), Source->Handle()) << "armed, it follows the pointer";
+  Move(At(Source, 58, 50));
+  EXPECT_TRUE(Log.empty());
+  Move(At(Source, 61, 50));
+  EXPECT_TRUE(Source->Dragging()) << "past its own threshold of 10";
+  Source->EndDrag(false);
+  EXPECT_EQ(Log, (TLog{"Source:start", "Source:end nil 0,0"}));
+
+  ClearLog();
+  Source->BeginDrag(false);
+  Source->EndDrag(true);
+  EXPECT_TRUE(Log.empty()) << "a drag that never started ends without events";
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(DragDropTest, TheStartHandlerNamesWhatTheTargetsSee) {
   TObject Payload;
   Source->SetOnStartDrag(TStartDragEvent([&](TObject*, TObject*& DragObject) { DragObject = &Payload; }));

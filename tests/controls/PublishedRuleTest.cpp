@@ -15,6 +15,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/PropAccess.h"
 #include "platform/core/Reader.h"
+#include "platform/core/TypeInfoOf.h"
 #include "platform/core/Writer.h"
 
 #include <memory>
@@ -22,12 +23,84 @@
 namespace zelmar_test {
 namespace {
 
+// Like the navigator: a panel whose Cursor is its editor's, of its own, and
+// whose OnClick reports which button acted.
+using TButtonClickEvent = TDelegate<void(TObject* Sender, int Button)>;
+
+class TJumpPanel : public TCustomPanel {
+public:
+  static const TClassInfo& ClassInfo();
+  const TClassInfo& ClassType() const override { return ClassInfo(); }
+  using TCustomPanel::TCustomPanel;
+  int GetEditorCursor() const { return FEditorCursor; }
+  void SetEditorCursor(int Value) { FEditorCursor = Value; }
+  const TButtonClickEvent& GetOnButtonClick() const { return FOnButtonClick; }
+  void SetOnButtonClick(const TButtonClickEvent& Value) { FOnButtonClick = Value; }
+
+private:
+  int FEditorCursor = 0;
+  TButtonClickEvent FOnButtonClick;
+};
+
+// Like the edit that adds nothing but the publication of Align.
+class TAlignedEdit : public TEdit {
+public:
+  static const TClassInfo& ClassInfo();
+  const TClassInfo& ClassType() const override { return ClassInfo(); }
+  using TEdit::TEdit;
+};
+
+} // namespace
+} // namespace zelmar_test
+
+template <>
+struct platform::Published<zelmar_test::TJumpPanel> {
+  using T = zelmar_test::TJumpPanel;
+  static constexpr auto Props = std::tuple{
+      Prop<&T::GetEditorCursor, &T::SetEditorCursor>("Cursor", 0), Prop<&T::GetHint, &T::SetHint>("Hint"),
+      Prop<&T::GetAlign, &T::SetAlign>("Align", alNone), Prop<&T::GetOnButtonClick, &T::SetOnButtonClick>("OnClick")};
+};
+
+template <>
+struct platform::Published<zelmar_test::TAlignedEdit> {
+  using T = zelmar_test::TAlignedEdit;
+  static constexpr auto Props = std::tuple{Prop<&T::GetAlign, &T::SetAlign>("Align", alNone)};
+};
+
+namespace zelmar_test {
+namespace {
+
+const TClassInfo& TJumpPanel::ClassInfo() { return ClassInfoOf<TJumpPanel, TCustomPanel>("TJumpPanel"); }
+const TClassInfo& TAlignedEdit::ClassInfo() { return ClassInfoOf<TAlignedEdit, TEdit>("TAlignedEdit"); }
+
+TEST(PublishedRule, AClassPublishesItsOwnPropertiesUnderInheritedNames) {
+  ExpectPublished(TJumpPanel::ClassInfo(),
+                  Concat(BaseProps(), {{"Cursor", Ord(0)}, {"Hint"}, {"Align", Ord(alNone)}, {"OnClick"}}));
+  EXPECT_EQ(TJumpPanel::ClassInfo().FindProp("OnClick")->PropType().Kind, tkMethod);
+  TJumpPanel Panel(nullptr);
+  SetOrdProp(&Panel, "Cursor", crHandPoint);
+  EXPECT_EQ(Panel.GetEditorCursor(), crHandPoint);
+  EXPECT_EQ(Panel.GetCursor(), crDefault) << "the control's own cursor is another property";
+  // Its OnClick is of its own type, not the plain click's.
+  EXPECT_NE(&TJumpPanel::ClassInfo().FindProp("OnClick")->PropType(), &TypeInfoOf<TNotifyEvent>());
+}
+
+TEST(PublishedRule, ATableOfOneNameAddsItAfterWhatTheParentPublishes) {
+  std::vector<TExpectedProp> Expected;
+  for (const TPropInfo* P : TEdit::ClassInfo().Props()) Expected.push_back({P->Name().c_str()});
+  Expected.push_back({"Align", Ord(alNone)});
+  std::vector<std::string> Names;
+  for (const TPropInfo* P : TAlignedEdit::ClassInfo().Props()) Names.push_back(P->Name());
+  ASSERT_EQ(Names.size(), Expected.size());
+  for (std::size_t I = 0; I < Names.size(); ++I) EXPECT_EQ(Names[I], Expected[I].Name);
+  EXPECT_EQ(TEdit::ClassInfo().FindProp("Align"), nullptr) << "the plain edit does not publish it";
+}
+
 TEST(PublishedRule, BaseAndCustomClassesPublishOnlyNameTagAndBounds) {
-  for (const TClassInfo* C :
-       {&TControl::ClassInfo(), &TWinControl::ClassInfo(), &TCustomControl::ClassInfo(),
-        &TGraphicControl::ClassInfo(), &TCustomListBox::ClassInfo(), &TCustomEdit::ClassInfo(),
-        &TCustomMemo::ClassInfo(), &TCustomComboBox::ClassInfo(), &TButtonControl::ClassInfo(),
-        &TCustomCheckBox::ClassInfo(), &TCustomPanel::ClassInfo(), &TCustomForm::ClassInfo()}) {
+  for (const TClassInfo* C : {&TControl::ClassInfo(), &TWinControl::ClassInfo(), &TCustomControl::ClassInfo(),
+                              &TGraphicControl::ClassInfo(), &TCustomListBox::ClassInfo(), &TCustomEdit::ClassInfo(),
+                              &TCustomMemo::ClassInfo(), &TCustomComboBox::ClassInfo(), &TButtonControl::ClassInfo(),
+                              &TCustomCheckBox::ClassInfo(), &TCustomPanel::ClassInfo(), &TCustomForm::ClassInfo()}) {
     SCOPED_TRACE(C->Name());
     ExpectPublished(*C, BaseProps());
   }
@@ -39,11 +112,11 @@ TEST(PublishedRule, BaseClassesDeclareWhatTheirDescendantsPublish) {
     std::vector<const char*> Names;
   };
   const std::vector<TCase> Cases{
-      {&TControl::ClassInfo(), {"Align", "Caption", "Color", "Ctl3D", "Cursor", "DragCursor", "DragMode", "Enabled",
-                                "Font", "HelpContext", "Hint", "ParentColor", "ParentCtl3D", "ParentFont",
-                                "ParentShowHint", "PopupMenu", "ShowHint", "Visible", "OnClick", "OnDblClick",
-                                "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp",
-                                "OnResize", "OnStartDrag"}},
+      {&TControl::ClassInfo(),
+       {"Align",          "Caption",   "Color",       "Ctl3D",       "Cursor",      "DragCursor",  "DragMode",
+        "Enabled",        "Font",      "HelpContext", "Hint",        "ParentColor", "ParentCtl3D", "ParentFont",
+        "ParentShowHint", "PopupMenu", "ShowHint",    "Visible",     "OnClick",     "OnDblClick",  "OnDragDrop",
+        "OnDragOver",     "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp",   "OnResize",    "OnStartDrag"}},
       {&TWinControl::ClassInfo(), {"TabOrder", "TabStop", "OnEnter", "OnExit", "OnKeyDown", "OnKeyUp", "OnKeyPress"}},
       {&TCustomListBox::ClassInfo(),
        {"IntegralHeight", "ItemHeight", "Items", "Sorted", "Style", "OnDrawItem", "OnMeasureItem"}},
