@@ -127,6 +127,7 @@ void Start() {
     return;
   }
   O.Phase = TPhase::Dragging;
+  O.SavedCursor = GetCursor();
   const unsigned Session = O.Session;
   // A press that became a drag is no click.
   TControlState State = Source->GetControlState();
@@ -148,7 +149,6 @@ void Start() {
   SetCaptureControl(Source);
   O.TakingCapture = false;
   O.CaptureWnd = WindowOf(*Source);
-  O.SavedCursor = GetCursor();
   MoveTo(CursorPos());
 }
 

@@ -315,6 +315,33 @@ TEST_F(DragDropTest, HandlersMayFreeTheSourceOrTheTarget) {
   EXPECT_EQ(Log, (TLog{"Source3:start", "Target2:over enter", "Target2:over move", "Target2:drop"}));
 }
 
+TEST_F(DragDropTest, AStartHandlerMayEndTheDragOrFreeItsSource) {
+  Source->SetOnStartDrag(TStartDragEvent([&](TObject*, TObject*&) {
+    Log.push_back("Source:start");
+    Source->EndDrag(false);
+  }));
+  Press(At(Source, 20, 5));
+  Move(At(Target, 10, 10));
+  EXPECT_FALSE(Source->Dragging());
+  EXPECT_EQ(Log, (TLog{"Source:start", "Source:end nil 0,0"}));
+  EXPECT_EQ(GetCursorShape(), CursorBefore);
+  Release(At(Target, 10, 10));
+
+  Source->SetOnStartDrag(TStartDragEvent([&](TObject*, TObject*&) {
+    delete Source;
+    Source = nullptr;
+  }));
+  ClearLog();
+  Press(At(Source, 20, 5));
+  Move(At(Target, 10, 10));
+  Move(At(Target, 12, 10));
+  Release(At(Target, 12, 10));
+  EXPECT_EQ(Source, nullptr);
+  EXPECT_TRUE(Log.empty()) << Log[0];
+  EXPECT_EQ(GetCursorShape(), CursorBefore);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(DragDropTest, AControlWithoutADragOverHandlerRefuses) {
   auto* Plain = AddProbe(Form, "Plain", Rect(10, 150, 110, 190));
   Pump();
