@@ -133,16 +133,17 @@ struct EnumInfo<TButtonState> {
   static constexpr const char* Values[] = {"bsUp", "bsDisabled", "bsDown", "bsExclusive"};
 };
 
-// The whole list the button publishes, inherited properties included.
+// The whole list the button publishes, inherited properties included (its
+// name comes first, from the parent).
 template <>
 struct Published<TSpeedButton> {
   using T = TSpeedButton;
   static constexpr auto Props =
-      std::tuple{Prop<&T::GetLeft, &T::SetLeft>("Left"),
+      std::tuple{Prop<&T::GetTag, &T::SetTag>("Tag", 0),
+                 Prop<&T::GetLeft, &T::SetLeft>("Left"),
                  Prop<&T::GetTop, &T::SetTop>("Top"),
                  Prop<&T::GetWidth, &T::SetWidth>("Width"),
                  Prop<&T::GetHeight, &T::SetHeight>("Height"),
-                 Prop<&T::GetTag, &T::SetTag>("Tag", 0),
                  Prop<&T::GetAlign, &T::SetAlign>("Align", alNone),
                  Prop<&T::GetAllowAllUp, &T::SetAllowAllUp>("AllowAllUp", false),
                  Prop<&T::GetGroupIndex, &T::SetGroupIndex>("GroupIndex", 0),

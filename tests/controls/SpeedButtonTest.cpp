@@ -3,6 +3,7 @@
 // screen (a picture into the build directory and pixels checked), glyphs
 // from resources, its published list and form files.
 #include "ControlTestSupport.h"
+#include "PublishedTable.h"
 
 #include "platform/controls/SpeedButton.h"
 #include "platform/controls/SpeedButtonLayout.h"
@@ -436,24 +437,40 @@ TEST_F(TSpeedButtonTest, GlyphsComeFromResourcesByNumberAndNameAndUnknownOnesAre
 // ---- published properties and form files --------------------------------
 
 TEST(SpeedButtonPublished, ListsItsPropertiesWithTheirDefaults) {
+  ExpectPublished(TSpeedButton::ClassInfo(),
+                  Concat(BaseProps(), {{"Align", Ord(alNone)},
+                                       {"AllowAllUp", Ord(0)},
+                                       {"GroupIndex", Ord(0)},
+                                       {"Down", Ord(0)},
+                                       {"Caption"},
+                                       {"Cursor", Ord(crDefault)},
+                                       {"Enabled", Ord(1)},
+                                       {"Flat", Ord(0)},
+                                       {"Font"},
+                                       {"Glyph"},
+                                       {"Hint"},
+                                       {"Layout", Ord(blGlyphLeft)},
+                                       {"Margin", Ord(-1)},
+                                       {"NumGlyphs", Ord(1)},
+                                       {"ParentFont", Ord(1)},
+                                       {"ParentShowHint", Ord(1)},
+                                       {"PopupMenu"},
+                                       {"ShowHint"},
+                                       {"Spacing", Ord(4)},
+                                       {"Visible", Ord(1)},
+                                       {"OnClick"},
+                                       {"OnDblClick"},
+                                       {"OnMouseDown"},
+                                       {"OnMouseMove"},
+                                       {"OnMouseUp"}}),
+                  {"Color", "ParentColor", "Ctl3D", "TabStop", "TabOrder", "OnResize"});
+  // A new button holds every default.
   TSpeedButton B(nullptr);
-  const struct {
-    const char* Name;
-    std::int64_t Default;
-  } Ordinals[] = {{"Tag", 0},     {"Align", alNone},     {"AllowAllUp", 0}, {"GroupIndex", 0},
-                  {"Down", 0},    {"Cursor", crDefault}, {"Enabled", 1},    {"Flat", 0},
-                  {"Layout", 0},  {"Margin", -1},        {"NumGlyphs", 1},  {"ParentFont", 1},
-                  {"Spacing", 4}, {"ParentShowHint", 1}, {"Visible", 1}};
-  for (const auto& O : Ordinals) {
-    const TPropInfo* P = GetPropInfo(&B, O.Name);
-    ASSERT_NE(P, nullptr) << O.Name;
-    EXPECT_TRUE(P->HasDefault()) << O.Name;
-    EXPECT_EQ(std::get<1>(P->Default()), O.Default) << O.Name;
-    EXPECT_EQ(GetOrdProp(&B, P), O.Default) << O.Name << ": a new button holds its default";
+  for (const TPropInfo* P : TSpeedButton::ClassInfo().Props()) {
+    const auto* Default = std::get_if<std::int64_t>(&P->Default());
+    if (!Default) continue;
+    EXPECT_EQ(GetOrdProp(&B, P), *Default) << P->Name();
   }
-  for (const char* Name : {"Left", "Top", "Width", "Height", "Caption", "Font", "Glyph", "Hint", "PopupMenu",
-                           "ShowHint", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"})
-    EXPECT_NE(GetPropInfo(&B, Name), nullptr) << Name;
   EXPECT_EQ(B.GetWidth(), 23);
   EXPECT_EQ(B.GetHeight(), 22);
 }
