@@ -75,6 +75,7 @@ void TFormLexer::Next() {
   }
 }
 
+// Errors name the place of the offending character, not the brace.
 std::string TFormLexer::ReadBinary() {
   if (!IsPunct('{')) Error(Format(SReadExpected.Load(), {"'{'", Describe()}));
   std::string Bytes;
@@ -82,21 +83,23 @@ std::string TFormLexer::ReadBinary() {
   for (;;) {
     SkipBlanks();
     const char C = Peek();
-    if (FPos >= FText.size()) Error(Format(SReadBinary.Load(), {"'}' missing"}));
+    if (FPos >= FText.size()) ErrorAt(FLine, FColumn, Format(SReadBinary.Load(), {"'}' missing"}));
     if (C == '}') break;
     if (!IsHexDigit(C))
-      Error(Format(SReadBinary.Load(), {"#" + std::to_string(static_cast<unsigned char>(C)) + " is not a hex digit"}));
+      ErrorAt(
+          FLine, FColumn,
+          Format(SReadBinary.Load(), {"#" + std::to_string(static_cast<unsigned char>(C)) + " is not a hex digit"}));
     if (Pending < 0) {
       Pending = HexValue(C);
     } else {
       if (Bytes.size() >= FMaxStringLength)
-        Error(Format(SReadStringTooLong.Load(), {static_cast<long long>(FMaxStringLength)}));
+        ErrorAt(FLine, FColumn, Format(SReadStringTooLong.Load(), {static_cast<long long>(FMaxStringLength)}));
       Bytes += static_cast<char>((Pending << 4) | HexValue(C));
       Pending = -1;
     }
     Advance();
   }
-  if (Pending >= 0) Error(Format(SReadBinary.Load(), {"an odd number of hex digits"}));
+  if (Pending >= 0) ErrorAt(FLine, FColumn, Format(SReadBinary.Load(), {"an odd number of hex digits"}));
   Advance();
   Next();
   return Bytes;
