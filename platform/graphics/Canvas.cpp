@@ -7,6 +7,8 @@
 #include "platform/graphics/CairoDC.h"
 #include "platform/graphics/GdiConsts.h"
 
+#include <algorithm>
+
 namespace platform {
 
 const TClassInfo& TCanvas::ClassInfo() { return ClassInfoOf<TCanvas, TPersistent>("TCanvas"); }
@@ -150,13 +152,20 @@ void TCanvas::StretchDraw(const TRect& Rect, TBitmap* Bitmap) {
   if (Transparent == clNone) {
     DC->StretchBlt(Rect.Left, Rect.Top, Rect.Width(), Rect.Height(), &Source, 0, 0, Bitmap->GetWidth(),
                    Bitmap->GetHeight(), static_cast<std::uint32_t>(FCopyMode));
-  } else if (Rect.Width() > 0 && Rect.Height() > 0) {
-    // Scaled first, so the transparent colour is left out at the new size.
-    TBitmapImage Scaled(Rect.Width(), Rect.Height());
-    TCairoDC ScaledDC(Scaled.Surface());
-    ScaledDC.StretchBlt(0, 0, Rect.Width(), Rect.Height(), &Source, 0, 0, Bitmap->GetWidth(), Bitmap->GetHeight(),
-                        SRCCOPY);
-    DC->DrawBitmap(Rect.Left, Rect.Top, &Scaled, Bounds(0, 0, Rect.Width(), Rect.Height()), Transparent);
+  } else {
+    // Scaled first, so the transparent colour is left out at the new size;
+    // only the part that can show is scaled.
+    const TRect Whole{std::min(Rect.Left, Rect.Right), std::min(Rect.Top, Rect.Bottom), std::max(Rect.Left, Rect.Right),
+                      std::max(Rect.Top, Rect.Bottom)};
+    TRect Clip, Shown;
+    DC->GetClipBox(Clip);
+    if (IntersectRect(Shown, Whole, Clip)) {
+      TBitmapImage Scaled(Shown.Width(), Shown.Height());
+      TCairoDC ScaledDC(Scaled.Surface());
+      ScaledDC.StretchBlt(Rect.Left - Shown.Left, Rect.Top - Shown.Top, Rect.Width(), Rect.Height(), &Source, 0, 0,
+                          Bitmap->GetWidth(), Bitmap->GetHeight(), SRCCOPY);
+      DC->DrawBitmap(Shown.Left, Shown.Top, &Scaled, Bounds(0, 0, Shown.Width(), Shown.Height()), Transparent);
+    }
   }
   Changed();
 }
@@ -172,13 +181,23 @@ void TCanvas::CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source) 
 
 void TCanvas::BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source, TColor Color) {
   if (!Bitmap || Bitmap->Empty() || Source.Width() <= 0 || Source.Height() <= 0) return;
+  // Only the part of Source on the bitmap has pixels; Dest shrinks alike.
+  TRect Part;
+  if (!IntersectRect(Part, Source, Bounds(0, 0, Bitmap->GetWidth(), Bitmap->GetHeight()))) return;
+  const auto Map = [](std::int32_t V, std::int32_t From, std::int32_t FromSize, std::int32_t To, std::int32_t ToSize) {
+    return static_cast<std::int32_t>(To + std::int64_t(V - From) * ToSize / FromSize);
+  };
+  const TRect Into{Map(Part.Left, Source.Left, Source.Width(), Dest.Left, Dest.Width()),
+                   Map(Part.Top, Source.Top, Source.Height(), Dest.Top, Dest.Height()),
+                   Map(Part.Right, Source.Left, Source.Width(), Dest.Left, Dest.Width()),
+                   Map(Part.Bottom, Source.Top, Source.Height(), Dest.Top, Dest.Height())};
   // The brush under the bitmap with Color left out, then copied as a whole.
-  TBitmapImage Part(Source.Width(), Source.Height());
-  TCairoDC PartDC(Part.Surface());
-  PartDC.FillRect(Bounds(0, 0, Source.Width(), Source.Height()), TLogBrush{FBrush->GetColor(), FBrush->GetStyle()});
-  PartDC.DrawBitmap(0, 0, Bitmap->GetHandle(), Source, Color);
+  TBitmapImage Under(Part.Width(), Part.Height());
+  TCairoDC UnderDC(Under.Surface());
+  UnderDC.FillRect(Bounds(0, 0, Part.Width(), Part.Height()), TLogBrush{FBrush->GetColor(), FBrush->GetStyle()});
+  UnderDC.DrawBitmap(0, 0, Bitmap->GetHandle(), Part, Color);
   Require(HandleValid)
-      ->StretchBlt(Dest.Left, Dest.Top, Dest.Width(), Dest.Height(), &PartDC, 0, 0, Source.Width(), Source.Height(),
+      ->StretchBlt(Into.Left, Into.Top, Into.Width(), Into.Height(), &UnderDC, 0, 0, Part.Width(), Part.Height(),
                    SRCCOPY);
   Changed();
 }

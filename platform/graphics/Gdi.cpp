@@ -1,5 +1,6 @@
 #include "platform/graphics/Gdi.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/graphics/BitmapImage.h"
 #include "platform/graphics/BitmapResources.h"
 #include "platform/graphics/MemoryDC.h"
@@ -130,7 +131,11 @@ bool GetTextMetrics(HDC DC, TTextMetric& Metric) {
 
 HBITMAP CreateCompatibleBitmap(HDC, std::int32_t Width, std::int32_t Height) {
   if (Width < 0 || Height < 0) return nullptr;
-  return new TBitmapImage(Width, Height);
+  try {
+    return new TBitmapImage(Width, Height);
+  } catch (const EInvalidGraphicOperation&) {
+    return nullptr; // no memory for it: the classic call's failure
+  }
 }
 
 HDC CreateCompatibleDC(HDC) { return new TMemoryDC(); }

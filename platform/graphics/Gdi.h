@@ -63,7 +63,8 @@ struct BITMAP {
   std::uint16_t bmBitsPixel = 32;
 };
 
-// A bitmap of the given size, white (the caller frees it, DeleteObject).
+// A bitmap of the given size, white (the caller frees it, DeleteObject);
+// nullptr for a negative size or one there is no memory for.
 // The context only names what it is compatible with: every bitmap here has
 // the one pixel format.
 HBITMAP CreateCompatibleBitmap(HDC DC, std::int32_t Width, std::int32_t Height);

@@ -277,6 +277,28 @@ TEST_F(CanvasCopyTest, StretchDrawLeavesOutTheTransparentColourAtTheNewSize) {
   EXPECT_EQ(At(5, 5), clLime);
 }
 
+TEST_F(CanvasCopyTest, HugeOrMirroredTargetsScaleOnlyWhatShows) {
+  Glyph.SetTransparent(true);
+  TCanvas* C = Dest.GetCanvas();
+  // A million pixels a side: only the 6 by 6 that show are scaled.
+  C->StretchDraw(Bounds(0, 0, 1 << 20, 1 << 20), &Glyph);
+  EXPECT_EQ(At(5, 5), clRed) << "the top-left source pixel covers the bitmap";
+  C->GetBrush()->SetColor(Dst);
+  C->FillRect(Bounds(0, 0, 6, 6));
+  C->StretchDraw(TRect{6, 0, 0, 6}, &Glyph); // mirrored across
+  EXPECT_EQ(At(0, 0), clBlue);
+  EXPECT_EQ(At(5, 0), clRed);
+  EXPECT_EQ(At(0, 5), Dst) << "still transparent";
+  // BrushCopy with a source running off the bitmap copies the part on it.
+  C->FillRect(Bounds(0, 0, 6, 6));
+  C->GetBrush()->SetColor(clFuchsia);
+  C->BrushCopy(Bounds(0, 0, 4, 4), &Glyph, Bounds(0, 0, 4, 4), clLime);
+  EXPECT_EQ(At(0, 0), clRed);
+  EXPECT_EQ(At(1, 1), clFuchsia);
+  EXPECT_EQ(At(3, 3), Dst) << "no source there";
+  EXPECT_EQ(CreateCompatibleBitmap(nullptr, 1 << 30, 1 << 30), nullptr);
+}
+
 TEST_F(CanvasCopyTest, BrushCopyPutsTheBrushWhereTheColourWas) {
   TCanvas* C = Dest.GetCanvas();
   C->GetBrush()->SetColor(clFuchsia);
