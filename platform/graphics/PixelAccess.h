@@ -50,6 +50,9 @@ public:
   std::uint32_t& At(int X, int Y) {
     return reinterpret_cast<std::uint32_t*>(FData + (Y - FArea.Top) * FStride)[X - FArea.Left];
   }
+  // The pixels of row Y from column Left() on, for loops over a row.
+  std::uint32_t* Row(int Y) { return &At(Left(), Y); }
+  int Left() const { return FArea.Left; }
 
 private:
   // Replaces the part Part of To with From placed at (X, Y).
