@@ -48,7 +48,8 @@ void Fill(TBitmapImage& Image, unsigned Seed) {
   const int Stride = cairo_image_surface_get_stride(Image.Surface());
   for (int Y = 0; Y < Image.Height(); ++Y)
     for (int X = 0; X < Image.Width(); ++X)
-      reinterpret_cast<std::uint32_t*>(Data + Y * Stride)[X] = 0xFF000000u | ((X * 7 + Y * 13 + Seed) * 2654435761u >> 8);
+      reinterpret_cast<std::uint32_t*>(Data + Y * Stride)[X] =
+          0xFF000000u | ((X * 7 + Y * 13 + Seed) * 2654435761u >> 8);
   cairo_surface_mark_dirty(Image.Surface());
 }
 
@@ -129,7 +130,6 @@ int main() {
     }
     cairo_destroy(Cr);
     const double O = Median(Ours), Rw = Median(Raw);
-    std::printf("%-22s ours %8.1f us   raw cairo %8.1f us\n", C.Name, O, Rw);
     std::printf("%s vs raw cairo: %.2f\n", C.Name, O / Rw);
   }
   return Status;
