@@ -145,8 +145,6 @@ void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
   if (DoClick) Click();
 }
 
-void TSpeedButton::Click() { TGraphicControl::Click(); }
-
 void TSpeedButton::CancelPress() {
   if (!FDragging) return;
   FDragging = false;
@@ -159,13 +157,12 @@ void TSpeedButton::Dispatch(TMessage& M) {
   case CM_CANCELMODE:
   case WM_CANCELMODE: CancelPress(); return;
   case CM_MOUSEENTER:
-  case CM_MOUSELEAVE: {
-    const bool Inside = M.Msg == CM_MOUSEENTER;
-    if (Inside == FMouseInControl) return;
-    FMouseInControl = Inside;
-    if (FFlat && GetEnabled()) Invalidate();
-    return;
-  }
+  case CM_MOUSELEAVE:
+    if ((M.Msg == CM_MOUSEENTER) != FMouseInControl) {
+      FMouseInControl = M.Msg == CM_MOUSEENTER;
+      if (FFlat && GetEnabled()) Invalidate();
+    }
+    break;
   case CM_ENABLEDCHANGED:
   case CM_VISIBLECHANGED:
     if (!GetEnabled() || !GetVisible()) CancelPress();

@@ -82,7 +82,6 @@ public:
   // Whether the pointer is over the button (a flat button shows its frame).
   bool MouseInControl() const { return FMouseInControl; }
 
-  void Click() override;
   void Dispatch(TMessage& Message) override;
 
 protected:
