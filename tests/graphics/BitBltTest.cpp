@@ -62,6 +62,25 @@ TEST(BitBlt, EveryNamedOperationGivesItsPixel) {
   }
 }
 
+// Every one of the 256 codes by its definition, bit by bit: bit 16 + I of
+// the code is the result where pattern, source and destination bits make
+// the number I (pattern 4, source 2, destination 1).
+TEST(BitBlt, All256CodesFollowTheirTruthTables) {
+  for (std::uint32_t Code = 0; Code < 256; ++Code) {
+    TPixelCanvas Source(2, 1, Src);
+    TPixelCanvas Dest(2, 1, Dst);
+    Dest.DC().SelectBrush(TLogBrush{Pat, bsSolid});
+    ASSERT_TRUE(BitBlt(Dest.Handle(), 0, 0, 1, 1, Source.Handle(), 0, 0, Code << 16)) << Code;
+    std::uint32_t Want = 0;
+    for (int Bit = 0; Bit < 24; ++Bit) {
+      const unsigned I = ((Pat >> Bit) & 1) << 2 | ((Src >> Bit) & 1) << 1 | ((Dst >> Bit) & 1);
+      Want |= ((Code >> I) & 1) << Bit;
+    }
+    EXPECT_EQ(Dest.At(0, 0), TColor(Want)) << "code 0x" << std::hex << Code;
+    EXPECT_EQ(Dest.At(1, 0), Dst) << Code;
+  }
+}
+
 TEST(BitBlt, OperationsWithoutASourceNeedNoneAndOthersRefuseToGoWithout) {
   TPixelCanvas Dest(4, 4, Dst);
   Dest.DC().SelectBrush(TLogBrush{Pat, bsSolid});
