@@ -1,0 +1,223 @@
+#pragma once
+// TUniEdit: a memo with up to four small buttons along its right edge (a
+// drop-down button with a pick list, an ellipsis button, and an up/down
+// pair) and an edit style that can turn the whole control into a check
+// box, three-state box, radio button or push button captioned by its text.
+//
+// Seen from left to right: text area, drop-down, ellipsis, up/down column.
+// The layout (AlignControls) runs whenever the client area changes size
+// and gives the native edit a formatting rectangle left of the buttons.
+//
+// In the button styles the control takes no typed text (key messages stop
+// in DefaultHandler, mouse messages go to DefWindowProc), paints its face
+// and caption itself (UniEditPaint.cpp) and keeps its own check state:
+//
+//   press (any button)   capture, check cell repainted pressed
+//   release              capture released; with uoAutoCheck ToggleCheck,
+//                        otherwise the cell is repainted released
+//   Space down / up      cell repainted pressed / ToggleCheck
+//   Tab                  focus to the next control
+//
+// The pick list (UniEditPickList.cpp) is a TPopupListBox the edit owns; while
+// it is open every message of the edit passes through its IsPopupMessage
+// first, which hands it the keys and closes it on focus loss or a press
+// elsewhere. Handlers may free the edit: every path that raises one checks
+// the edit's liveness token before touching it again.
+
+#include "platform/controls/SpeedButton.h"
+#include "platform/controls/stdctrls/CustomMemo.h"
+#include "uniedit/UniEditTypes.h"
+#include "unilist/PopupListBox.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace UniEdit {
+
+using platform::TMessage;
+
+class TUniEdit : public platform::TMemo {
+public:
+  static const platform::TClassInfo& ClassInfo();
+  const platform::TClassInfo& ClassType() const override { return ClassInfo(); }
+
+  explicit TUniEdit(platform::TComponent* AOwner);
+  ~TUniEdit() override;
+
+  // ---- published properties
+  TUniEditStyle GetEditStyle() const { return FEditStyle; }
+  void SetEditStyle(TUniEditStyle Value);
+  std::int16_t GetButtonWidth() const { return FButtonWidth; }
+  // A negative width takes the system's scroll-arrow width; 0 is valid.
+  void SetButtonWidth(std::int16_t Value);
+  bool GetFlat() const { return FFlat; }
+  void SetFlat(bool Value);
+  TPopupStyles GetPopupStyle() const { return FPopupStyle; }
+  void SetPopupStyle(TPopupStyles Value) { FPopupStyle = Value; }
+  TCheckBoxState GetCheckState() const { return FCheckState; }
+  void SetCheckState(TCheckBoxState Value);
+  // Grayed reads as checked.
+  bool GetChecked() const { return FCheckState != UniButton::cbUnchecked; }
+  void SetChecked(bool Value) { SetCheckState(Value ? UniButton::cbChecked : UniButton::cbUnchecked); }
+  TButtonTextAlign GetTextAlign() const { return FTextAlign; }
+  void SetTextAlign(TButtonTextAlign Value);
+  TUniEditOptions GetEditOptions() const { return FEditOptions; }
+  void SetEditOptions(TUniEditOptions Value);
+  std::int16_t GetDropDownCount() const { return FDropDownCount; }
+  void SetDropDownCount(std::int16_t Value) { FDropDownCount = Value; }
+  const platform::TNotifyEvent& GetOnDropDown() const { return FOnDropDown; }
+  void SetOnDropDown(const platform::TNotifyEvent& Value) { FOnDropDown = Value; }
+  const TCloseUpEvent& GetOnCloseUp() const { return FOnCloseUp; }
+  void SetOnCloseUp(const TCloseUpEvent& Value) { FOnCloseUp = Value; }
+  const TUpDownEvent& GetOnUpDown() const { return FOnUpDown; }
+  void SetOnUpDown(const TUpDownEvent& Value) { FOnUpDown = Value; }
+  const platform::TNotifyEvent& GetOnEdit() const { return FOnEdit; }
+  void SetOnEdit(const platform::TNotifyEvent& Value) { FOnEdit = Value; }
+
+  // The program fills the list itself, at any time or in OnDropDown.
+  UniList::TPopupListBox* PickList() const { return FPickList; }
+  // Button i (0 to 3) is the part upDropDown + i.
+  platform::TSpeedButton* Button(int Index) const { return FButtons.at(static_cast<std::size_t>(Index)); }
+  // The client area left for text after the buttons; the text rectangle of
+  // the last paint in a button style.
+  const platform::TRect& EditRect() const { return FEditRect; }
+  const platform::TRect& TextRect() const { return FTextRect; }
+
+  bool IsButtonLike() const;
+  void CheckRect(platform::TRect& Rect) const;
+  void BoundsChanged();
+  void InvalidateCheck();
+  // The click event of all four buttons, by the sender's Tag.
+  void ButtonsClick(platform::TObject* Sender);
+  // Inverts the focus rectangle around the caption: a second call removes it.
+  void DrawFocusRect();
+
+  // ---- virtual operations, in slot order
+  virtual void UpdateText();
+  virtual UniList::TPopupListBox* CreatePickList();
+  virtual void StyleChanged();
+  virtual void DropDown();
+  virtual void CloseUp(bool Accept);
+  virtual void SizePickList();
+  virtual void MovePickList();
+  virtual void ToggleCheck();
+
+  void WndProc(TMessage& Message) override;
+  void DefaultHandler(TMessage& Message) override;
+  void MouseDown(platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y) override;
+  void MouseUp(platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y) override;
+  void KeyDown(platform::WORD& Key, platform::TShiftState Shift) override;
+  void KeyUp(platform::WORD& Key, platform::TShiftState Shift) override;
+
+protected:
+  void CreateParams(platform::TCreateParams& Params) override;
+  void CreateWnd() override;
+  void AlignControls(platform::TControl* AControl, platform::TRect& Rect) override;
+  void PaintWindow(platform::HDC DC) override;
+  void Change() override;
+  void Notification(platform::TComponent* AComponent, platform::TOperation Operation) override;
+
+private:
+  bool InButtonStyle() const { return FEditStyle != usEdit; }
+  void StepUpDown(bool Down);
+  std::uint32_t FaceFlags() const;
+  bool PressedInside() const;
+
+  UniList::TPopupListBox* FPickList = nullptr;
+  std::int16_t FDropDownCount = 8;
+  TPopupStyles FPopupStyle;
+  platform::TNotifyEvent FOnDropDown;
+  TCloseUpEvent FOnCloseUp;
+  std::array<platform::TSpeedButton*, 4> FButtons{};
+  std::int16_t FButtonWidth = 16;
+  bool FFlat = false;
+  TUpDownEvent FOnUpDown;
+  platform::TNotifyEvent FOnEdit;
+  TUniEditStyle FEditStyle = usEdit;
+  TUniEditOptions FEditOptions{uoAutoCheck, uoMultiline};
+  TButtonTextAlign FTextAlign = UniButton::taDefault;
+  TCheckBoxState FCheckState = UniButton::cbUnchecked;
+  platform::TRect FEditRect;
+  platform::TRect FTextRect;
+  bool FInvalidatingCheck = false;
+  // While UpdateText sets the text: the edit's own change notice is left
+  // out, since UpdateText raises OnChange itself, once.
+  bool FSettingText = false;
+};
+
+// The glyphs of the four buttons as the program's bitmap resources 2 to 5
+// (the number of each button's part); registered when the unit starts, and
+// by the first edit made before that.
+void RegisterGlyphs();
+
+inline constexpr const char* PalettePage = "Zelmar";
+std::vector<const platform::TClassInfo*> PaletteClasses();
+// Registers the unit's classes for form files and its glyphs.
+void Register();
+
+} // namespace UniEdit
+
+// The memo's list, then the edit's own properties, in stream order.
+template <>
+struct platform::Published<UniEdit::TUniEdit> {
+  using T = UniEdit::TUniEdit;
+  static constexpr auto Props =
+      std::tuple{Prop<&T::GetAlign, &T::SetAlign>("Align", alNone),
+                 Prop<&T::GetAlignment, &T::SetAlignment>("Alignment", taLeftJustify),
+                 Prop<&T::GetColor, &T::SetColor>("Color", clWindow).StoredWhen(&T::IsColorStored),
+                 Prop<&T::GetCtl3D, &T::SetCtl3D>("Ctl3D").StoredWhen(&T::IsCtl3DStored),
+                 Prop<&T::GetCursor, &T::SetCursor>("Cursor", crDefault),
+                 Prop<&T::GetDragCursor, &T::SetDragCursor>("DragCursor", crDrag),
+                 Prop<&T::GetDragMode, &T::SetDragMode>("DragMode", dmManual),
+                 Prop<&T::GetEnabled, &T::SetEnabled>("Enabled", true),
+                 Prop<&T::GetFont>("Font").StoredWhen(&T::IsFontStored),
+                 Prop<&T::GetHelpContext, &T::SetHelpContext>("HelpContext", 0),
+                 Prop<&T::GetHint, &T::SetHint>("Hint"),
+                 Prop<&T::GetHideSelection, &T::SetHideSelection>("HideSelection", true),
+                 Prop<&T::GetLines, &T::SetLines>("Lines"),
+                 Prop<&T::GetMaxLength, &T::SetMaxLength>("MaxLength", 0),
+                 Prop<&T::GetParentColor, &T::SetParentColor>("ParentColor", false),
+                 Prop<&T::GetParentCtl3D, &T::SetParentCtl3D>("ParentCtl3D", true),
+                 Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", true),
+                 Prop<&T::GetParentShowHint, &T::SetParentShowHint>("ParentShowHint", true),
+                 Prop<&T::GetPopupMenu, &T::SetPopupMenu>("PopupMenu"),
+                 Prop<&T::GetReadOnly, &T::SetReadOnly>("ReadOnly", false),
+                 Prop<&T::GetScrollBars, &T::SetScrollBars>("ScrollBars", ssNone),
+                 Prop<&T::GetShowHint, &T::SetShowHint>("ShowHint").StoredWhen(&T::IsShowHintStored),
+                 Prop<&T::GetTabOrder, &T::SetTabOrder>("TabOrder", -1),
+                 Prop<&T::GetTabStop, &T::SetTabStop>("TabStop", true),
+                 Prop<&T::GetVisible, &T::SetVisible>("Visible", true),
+                 Prop<&T::GetWantReturns, &T::SetWantReturns>("WantReturns", true),
+                 Prop<&T::GetWantTabs, &T::SetWantTabs>("WantTabs", false),
+                 Prop<&T::GetWordWrap, &T::SetWordWrap>("WordWrap", true),
+                 Prop<&T::GetOnChange, &T::SetOnChange>("OnChange"),
+                 Prop<&T::GetOnClick, &T::SetOnClick>("OnClick"),
+                 Prop<&T::GetOnDblClick, &T::SetOnDblClick>("OnDblClick"),
+                 Prop<&T::GetOnDragDrop, &T::SetOnDragDrop>("OnDragDrop"),
+                 Prop<&T::GetOnDragOver, &T::SetOnDragOver>("OnDragOver"),
+                 Prop<&T::GetOnEndDrag, &T::SetOnEndDrag>("OnEndDrag"),
+                 Prop<&T::GetOnEnter, &T::SetOnEnter>("OnEnter"),
+                 Prop<&T::GetOnExit, &T::SetOnExit>("OnExit"),
+                 Prop<&T::GetOnKeyDown, &T::SetOnKeyDown>("OnKeyDown"),
+                 Prop<&T::GetOnKeyPress, &T::SetOnKeyPress>("OnKeyPress"),
+                 Prop<&T::GetOnKeyUp, &T::SetOnKeyUp>("OnKeyUp"),
+                 Prop<&T::GetOnMouseDown, &T::SetOnMouseDown>("OnMouseDown"),
+                 Prop<&T::GetOnMouseMove, &T::SetOnMouseMove>("OnMouseMove"),
+                 Prop<&T::GetOnMouseUp, &T::SetOnMouseUp>("OnMouseUp"),
+                 Prop<&T::GetOnStartDrag, &T::SetOnStartDrag>("OnStartDrag"),
+                 Prop<&T::GetEditStyle, &T::SetEditStyle>("EditStyle", UniEdit::usEdit),
+                 Prop<&T::GetButtonWidth, &T::SetButtonWidth>("ButtonWidth", std::int16_t{16}),
+                 Prop<&T::GetFlat, &T::SetFlat>("Flat", false),
+                 Prop<&T::GetPopupStyle, &T::SetPopupStyle>("PopupStyle"),
+                 Prop<&T::GetCheckState, &T::SetCheckState>("CheckState"),
+                 Prop<&T::GetChecked, &T::SetChecked>("Checked").NotStored(),
+                 Prop<&T::GetTextAlign, &T::SetTextAlign>("TextAlign", UniButton::taDefault),
+                 Prop<&T::GetEditOptions, &T::SetEditOptions>(
+                     "EditOptions", UniEdit::TUniEditOptions{UniEdit::uoAutoCheck, UniEdit::uoMultiline}),
+                 Prop<&T::GetDropDownCount, &T::SetDropDownCount>("DropDownCount", std::int16_t{8}),
+                 Prop<&T::GetOnDropDown, &T::SetOnDropDown>("OnDropDown"),
+                 Prop<&T::GetOnCloseUp, &T::SetOnCloseUp>("OnCloseUp"),
+                 Prop<&T::GetOnUpDown, &T::SetOnUpDown>("OnUpDown"),
+                 Prop<&T::GetOnEdit, &T::SetOnEdit>("OnEdit")};
+};
