@@ -113,7 +113,9 @@ TEST_F(UniEditPaintTest, FocusRectangleTracksFocusAndSkipsTheCellRepaint) {
   E->SetFocus();
   Pump();
   EXPECT_EQ(Recorder.CallsOf(TDrawOp::DrawFocusRect).size(), 1u) << "drawn on gaining the focus";
-  if (GetCaretInfo().Owner == E->Handle()) EXPECT_FALSE(GetCaretInfo().Visible) << "no caret in a button style";
+  if (GetCaretInfo().Owner == E->Handle()) {
+    EXPECT_FALSE(GetCaretInfo().Visible) << "no caret in a button style";
+  }
   Recorder.Clear();
   E->SetCheckState(cbChecked);
   EXPECT_EQ(Recorder.CallsOf(TDrawOp::DrawFrameControl).size(), 1u);
