@@ -127,6 +127,8 @@ void TUniEdit::SizePickList() {
   if (!FPickList) return;
   UniList::TPopupListBox& L = *FPickList;
   HWND ListWnd = L.Handle();
+  // The item height of the items the list holds now, not of the last ones.
+  L.ResetItemHeight();
   TRect Window;
   TRect Client;
   GetWindowRect(ListWnd, Window);

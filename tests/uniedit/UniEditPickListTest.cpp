@@ -150,8 +150,10 @@ TEST_F(UniEditPickListTest, FixedSizeIsAsWideAsTheEditAndDropDownCountRows) {
   Edit->SizePickList();
   EXPECT_EQ(Edit->PickList()->GetHeight(), 3 * IH);
   Fill(Edit, {"one", "two"});
-  const int IH2 = Edit->PickList()->GetItemHeight();
   Edit->SizePickList();
+  // The rows the list shows are as high as the height it was sized by.
+  const int IH2 = Edit->PickList()->ItemRect(0).Height();
+  EXPECT_EQ(Edit->PickList()->GetItemHeight(), IH2);
   EXPECT_EQ(Edit->PickList()->GetHeight(), 2 * IH2) << "fewer items than DropDownCount";
 }
 

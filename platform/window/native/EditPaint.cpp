@@ -190,26 +190,32 @@ LRESULT TEditWindow::EraseBackground(HDC DC) {
   return 1;
 }
 
-void TEditWindow::Paint() {
+void TEditWindow::Paint(HDC Given) {
+  if (Given) {
+    PaintInto(Given);
+    return;
+  }
   PAINTSTRUCT Ps;
   HDC DC = BeginPaint(Handle(), Ps);
-  if (DC) {
-    DC->SelectFont(Font());
-    TColor Back = clWindow;
-    FFore = clWindowText;
-    ControlColors(DC, WM_CTLCOLOREDIT, Back, FFore);
-    const TRect R = FormatRect();
-    const int Saved = SaveDC(DC);
-    IntersectClipRect(DC, R.Left, R.Top, R.Right, R.Bottom);
-    const bool ShowSelection = FText.HasSelection() && (FFocused || (Style() & ES_NOHIDESEL));
-    for (int I = Multiline() ? FTopLine : 0; I < FLayout.Count(); ++I) {
-      const int Y = PosToPoint(FLayout.Line(I).Start).Y;
-      if (Y >= R.Bottom) break;
-      DrawLine(DC, I, Y, ShowSelection);
-    }
-    RestoreDC(DC, Saved);
-  }
+  if (DC) PaintInto(DC);
   EndPaint(Handle(), Ps);
+}
+
+void TEditWindow::PaintInto(HDC DC) {
+  DC->SelectFont(Font());
+  TColor Back = clWindow;
+  FFore = clWindowText;
+  ControlColors(DC, WM_CTLCOLOREDIT, Back, FFore);
+  const TRect R = FormatRect();
+  const int Saved = SaveDC(DC);
+  IntersectClipRect(DC, R.Left, R.Top, R.Right, R.Bottom);
+  const bool ShowSelection = FText.HasSelection() && (FFocused || (Style() & ES_NOHIDESEL));
+  for (int I = Multiline() ? FTopLine : 0; I < FLayout.Count(); ++I) {
+    const int Y = PosToPoint(FLayout.Line(I).Start).Y;
+    if (Y >= R.Bottom) break;
+    DrawLine(DC, I, Y, ShowSelection);
+  }
+  RestoreDC(DC, Saved);
 }
 
 void TEditWindow::DrawLine(HDC DC, int LineIndex, int Y, bool ShowSelection) {

@@ -57,7 +57,7 @@ LRESULT TEditWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     if (FFocused) FocusChanged(true);
     InvalidateRect(Wnd, nullptr, true);
     return 0;
-  case WM_PAINT: Paint(); return 0;
+  case WM_PAINT: Paint(reinterpret_cast<HDC>(WParam)); return 0;
   case WM_ERASEBKGND: return EraseBackground(reinterpret_cast<HDC>(WParam));
   case WM_VSCROLL: Scroll(LOWORD(WParam), static_cast<SHORT>(HIWORD(WParam))); return 0;
   case WM_ENABLE: InvalidateRect(Wnd, nullptr, true); return 0;

@@ -80,7 +80,10 @@ private:
   void UpdateScrollBar();
   void Scroll(WORD Code, int ThumbPos);
   void PlaceCaret();
-  void Paint();
+  // Into Given when the message brings a context (a control painting its
+  // own children over the edit), else into the window's own paint.
+  void Paint(HDC Given);
+  void PaintInto(HDC DC);
   LRESULT EraseBackground(HDC DC);
   void DrawLine(HDC DC, int LineIndex, int Y, bool ShowSelection);
 
