@@ -66,7 +66,7 @@ public:
   void CheckRect(int Index, TRect& Rect);
   void InvalidateCheck(int Index);
   void CheckAll(TCheckBoxState State);
-  void ResetItemHeight();
+  void ResetItemHeight() { ResetHeights(); }
 
   // ---- published
   TUniListStyle GetListStyle() const { return FListStyle; }
@@ -74,7 +74,7 @@ public:
   TUniListOptions GetListOptions() const { return FListOptions; }
   void SetListOptions(TUniListOptions Value);
   char GetOpenChar() const { return FOpenChar; }
-  void SetOpenChar(char Value) { FOpenChar = Value; }
+  void SetOpenChar(char Value);
   const TClickCheckEvent& GetOnClickCheck() const { return FOnClickCheck; }
   void SetOnClickCheck(const TClickCheckEvent& Value) { FOnClickCheck = Value; }
   const TExpandEvent& GetOnExpand() const { return FOnExpand; }
@@ -119,6 +119,8 @@ private:
   void ResetRecordsToNativeCount();
   void WMEraseBkgnd(TMessage& Message);
   void AfterResize();
+  // ResetItemHeight; false when a measuring handler freed the list.
+  bool ResetHeights();
   // The text rectangle of an item drawn in R (what is left beside the cell).
   TRect TextRectOf(const TRect& R) const;
   unsigned CheckKind() const;

@@ -9,9 +9,13 @@
 #include "platform/window/KeyState.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
+#include "platform/window/Styles.h"
+#include "platform/window/WindowData.h"
 #include "platform/window/WindowPos.h"
 #include "platform/window/native/ListBoxConsts.h"
 #include "platform/window/native/OwnerDraw.h"
+
+#include <memory>
 
 namespace UniList {
 
@@ -24,14 +28,17 @@ namespace {
 // somewhere is left alone.
 class TMeasuringDC {
 public:
-  TMeasuringDC(TCanvas* Canvas, HWND Wnd) : FCanvas(Canvas), FWnd(Wnd) {
+  // Alive, when given, tells whether the canvas's control still exists
+  // at the end (a measuring handler may free it).
+  TMeasuringDC(TCanvas* Canvas, HWND Wnd, std::weak_ptr<TControl*> Alive = {})
+      : FCanvas(Canvas), FWnd(Wnd), FAlive(std::move(Alive)), FWatched(!FAlive.expired()) {
     if (FCanvas->HandleAllocated()) return;
     FDC = GetDC(FWnd);
     FCanvas->SetHandle(FDC);
   }
   ~TMeasuringDC() {
     if (!FDC) return;
-    FCanvas->SetHandle(nullptr);
+    if (!FWatched || !FAlive.expired()) FCanvas->SetHandle(nullptr);
     ReleaseDC(FWnd, FDC);
   }
   TMeasuringDC(const TMeasuringDC&) = delete;
@@ -40,24 +47,32 @@ public:
 private:
   TCanvas* FCanvas;
   HWND FWnd;
+  std::weak_ptr<TControl*> FAlive;
+  bool FWatched;
   HDC FDC = nullptr;
 };
 
 // Attaches the canvas to a context for one drawing and detaches it after,
-// also when a handler raises.
+// also when a handler raises; a drawing handler that freed the control
+// took the canvas with it.
 class TCanvasOn {
 public:
-  TCanvasOn(TCanvas* Canvas, HDC DC)
-      : FCanvas(Canvas), FPrevious(Canvas->HandleAllocated() ? Canvas->GetHandle() : nullptr) {
+  TCanvasOn(TControl& Owner, TCanvas* Canvas, HDC DC)
+      : FCanvas(Canvas), FPrevious(Canvas->HandleAllocated() ? Canvas->GetHandle() : nullptr),
+        FAlive(Owner.AliveToken()) {
     FCanvas->SetHandle(DC);
   }
-  ~TCanvasOn() { FCanvas->SetHandle(FPrevious); }
+  ~TCanvasOn() {
+    if (!FAlive.expired()) FCanvas->SetHandle(FPrevious);
+  }
   TCanvasOn(const TCanvasOn&) = delete;
   TCanvasOn& operator=(const TCanvasOn&) = delete;
+  bool OwnerAlive() const { return !FAlive.expired(); }
 
 private:
   TCanvas* FCanvas;
   HDC FPrevious;
+  std::weak_ptr<TControl*> FAlive;
 };
 
 int NativeCount(TUniList& List) { return static_cast<int>(List.Perform(LB_GETCOUNT, 0, 0)); }
@@ -90,43 +105,55 @@ void TUniList::SetListStyle(TUniListStyle Value) {
 void TUniList::SetListOptions(TUniListOptions Value) {
   if (Value == FListOptions) return;
   FListOptions = Value;
-  ResetItemHeight();
-  Invalidate();
+  if (ResetHeights()) Invalidate();
+}
+
+void TUniList::SetOpenChar(char Value) {
+  if (Value == FOpenChar) return;
+  FOpenChar = Value;
+  // Only the outline path shows it.
+  if (FListOptions.Contains(loOutline)) Invalidate();
 }
 
 // ---- measuring -------------------------------------------------------------
 
-void TUniList::ResetItemHeight() {
-  if (!HandleAllocated()) return;
+bool TUniList::ResetHeights() {
+  if (!HandleAllocated()) return true;
+  // A handler of OnMeasureItem may free the list.
+  auto Alive = AliveToken();
   TCanvas* C = GetCanvas();
-  TMeasuringDC DC(C, Handle());
+  TMeasuringDC DC(C, Handle(), Alive);
   C->SetFont(GetFont());
   const int N = NativeCount(*this);
-  switch (GetStyle()) {
-  case lbStandard: {
-    int H = GetItemHeight();
-    MeasureItem(0, H);
-    Perform(LB_SETITEMHEIGHT, 0, H);
-    break;
-  }
-  case lbOwnerDrawVariable:
+  // The window decides, not the Style property: after a change of Style
+  // the window is made again only later, and until then a fixed window
+  // takes every LB_SETITEMHEIGHT as the common height. Setting that once
+  // per item would show and hide the scroll bar, whose WM_SIZE comes back
+  // here without end.
+  const bool PerItem = (GetWindowLong(Handle(), GWL_STYLE) & LBS_OWNERDRAWVARIABLE) != 0;
+  if (PerItem) {
     for (int I = 0; I < N; ++I) {
       int H = GetItemHeight();
       MeasureItem(I, H);
+      if (Alive.expired()) return false;
       Perform(LB_SETITEMHEIGHT, static_cast<WPARAM>(I), H);
     }
-    break;
-  case lbOwnerDrawFixed: {
+  } else if (GetStyle() == lbStandard) {
+    int H = GetItemHeight();
+    MeasureItem(0, H);
+    if (Alive.expired()) return false;
+    Perform(LB_SETITEMHEIGHT, 0, H);
+  } else {
     int Greatest = 0;
     for (int I = 0; I < N; ++I) {
       int H = GetItemHeight();
       MeasureItem(I, H);
+      if (Alive.expired()) return false;
       Greatest = std::max(Greatest, H);
     }
     Perform(LB_SETITEMHEIGHT, 0, Greatest);
-    break;
   }
-  }
+  return !Alive.expired();
 }
 
 void TUniList::MeasureItem(int Index, int& Height) {
@@ -169,12 +196,14 @@ void TUniList::CNDrawItem(TMessage& M) {
   const auto& D = *reinterpret_cast<const DRAWITEMSTRUCT*>(M.LParam);
   const auto State = TOwnerDrawState::FromRaw(static_cast<std::uint8_t>(D.itemState & 0xFF));
   TCanvas* C = GetCanvas();
-  TCanvasOn On(C, D.hDC);
+  TCanvasOn On(*this, C, D.hDC);
   C->SetFont(GetFont());
   C->GetBrush()->SetColor(GetColor());
   const int Index = D.itemID == ODI_NONE ? -1 : static_cast<int>(D.itemID);
   const TRect T = TextRectOf(D.rcItem);
+  M.Result = 1;
   if (Index >= 0 && FListStyle != lsStandard) DrawCheck(Index, State);
+  if (!On.OwnerAlive()) return;
   if (Index >= 0 && State.Contains(odSelected)) {
     // Only the text goes in the highlight colours; the cell is drawn.
     C->GetBrush()->SetColor(clHighlight);
@@ -184,8 +213,8 @@ void TUniList::CNDrawItem(TMessage& M) {
     DrawItem(Index, T, State);
   else
     C->FillRect(T);
+  if (!On.OwnerAlive()) return; // OnDrawItem freed the list
   if (FListOptions.Contains(loDrawFocus) && State.Contains(odFocused)) C->DrawFocusRect(T);
-  M.Result = 1;
 }
 
 unsigned TUniList::CheckKind() const {
@@ -308,7 +337,7 @@ void TUniList::WndProc(TMessage& M) {
 }
 
 void TUniList::AfterResize() {
-  ResetItemHeight();
+  if (!ResetHeights()) return;
   // These layouts follow the width, so every item changes.
   if (IsButtonLike() || FListOptions.Contains(loRightButton) || FListOptions.Contains(loWordWrap))
     InvalidateRect(Handle(), nullptr, !GetControlStyle().Contains(csOpaque));
@@ -319,7 +348,7 @@ void TUniList::WMEraseBkgnd(TMessage& M) {
   const int N = NativeCount(*this);
   if (N > 0) OffsetRect(R, 0, ItemRect(N - 1).Bottom);
   TCanvas* C = GetCanvas();
-  TCanvasOn On(C, reinterpret_cast<HDC>(M.WParam));
+  TCanvasOn On(*this, C, reinterpret_cast<HDC>(M.WParam));
   C->GetBrush()->SetColor(GetColor());
   C->FillRect(R);
   M.Result = 1;

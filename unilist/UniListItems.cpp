@@ -9,6 +9,7 @@
 #include "platform/window/native/ListBoxConsts.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace UniList {
 
@@ -18,16 +19,22 @@ namespace {
 
 [[noreturn]] void RaiseListIndexError(int Index) { throw EListError(Format(SListIndexError.Load(), {Index})); }
 
-// Closes an update of the strings also when a hook raises.
+// Closes an update of the list's strings also when a hook raises, unless
+// a hook freed the list (and its strings with it).
 class TUpdateBracket {
 public:
-  explicit TUpdateBracket(TStrings* Strings) : FStrings(Strings) { FStrings->BeginUpdate(); }
-  ~TUpdateBracket() { FStrings->EndUpdate(); }
+  explicit TUpdateBracket(TUniList& List) : FStrings(List.GetItems()), FAlive(List.AliveToken()) {
+    FStrings->BeginUpdate();
+  }
+  ~TUpdateBracket() {
+    if (!FAlive.expired()) FStrings->EndUpdate();
+  }
   TUpdateBracket(const TUpdateBracket&) = delete;
   TUpdateBracket& operator=(const TUpdateBracket&) = delete;
 
 private:
   TStrings* FStrings;
+  std::weak_ptr<TControl*> FAlive;
 };
 
 bool IsCollapsedExpandable(TUniItemStates S) {
@@ -97,8 +104,10 @@ void TUniList::Expand(int Index) {
   if (First.States.Contains(isDisabled) || !IsCollapsedExpandable(First.States)) return;
   const int Before = Count();
   TItemInfo R = Record(Index);
-  TUpdateBracket Update(GetItems());
+  auto Alive = AliveToken();
+  TUpdateBracket Update(*this);
   ExpandItem(Index, R);
+  if (Alive.expired()) return; // the hook freed the list
   const int Added = Count() - Before;
   if (Added <= 0) return;
   // The record read before the hook wins over any change the hook made.
@@ -111,8 +120,10 @@ void TUniList::Expand(int Index) {
 void TUniList::Collapse(int Index) {
   TItemInfo R = Record(Index);
   if (R.States.Contains(isDisabled) || !IsCollapsible(R.States)) return;
-  TUpdateBracket Update(GetItems());
+  auto Alive = AliveToken();
+  TUpdateBracket Update(*this);
   CollapseItem(Index, R);
+  if (Alive.expired()) return;
   R.States.Exclude(isExpanded);
   SetItemInfo(Index, R);
   while (Index + 1 < Count() && Record(Index + 1).Level > R.Level) GetItems()->Delete(Index + 1);
@@ -126,17 +137,23 @@ void TUniList::ToggleExpand(int Index) {
 }
 
 void TUniList::ExpandAll() {
-  TUpdateBracket Update(GetItems());
+  auto Alive = AliveToken();
+  TUpdateBracket Update(*this);
   // Children land below I and are visited later in the same walk.
-  for (int I = 0; I < Count(); ++I) Expand(I);
+  for (int I = 0; I < Count(); ++I) {
+    Expand(I);
+    if (Alive.expired()) return;
+  }
 }
 
 void TUniList::CollapseAll() {
-  TUpdateBracket Update(GetItems());
+  auto Alive = AliveToken();
+  TUpdateBracket Update(*this);
   // Backwards, so descendants collapse (and report) before their ancestors.
   for (int I = Count() - 1; I >= 0; --I) {
     if (I >= Count()) continue; // a handler may have shortened the list
     Collapse(I);
+    if (Alive.expired()) return;
   }
 }
 
