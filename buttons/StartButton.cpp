@@ -10,8 +10,11 @@ using namespace platform;
 const TClassInfo& TStartButton::ClassInfo() { return ClassInfoOf<TStartButton, UniButton::TUniButton>("TStartButton"); }
 
 void TStartButton::WndProc(TMessage& Message) {
-  // The native window sees every message first.
+  // The native window sees every message first; its click may raise an
+  // OnClick that frees the button.
+  auto Alive = AliveToken();
   TUniButton::WndProc(Message);
+  if (Alive.expired()) return;
   switch (Message.Msg) {
   case BM_GETCHECK: Message.Result = FCaptionState; break;
   case BM_SETCHECK: CheckStateSent(Message); break;
