@@ -24,7 +24,10 @@ void TStartButton::WndProc(TMessage& Message) {
 }
 
 void TStartButton::CheckStateSent(TMessage& Message) {
-  const auto State = static_cast<TCheckBoxState>(LOBYTE(Message.WParam));
+  // A byte past the three states reads as checked, as the native button
+  // takes it: the state stays one that Toggle and the form file know.
+  const auto Raw = LOBYTE(Message.WParam);
+  const auto State = Raw > cbGrayed ? cbChecked : static_cast<TCheckBoxState>(Raw);
   if (State == FCaptionState) return;
   FCaptionState = State;
   // While a form file is read, the stored captions are already where they

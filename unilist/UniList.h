@@ -117,6 +117,8 @@ private:
   void ItemMessage(TMessage& Message);
   void ItemAdded(int Position);
   void ResetRecordsToNativeCount();
+  // Every record goes, with the positions followed for the hooks.
+  void DropRecords();
   void WMEraseBkgnd(TMessage& Message);
   void AfterResize();
   // ResetItemHeight; false when a measuring handler freed the list.
@@ -131,6 +133,9 @@ private:
   // As wide as an item index, so a list of any length gets its records
   // back after its window is made again; -1 when no restore is under way.
   int FRestoreIndex = -1;
+  // Item positions that Expand and Collapse keep while their hooks run.
+  class TFollowedIndex;
+  std::vector<int*> FFollowed;
   TClickCheckEvent FOnClickCheck;
   TExpandEvent FOnExpand;
   TExpandEvent FOnCollapse;

@@ -323,6 +323,12 @@ void TUniList::WndProc(TMessage& M) {
   TListBox::WndProc(M);
   switch (M.Msg) {
   case WM_SIZE: AfterResize(); break;
+  // A window destroyed from outside (WM_CLOSE, say) took its items along,
+  // unlike DestroyWnd, which saves them for the next window: their
+  // records go too.
+  case WM_NCDESTROY:
+    if (FRestoreIndex < 0) DropRecords();
+    break;
   case WM_SETFONT:
   case CM_FONTCHANGED: ResetItemHeight(); break;
   case LB_GETITEMRECT:
