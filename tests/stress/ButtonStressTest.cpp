@@ -50,6 +50,7 @@ TEST_P(ButtonStress, RandomSteps) {
   };
   const std::vector<TStep> Steps = {
       {25, [&] { return Step([&] { return MouseStep(ScreenRect(B)); }); }},
+      {3, [&] { return Step([&] { return MouseStep(ScreenRect(Form)); }); }},
       {14,
        [&] {
          return Step([&] {

@@ -61,10 +61,17 @@ public:
     L->SetItemInfo(Index, Info);
   }
   // A check state a program may give an item in the present style.
-  TCheckBoxState LegalState() { return static_cast<TCheckBoxState>(R.Below(L->GetListStyle() == ls3State ? 3 : 2)); }
+  TCheckBoxState LegalState() {
+    const auto S = static_cast<TCheckBoxState>(R.Below(L->GetListStyle() == ls3State ? 3 : 2));
+    // A burst may change the style after the write.
+    if (S == cbGrayed) FGrayedWritten = true;
+    return S;
+  }
 
   std::string Insert() {
-    if (L->GetItems()->Count() >= 40) return "insert skipped (full)";
+    // Short lists as often as long ones: a size drawn anew each time
+    // decides whether the list takes one more.
+    if (L->GetItems()->Count() >= R.Between(1, 40)) return Delete();
     const int Tag = FreeTag();
     const std::string Text = NewText(Tag);
     int At;
@@ -172,7 +179,7 @@ public:
     case 3: {
       const auto S = static_cast<platform::TListBoxStyle>(R.Below(3));
       L->SetStyle(S);
-      if (R.Chance(50)) T.Pump();
+      T.MaybePump(50);
       return "style " + std::to_string(S);
     }
     case 4: L->SetSorted(R.Chance(40)); return std::string("sorted ") + (L->GetSorted() ? "on" : "off");
@@ -191,6 +198,22 @@ public:
       L->SetEnabled(!L->GetEnabled() || R.Chance(70));
       return std::string("enabled ") + (L->GetEnabled() ? "on" : "off");
     }
+  }
+  // Two to four program changes before the message loop runs.
+  std::string Burst() {
+    T.InBurst = true;
+    std::string What = "burst:";
+    for (int N = R.Between(2, 4); N > 0; --N) {
+      switch (R.Below(5)) {
+      case 0: What += " [" + Options() + "]"; break;
+      case 1: What += " [" + T.FontStep(L) + "]"; break;
+      case 2: What += " [" + T.BoundsStep(L) + "]"; break;
+      case 3: What += " [" + Insert() + "]"; break;
+      default: What += " [" + Record() + "]"; break;
+      }
+    }
+    T.InBurst = false;
+    return What;
   }
   std::string Recreate() {
     switch (R.Below(3)) {
@@ -228,6 +251,7 @@ public:
 
   // Before a step: each tag's check state, and the checked count.
   void Snapshot() {
+    FGrayedWritten = false;
     FBefore.clear();
     FCheckedBefore = 0;
     for (int I = 0; I < L->RecordCount(); ++I) {
@@ -258,7 +282,7 @@ public:
       }
       if (Info.CheckState > cbGrayed)
         return "item " + std::to_string(I) + " has check state " + std::to_string(Info.CheckState);
-      if (Info.CheckState == cbGrayed && L->GetListStyle() != ls3State) {
+      if (Info.CheckState == cbGrayed && L->GetListStyle() != ls3State && !FGrayedWritten) {
         const auto Was = FBefore.find(Info.Spare);
         if (Was == FBefore.end() || Was->second != cbGrayed)
           return "item " + std::to_string(I) + " became grayed in a two-state style";
@@ -278,6 +302,7 @@ private:
   TControl* FOther;
   std::map<int, TCheckBoxState> FBefore;
   int FCheckedBefore = 0;
+  bool FGrayedWritten = false;
 };
 
 } // namespace zelmar_test::stress

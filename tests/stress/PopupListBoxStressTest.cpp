@@ -128,6 +128,7 @@ TEST_P(PopupListBoxStress, RandomSteps) {
       {6, [&] { return Step(false, [&] { return S->Record(); }); }},
       {5, [&] { return Step(false, [&] { return S->Outline(); }); }},
       {4, [&] { return Step(false, [&] { return S->Options(); }); }},
+      {3, [&] { return Step(false, [&] { return S->Burst(); }); }},
       {2, [&] { return Step(false, [&] { return FontStep(List); }); }},
       {2, [&] { return Step(false, Bounds); }},
       {2, [&] { return Step(false, [&] { return S->Recreate(); }); }},

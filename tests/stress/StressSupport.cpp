@@ -50,6 +50,7 @@ TStressRun StressRun(const std::string& Name) {
     else
       Run.Seed = std::strtoull(Seed, nullptr, 0);
   }
+  if (const char* Trace = std::getenv("ZELMAR_STRESS_TRACE"); Trace && *Trace) Run.Trace = true;
   if (const char* Long = std::getenv("ZELMAR_STRESS_LONG"); Long && *Long) {
     const long Steps = std::strtol(Long, nullptr, 0);
     Run.Steps = Steps > 0 ? static_cast<int>(Steps) : 200000;
@@ -208,6 +209,7 @@ void StressTest::RunSteps(const std::vector<TStep>& Steps, const std::function<s
       Roll -= S.Weight;
     }
     Errors.clear();
+    InBurst = false;
     std::string What;
     try {
       What = Chosen->Run();
@@ -221,6 +223,7 @@ void StressTest::RunSteps(const std::vector<TStep>& Steps, const std::function<s
     }
     Last.push_back(What);
     if (Last.size() > 40) Last.pop_front();
+    if (Run.Trace) std::fprintf(stderr, "step %d: %s\n", Step, What.c_str());
     if (!Chosen->MayRaise && !Errors.empty()) {
       Report(Step, "an error reached the application: " + Errors.front());
       return;
@@ -339,7 +342,7 @@ std::string StressTest::FontStep(TControl* C) {
   if (Random().Chance(30)) Style.Include(fsBold);
   if (Random().Chance(20)) Style.Include(fsItalic);
   F->SetStyle(Style);
-  if (Random().Chance(60)) Pump();
+  MaybePump(60);
   return "font " + Name + " " + std::to_string(Size) + (Style.Contains(fsBold) ? " bold" : "");
 }
 
@@ -350,7 +353,7 @@ std::string StressTest::BoundsStep(TControl* C) {
   const int X = Random().Between(Area.Left - 10, Area.Right - 10);
   const int Y = Random().Between(Area.Top - 10, Area.Bottom - 10);
   C->SetBounds(X, Y, W, H);
-  if (Random().Chance(60)) Pump();
+  MaybePump(60);
   return "bounds " + std::to_string(X) + "," + std::to_string(Y) + " " + std::to_string(W) + "x" + std::to_string(H);
 }
 

@@ -7,7 +7,8 @@
 // that seed ("time" takes a new one from the clock); ZELMAR_STRESS_LONG=<n>
 // asks for n steps instead of the build's few thousand (plain builds run
 // fewer). A failure reports the seed, the step and the last steps done,
-// which is the sequence to shorten into a fixed test.
+// which is the sequence to shorten into a fixed test; for a run that
+// crashes, ZELMAR_STRESS_TRACE=1 prints every step as it goes.
 
 #include "../controls/ControlTestSupport.h"
 
@@ -26,6 +27,7 @@ namespace zelmar_test::stress {
 struct TStressRun {
   std::uint64_t Seed = 0;
   int Steps = 0;
+  bool Trace = false; // each step printed as it is done
 };
 TStressRun StressRun(const std::string& Name);
 
@@ -80,6 +82,19 @@ class StressTest : public TControlTest {
 public:
   using TControlTest::Pump;
 
+  // A font of random size, style and face for C.
+  std::string FontStep(platform::TControl* C);
+  // New bounds for C inside its parent's client area (or on the screen).
+  std::string BoundsStep(platform::TControl* C);
+  // Runs the message loop with the given chance, except within a burst:
+  // there changes follow each other before the loop runs, as a program's
+  // property assignments do.
+  void MaybePump(int Percent) {
+    if (!InBurst && Random().Chance(Percent)) Pump();
+  }
+  bool InBurst = false;
+  TRandom& Random() { return *FRandom; }
+
 protected:
   void SetUp() override;
   void TearDown() override;
@@ -96,14 +111,8 @@ protected:
   std::string ClockStep();
   // A raw message from Table to Wnd with random parameters.
   std::string RawStep(platform::HWND Wnd, const std::vector<TRawMessage>& Table);
-  // A font of random size, style and face for C.
-  std::string FontStep(platform::TControl* C);
-  // New bounds for C inside its parent's client area (or on the screen).
-  std::string BoundsStep(platform::TControl* C);
   // The control's bounds on the screen.
   static platform::TRect ScreenRect(platform::TControl* C);
-
-  TRandom& Random() { return *FRandom; }
 
   std::vector<std::string> Errors; // messages that reached the application
 

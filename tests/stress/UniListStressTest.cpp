@@ -60,6 +60,7 @@ TEST_P(UniListStress, RandomSteps) {
   };
   const std::vector<TStep> Steps = {
       {20, [&] { return InputStep([&] { return MouseStep(ScreenRect(List)); }); }},
+      {3, [&] { return InputStep([&] { return MouseStep(ScreenRect(Form)); }); }},
       {14,
        [&] {
          return InputStep([&] {
@@ -72,6 +73,7 @@ TEST_P(UniListStress, RandomSteps) {
       {8, [&] { return ProgramStep([&] { return S->Record(); }); }},
       {7, [&] { return ProgramStep([&] { return S->Outline(); }); }},
       {6, [&] { return ProgramStep([&] { return S->Options(); }); }},
+      {4, [&] { return ProgramStep([&] { return S->Burst(); }); }},
       {3, [&] { return ProgramStep([&] { return FontStep(List); }); }},
       {3, [&] { return ProgramStep([&] { return BoundsStep(List); }); }},
       {2, [&] { return ProgramStep([&] { return S->Recreate(); }); }},

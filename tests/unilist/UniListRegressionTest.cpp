@@ -69,9 +69,12 @@ TEST_F(UniListRegressionTest, VariableStyleBeforeTheNewWindowDoesNotResetWithout
   };
   for (const TCase& C : Cases) {
     SCOPED_TRACE(C.Name);
+    // Wrapped items tall enough together to need the scroll bar, short
+    // ones not: a common height from either shows or hides it.
     auto* L = MakeList({}, Rect(10, 10, 160, 110));
-    for (int I = 0; I < 8; ++I) L->GetItems()->Add("a text long enough to wrap over a few lines " + std::to_string(I));
-    L->GetItems()->Add("x");
+    for (const char* S :
+         {"a text long enough to wrap over a few lines", "x", "another text that wraps over lines", "y"})
+      L->GetItems()->Add(S);
     L->SetListOptions({loWordWrap});
     Pump();
     L->SetStyle(lbOwnerDrawVariable);
@@ -83,8 +86,8 @@ TEST_F(UniListRegressionTest, VariableStyleBeforeTheNewWindowDoesNotResetWithout
     Pump();
     // The new window measures each item on its own.
     ASSERT_NE(static_cast<DWORD>(GetWindowLong(L->Handle(), GWL_STYLE)) & LBS_OWNERDRAWVARIABLE, 0u);
-    EXPECT_EQ(L->RecordCount(), 9);
-    EXPECT_GT(L->ItemRect(0).Height(), L->ItemRect(8).Height()) << "a wrapped item is taller than a short one";
+    EXPECT_EQ(L->RecordCount(), 4);
+    EXPECT_GT(L->ItemRect(0).Height(), L->ItemRect(1).Height()) << "a wrapped item is taller than a short one";
     EXPECT_GE(Common, L->ItemRect(0).Height());
     delete L;
   }
