@@ -3,6 +3,7 @@
 #include "unilist/UniList.h"
 
 #include "package/Uni.h"
+#include "platform/graphics/CanvasGuard.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/GdiConsts.h"
 #include "platform/window/Beep.h"
@@ -10,6 +11,7 @@
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
+#include "platform/window/WindowCanvas.h"
 #include "platform/window/WindowData.h"
 #include "platform/window/WindowPos.h"
 #include "platform/window/native/ListBoxConsts.h"
@@ -22,58 +24,6 @@ namespace UniList {
 using namespace platform;
 
 namespace {
-
-// Gives the canvas a context of the window for measuring outside a paint,
-// and takes it back at the end of the scope; a canvas that already draws
-// somewhere is left alone.
-class TMeasuringDC {
-public:
-  // Alive, when given, tells whether the canvas's control still exists
-  // at the end (a measuring handler may free it).
-  TMeasuringDC(TCanvas* Canvas, HWND Wnd, std::weak_ptr<TControl*> Alive = {})
-      : FCanvas(Canvas), FWnd(Wnd), FAlive(std::move(Alive)), FWatched(!FAlive.expired()) {
-    if (FCanvas->HandleAllocated()) return;
-    FDC = GetDC(FWnd);
-    FCanvas->SetHandle(FDC);
-  }
-  ~TMeasuringDC() {
-    if (!FDC) return;
-    if (!FWatched || !FAlive.expired()) FCanvas->SetHandle(nullptr);
-    ReleaseDC(FWnd, FDC);
-  }
-  TMeasuringDC(const TMeasuringDC&) = delete;
-  TMeasuringDC& operator=(const TMeasuringDC&) = delete;
-
-private:
-  TCanvas* FCanvas;
-  HWND FWnd;
-  std::weak_ptr<TControl*> FAlive;
-  bool FWatched;
-  HDC FDC = nullptr;
-};
-
-// Attaches the canvas to a context for one drawing and detaches it after,
-// also when a handler raises; a drawing handler that freed the control
-// took the canvas with it.
-class TCanvasOn {
-public:
-  TCanvasOn(TControl& Owner, TCanvas* Canvas, HDC DC)
-      : FCanvas(Canvas), FPrevious(Canvas->HandleAllocated() ? Canvas->GetHandle() : nullptr),
-        FAlive(Owner.AliveToken()) {
-    FCanvas->SetHandle(DC);
-  }
-  ~TCanvasOn() {
-    if (!FAlive.expired()) FCanvas->SetHandle(FPrevious);
-  }
-  TCanvasOn(const TCanvasOn&) = delete;
-  TCanvasOn& operator=(const TCanvasOn&) = delete;
-  bool OwnerAlive() const { return !FAlive.expired(); }
-
-private:
-  TCanvas* FCanvas;
-  HDC FPrevious;
-  std::weak_ptr<TControl*> FAlive;
-};
 
 int NativeCount(TUniList& List) { return static_cast<int>(List.Perform(LB_GETCOUNT, 0, 0)); }
 
@@ -122,7 +72,7 @@ bool TUniList::ResetHeights() {
   // A handler of OnMeasureItem may free the list.
   auto Alive = AliveToken();
   TCanvas* C = GetCanvas();
-  TMeasuringDC DC(C, Handle(), Alive);
+  TWindowDCGuard DC(*C, Handle(), Alive);
   C->SetFont(GetFont());
   const int N = NativeCount(*this);
   // The window decides, not the Style property: after a change of Style
@@ -162,7 +112,7 @@ void TUniList::MeasureItem(int Index, int& Height) {
     return;
   }
   TCanvas* C = GetCanvas();
-  TMeasuringDC DC(C, Handle());
+  TWindowDCGuard DC(*C, Handle());
   if (Index >= NativeCount(*this)) {
     Height = C->TextHeight("Wg");
     return;
@@ -196,14 +146,14 @@ void TUniList::CNDrawItem(TMessage& M) {
   const auto& D = *reinterpret_cast<const DRAWITEMSTRUCT*>(M.LParam);
   const auto State = TOwnerDrawState::FromRaw(static_cast<std::uint8_t>(D.itemState & 0xFF));
   TCanvas* C = GetCanvas();
-  TCanvasOn On(*this, C, D.hDC);
+  TCanvasDCGuard On(*C, D.hDC, AliveToken());
   C->SetFont(GetFont());
   C->GetBrush()->SetColor(GetColor());
   const int Index = D.itemID == ODI_NONE ? -1 : static_cast<int>(D.itemID);
   const TRect T = TextRectOf(D.rcItem);
   M.Result = 1;
   if (Index >= 0 && FListStyle != lsStandard) DrawCheck(Index, State);
-  if (!On.OwnerAlive()) return;
+  if (On.OwnerGone()) return;
   if (Index >= 0 && State.Contains(odSelected)) {
     // Only the text goes in the highlight colours; the cell is drawn.
     C->GetBrush()->SetColor(clHighlight);
@@ -213,7 +163,7 @@ void TUniList::CNDrawItem(TMessage& M) {
     DrawItem(Index, T, State);
   else
     C->FillRect(T);
-  if (!On.OwnerAlive()) return; // OnDrawItem freed the list
+  if (On.OwnerGone()) return; // OnDrawItem freed the list
   if (FListOptions.Contains(loDrawFocus) && State.Contains(odFocused)) C->DrawFocusRect(T);
 }
 
@@ -334,7 +284,7 @@ void TUniList::WndProc(TMessage& M) {
   case LB_GETITEMRECT:
     if (M.LParam && NativeCount(*this) == 0) {
       auto& R = *reinterpret_cast<TRect*>(M.LParam);
-      TMeasuringDC DC(GetCanvas(), Handle());
+      TWindowDCGuard DC(*GetCanvas(), Handle());
       R.Bottom = R.Top + GetCanvas()->TextHeight("Wg");
     }
     break;
@@ -354,7 +304,7 @@ void TUniList::WMEraseBkgnd(TMessage& M) {
   const int N = NativeCount(*this);
   if (N > 0) OffsetRect(R, 0, ItemRect(N - 1).Bottom);
   TCanvas* C = GetCanvas();
-  TCanvasOn On(*this, C, reinterpret_cast<HDC>(M.WParam));
+  TCanvasDCGuard On(*C, reinterpret_cast<HDC>(M.WParam));
   C->GetBrush()->SetColor(GetColor());
   C->FillRect(R);
   M.Result = 1;
