@@ -41,8 +41,6 @@ void TStartButton::CheckStateSent(TMessage& Message) {
 
 std::vector<const TClassInfo*> PaletteClasses() { return {&TStartButton::ClassInfo()}; }
 
-void Register() {
-  for (const TClassInfo* Class : PaletteClasses()) RegisterClass(*Class);
-}
+void Register() { RegisterClasses(PaletteClasses()); }
 
 } // namespace StartButton

@@ -10,10 +10,12 @@
 // the list (Expand asks the program for the children; Collapse deletes
 // them).
 //
-// The class is split over three files by concern:
+// The class is split over four files by concern:
 //   UniListItems.cpp   records, accessors, outline, the item messages
 //   UniListChecks.cpp  check cells, hit testing, toggling, input
-//   UniListDraw.cpp    construction, window parameters, drawing, measuring
+//   UniListWindow.cpp  construction, window parameters, setters, item
+//                      heights, the window procedure's reactions
+//   UniListDraw.cpp    drawing
 
 #include "platform/controls/stdctrls/CustomListBox.h"
 #include "platform/core/GapVector.h"
@@ -113,6 +115,9 @@ private:
   const TItemInfo& Record(int Index) const;
   void SetStateFlag(int Index, TUniItemState Flag, bool Value);
   int Count() const { return RecordCount(); }
+  // The native list's own count, which leads the records while an item
+  // message is under way.
+  int NativeCount();
   // Item messages: the inherited answer, checked, then the records.
   void ItemMessage(TMessage& Message);
   void ItemAdded(int Position);

@@ -37,12 +37,6 @@ private:
   std::weak_ptr<TControl*> FAlive;
 };
 
-bool IsCollapsedExpandable(TUniItemStates S) {
-  return (S & TUniItemStates{isExpanded, isCanExpand}) == TUniItemStates{isCanExpand};
-}
-
-bool IsCollapsible(TUniItemStates S) { return S.Contains(isExpanded) && S.Contains(isCanCollapse); }
-
 } // namespace
 
 // ---- records ---------------------------------------------------------------

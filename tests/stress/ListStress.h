@@ -10,11 +10,13 @@
 
 #include "StressSupport.h"
 
+#include "package/Uni.h"
 #include "platform/controls/ControlMessages.h"
 #include "unilist/UniList.h"
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -303,6 +305,35 @@ private:
   std::map<int, TCheckBoxState> FBefore;
   int FCheckedBefore = 0;
   bool FGrayedWritten = false;
+};
+
+// The fixture of the list stresses: the check-cell size started, and the
+// list steps above on one list.
+class ListStressTest : public StressTest {
+protected:
+  void SetUp() override {
+    StressTest::SetUp();
+    Uni::Initialize();
+  }
+  void TearDown() override {
+    StressTest::TearDown();
+    Uni::Finalize();
+  }
+  // Puts the steps on List, with the program's OnExpand.
+  void Stress(TUniList* List, platform::TControl* Other) {
+    FList = List;
+    FOther = Other;
+    List->SetOnExpand(TExpandEvent([this](platform::TObject*, int Index, TItemInfo) { Lists().OnExpand(Index); }));
+  }
+  TListStress& Lists() {
+    if (!FLists) FLists = std::make_unique<TListStress>(*this, Random(), FList, FOther);
+    return *FLists;
+  }
+
+private:
+  TUniList* FList = nullptr;
+  platform::TControl* FOther = nullptr;
+  std::unique_ptr<TListStress> FLists;
 };
 
 } // namespace zelmar_test::stress

@@ -5,7 +5,6 @@
 // owner keeps the focus.
 #include "ListStress.h"
 
-#include "package/Uni.h"
 #include "platform/window/Focus.h"
 #include "unilist/PopupListBox.h"
 
@@ -31,17 +30,7 @@ protected:
   void Paint() override { GetCanvas()->FillRect(GetClientRect()); }
 };
 
-class PopupListBoxStress : public StressTest, public ::testing::WithParamInterface<TUniListStyle> {
-protected:
-  void SetUp() override {
-    StressTest::SetUp();
-    Uni::Initialize();
-  }
-  void TearDown() override {
-    StressTest::TearDown();
-    Uni::Finalize();
-  }
-};
+class PopupListBoxStress : public ListStressTest, public ::testing::WithParamInterface<TUniListStyle> {};
 
 TEST_P(PopupListBoxStress, RandomSteps) {
   auto* Owner = new TStressOwner(Form);
@@ -53,15 +42,11 @@ TEST_P(PopupListBoxStress, RandomSteps) {
   Other->SetTabStop(true);
   Pump();
 
-  std::unique_ptr<TListStress> S;
-  List->SetOnExpand(TExpandEvent([&S](platform::TObject*, int Index, TItemInfo) { S->OnExpand(Index); }));
-  const auto Make = [&] {
-    if (!S) S = std::make_unique<TListStress>(*this, Random(), List, Other);
-    return S.get();
-  };
+  Stress(List, Other);
+  TListStress& S = Lists();
   const auto Step = [&](bool Input, auto&& Do) {
-    Make()->Snapshot();
-    S->Input = Input;
+    S.Snapshot();
+    S.Input = Input;
     return Do();
   };
   const auto DropDown = [&] {
@@ -69,7 +54,7 @@ TEST_P(PopupListBoxStress, RandomSteps) {
     if (!Owner->CanFocus()) return std::string("drop down skipped (owner cannot focus)");
     if (Random().Chance(50)) {
       List->GetItems()->Clear();
-      for (int I = Random().Below(20); I > 0; --I) S->Insert();
+      for (int I = Random().Below(20); I > 0; --I) S.Insert();
     }
     List->SetItemIndex(List->GetItems()->Count() > 0 ? Random().Between(-1, List->GetItems()->Count() - 1) : -1);
     const platform::TPoint Below = Owner->ClientToScreen({0, Owner->GetHeight()});
@@ -123,15 +108,15 @@ TEST_P(PopupListBoxStress, RandomSteps) {
       {14, [&] { return Step(true, [&] { return MouseStep(ScreenRect(List)); }); }},
       {4, [&] { return Step(true, [&] { return MouseStep(ScreenRect(Form)); }); }},
       {16, [&] { return Step(true, [&] { return KeyStep(); }); }},
-      {5, [&] { return Step(false, [&] { return S->Insert(); }); }},
-      {3, [&] { return Step(false, [&] { return S->Delete(); }); }},
-      {6, [&] { return Step(false, [&] { return S->Record(); }); }},
-      {5, [&] { return Step(false, [&] { return S->Outline(); }); }},
-      {4, [&] { return Step(false, [&] { return S->Options(); }); }},
-      {3, [&] { return Step(false, [&] { return S->Burst(); }); }},
+      {5, [&] { return Step(false, [&] { return S.Insert(); }); }},
+      {3, [&] { return Step(false, [&] { return S.Delete(); }); }},
+      {6, [&] { return Step(false, [&] { return S.Record(); }); }},
+      {5, [&] { return Step(false, [&] { return S.Outline(); }); }},
+      {4, [&] { return Step(false, [&] { return S.Options(); }); }},
+      {3, [&] { return Step(false, [&] { return S.Burst(); }); }},
       {2, [&] { return Step(false, [&] { return FontStep(List); }); }},
       {2, [&] { return Step(false, Bounds); }},
-      {2, [&] { return Step(false, [&] { return S->Recreate(); }); }},
+      {2, [&] { return Step(false, [&] { return S.Recreate(); }); }},
       {3, [&] { return Step(false, Focus); }},
       {4, [&] { return Step(false, [&] { return ClockStep(); }); }},
       {7,
@@ -144,7 +129,7 @@ TEST_P(PopupListBoxStress, RandomSteps) {
        true},
   };
   RunSteps(Steps, [&] {
-    std::string Broken = S ? S->Check() : std::string();
+    std::string Broken = S.Check();
     if (!Broken.empty()) return Broken;
     const platform::HWND Focused = platform::GetFocus();
     if (List->HandleAllocated() && Focused == List->Handle()) return std::string("the list has the focus");

@@ -1,38 +1,18 @@
 // Faults the random stress found, each pinned by the short sequence it
 // shrank to.
-#include "../controls/ControlTestSupport.h"
+#include "../unilist/UniListTestSupport.h"
 
 #include "buttons/StartButton.h"
-#include "package/Uni.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Window.h"
 #include "platform/window/native/ButtonConsts.h"
 #include "platform/window/native/ListBoxConsts.h"
-#include "unilist/UniList.h"
 
 namespace zelmar_test {
 namespace {
 
-using namespace UniList;
-
-class StressRegressionTest : public TControlTest {
+class StressRegressionTest : public UniListTest {
 protected:
-  void SetUp() override {
-    TControlTest::SetUp();
-    Uni::Initialize();
-    MakeForm();
-  }
-  void TearDown() override {
-    TControlTest::TearDown();
-    Uni::Finalize();
-  }
-  TUniList* MakeList(std::initializer_list<const char*> Items) {
-    auto* L = new TUniList(Form);
-    L->SetBounds(10, 10, 200, 150);
-    L->SetParent(Form);
-    for (const char* S : Items) L->GetItems()->Add(S);
-    return L;
-  }
   static void Tag(TUniList* L, int Index, int Tag) {
     TItemInfo Info = L->GetItemInfo(Index);
     Info.Spare = static_cast<std::uint8_t>(Tag);

@@ -169,6 +169,13 @@ const std::vector<TRawMessage>& ButtonMessages() {
 }
 
 void StressTest::SetUp() {
+  const auto* Info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string Name = std::string(Info->test_suite_name()) + "." + Info->name();
+  FRun = StressRun(Name);
+  std::printf("[ stress   ] %s: seed %llu, %d steps (ZELMAR_STRESS_SEED=%llu replays it)\n", Name.c_str(),
+              static_cast<unsigned long long>(FRun.Seed), FRun.Steps, static_cast<unsigned long long>(FRun.Seed));
+  std::fflush(stdout);
+  FRandom = std::make_unique<TRandom>(FRun.Seed);
   TControlTest::SetUp();
   MakeForm();
   // A raw Alt+F4 to any control closes its form; the stress keeps it.
@@ -182,13 +189,7 @@ void StressTest::TearDown() {
 }
 
 void StressTest::RunSteps(const std::vector<TStep>& Steps, const std::function<std::string()>& Check) {
-  const auto* Info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string Name = std::string(Info->test_suite_name()) + "." + Info->name();
-  const TStressRun Run = StressRun(Name);
-  std::printf("[ stress   ] %s: seed %llu, %d steps (ZELMAR_STRESS_SEED=%llu replays it)\n", Name.c_str(),
-              static_cast<unsigned long long>(Run.Seed), Run.Steps, static_cast<unsigned long long>(Run.Seed));
-  std::fflush(stdout);
-  FRandom = std::make_unique<TRandom>(Run.Seed);
+  const TStressRun& Run = FRun;
   int Total = 0;
   for (const TStep& S : Steps) Total += S.Weight;
   std::deque<std::string> Last;

@@ -99,7 +99,8 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
-  // Runs the steps of StressRun(test name), checking Check after each.
+  // Runs the steps of StressRun(test name) (the generator is seeded by
+  // SetUp), checking Check after each.
   // Check returns an empty string when all holds, else what broke.
   void RunSteps(const std::vector<TStep>& Steps, const std::function<std::string()>& Check);
 
@@ -117,6 +118,7 @@ protected:
   std::vector<std::string> Errors; // messages that reached the application
 
 private:
+  TStressRun FRun;
   std::unique_ptr<TRandom> FRandom;
 };
 

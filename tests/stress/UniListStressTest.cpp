@@ -2,7 +2,6 @@
 // the outline and word wrap (the steps and checks are in ListStress.h).
 #include "ListStress.h"
 
-#include "package/Uni.h"
 #include "platform/window/Focus.h"
 #include "platform/window/native/ListBoxConsts.h"
 
@@ -13,17 +12,7 @@ namespace {
 
 using TListConfig = std::tuple<TUniListStyle, bool, bool>; // style, outline, word wrap
 
-class UniListStress : public StressTest, public ::testing::WithParamInterface<TListConfig> {
-protected:
-  void SetUp() override {
-    StressTest::SetUp();
-    Uni::Initialize();
-  }
-  void TearDown() override {
-    StressTest::TearDown();
-    Uni::Finalize();
-  }
-};
+class UniListStress : public ListStressTest, public ::testing::WithParamInterface<TListConfig> {};
 
 TEST_P(UniListStress, RandomSteps) {
   const auto [Style, Outline, Wrap] = GetParam();
@@ -40,22 +29,16 @@ TEST_P(UniListStress, RandomSteps) {
   Other->SetTabStop(true);
   Pump();
 
-  // The stress needs the generator, which RunSteps makes: the steps reach
-  // it through the fixture.
-  std::unique_ptr<TListStress> S;
-  List->SetOnExpand(TExpandEvent([&S](platform::TObject*, int Index, TItemInfo) { S->OnExpand(Index); }));
-  const auto Make = [&] {
-    if (!S) S = std::make_unique<TListStress>(*this, Random(), List, Other);
-    return S.get();
-  };
+  Stress(List, Other);
+  TListStress& S = Lists();
   const auto InputStep = [&](auto&& Do) {
-    Make()->Snapshot();
-    S->Input = true;
+    S.Snapshot();
+    S.Input = true;
     return Do();
   };
   const auto ProgramStep = [&](auto&& Do) {
-    Make()->Snapshot();
-    S->Input = false;
+    S.Snapshot();
+    S.Input = false;
     return Do();
   };
   const std::vector<TStep> Steps = {
@@ -68,16 +51,16 @@ TEST_P(UniListStress, RandomSteps) {
            return KeyStep();
          });
        }},
-      {9, [&] { return ProgramStep([&] { return S->Insert(); }); }},
-      {5, [&] { return ProgramStep([&] { return S->Delete(); }); }},
-      {8, [&] { return ProgramStep([&] { return S->Record(); }); }},
-      {7, [&] { return ProgramStep([&] { return S->Outline(); }); }},
-      {6, [&] { return ProgramStep([&] { return S->Options(); }); }},
-      {4, [&] { return ProgramStep([&] { return S->Burst(); }); }},
+      {9, [&] { return ProgramStep([&] { return S.Insert(); }); }},
+      {5, [&] { return ProgramStep([&] { return S.Delete(); }); }},
+      {8, [&] { return ProgramStep([&] { return S.Record(); }); }},
+      {7, [&] { return ProgramStep([&] { return S.Outline(); }); }},
+      {6, [&] { return ProgramStep([&] { return S.Options(); }); }},
+      {4, [&] { return ProgramStep([&] { return S.Burst(); }); }},
       {3, [&] { return ProgramStep([&] { return FontStep(List); }); }},
       {3, [&] { return ProgramStep([&] { return BoundsStep(List); }); }},
-      {2, [&] { return ProgramStep([&] { return S->Recreate(); }); }},
-      {3, [&] { return ProgramStep([&] { return S->Focus(Form); }); }},
+      {2, [&] { return ProgramStep([&] { return S.Recreate(); }); }},
+      {3, [&] { return ProgramStep([&] { return S.Focus(Form); }); }},
       {3, [&] { return ProgramStep([&] { return ClockStep(); }); }},
       {8,
        [&] {
@@ -95,7 +78,7 @@ TEST_P(UniListStress, RandomSteps) {
          });
        }},
   };
-  RunSteps(Steps, [&] { return S ? S->Check() : std::string(); });
+  RunSteps(Steps, [&] { return S.Check(); });
 }
 
 std::string ConfigName(const ::testing::TestParamInfo<TListConfig>& Info) {
