@@ -190,7 +190,10 @@ int TUniList::ParentIndex(int Index) const {
 // ---- the item messages -----------------------------------------------------
 
 void TUniList::ItemMessage(TMessage& M) {
+  // Measuring a new item raises OnMeasureItem, which may free the list.
+  auto Alive = AliveToken();
   TListBox::WndProc(M);
+  if (Alive.expired()) return;
   const auto Result = static_cast<std::intptr_t>(M.Result);
   if (Result == LB_ERR) RaiseListIndexError(static_cast<int>(static_cast<std::intptr_t>(M.WParam)));
   if (Result == LB_ERRSPACE) throw EListError("Not enough memory for the list's items");

@@ -5,11 +5,13 @@
 // back out.
 #include "UniListTestSupport.h"
 
+#include "platform/controls/ControlMessages.h"
 #include "platform/window/Clock.h"
 #include "platform/window/Input.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
 #include "platform/window/VirtualKeys.h"
+#include "platform/window/native/ListBoxConsts.h"
 #include "unilist/PopupListBox.h"
 
 #include <functional>
@@ -158,6 +160,16 @@ TEST_F(UniListFreedInHandlerTest, EveryHandlerMayFreeTheList) {
          L->SetOnMeasureItem(FreeingNotify<TMeasureItemEvent>(Free));
        },
        [](UniListFreedInHandlerTest& T) { SendMessage(T.List->Handle(), WM_SETFONT, 0, 1); }},
+      {"OnMeasureItem on an added item",
+       [](TUniList* L, F Free) {
+         L->SetStyle(lbOwnerDrawVariable);
+         L->HandleNeeded();
+         L->Perform(CM_RECREATEWND, 0, 0);
+         L->SetOnMeasureItem(FreeingNotify<TMeasureItemEvent>(Free));
+       },
+       [](UniListFreedInHandlerTest& T) {
+         SendMessage(T.List->Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("added"));
+       }},
   };
   for (const TFreeCase& C : Cases) {
     SCOPED_TRACE(C.Name);
