@@ -160,6 +160,20 @@ public:
       this->Tag(Text, Tag);
     }
   }
+  // The program's other handlers (OnClickCheck, OnCollapse, a drop-down's
+  // OnCloseUp): mostly nothing, now and then a change of the list from
+  // inside the event, as programs make.
+  void FromHandler() {
+    if (!R.Chance(20)) return;
+    // What the program does here is beyond the rules of user input.
+    FHandlerChanged = true;
+    switch (R.Below(4)) {
+    case 0: Insert(); break;
+    case 1: Delete(); break;
+    case 2: Record(); break;
+    default: Options(); break;
+    }
+  }
   std::string Options() {
     switch (R.Below(9)) {
     case 0: {
@@ -254,6 +268,7 @@ public:
   // Before a step: each tag's check state, and the checked count.
   void Snapshot() {
     FGrayedWritten = false;
+    FHandlerChanged = false;
     FBefore.clear();
     FCheckedBefore = 0;
     for (int I = 0; I < L->RecordCount(); ++I) {
@@ -284,14 +299,14 @@ public:
       }
       if (Info.CheckState > cbGrayed)
         return "item " + std::to_string(I) + " has check state " + std::to_string(Info.CheckState);
-      if (Info.CheckState == cbGrayed && L->GetListStyle() != ls3State && !FGrayedWritten) {
+      if (Info.CheckState == cbGrayed && L->GetListStyle() != ls3State && !FGrayedWritten && !FHandlerChanged) {
         const auto Was = FBefore.find(Info.Spare);
         if (Was == FBefore.end() || Was->second != cbGrayed)
           return "item " + std::to_string(I) + " became grayed in a two-state style";
       }
       Checked += Info.CheckState != cbUnchecked;
     }
-    if (Input && L->GetListStyle() == lsRadioButton && Checked > std::max(1, FCheckedBefore))
+    if (Input && !FHandlerChanged && L->GetListStyle() == lsRadioButton && Checked > std::max(1, FCheckedBefore))
       return "a radio list has " + std::to_string(Checked) +
              " items checked after input (before: " + std::to_string(FCheckedBefore) + ")";
     return {};
@@ -305,6 +320,7 @@ private:
   std::map<int, TCheckBoxState> FBefore;
   int FCheckedBefore = 0;
   bool FGrayedWritten = false;
+  bool FHandlerChanged = false;
 };
 
 // The fixture of the list stresses: the check-cell size started, and the
@@ -319,11 +335,13 @@ protected:
     StressTest::TearDown();
     Uni::Finalize();
   }
-  // Puts the steps on List, with the program's OnExpand.
+  // Puts the steps on List, with the program's handlers.
   void Stress(TUniList* List, platform::TControl* Other) {
     FList = List;
     FOther = Other;
     List->SetOnExpand(TExpandEvent([this](platform::TObject*, int Index, TItemInfo) { Lists().OnExpand(Index); }));
+    List->SetOnCollapse(TExpandEvent([this](platform::TObject*, int, TItemInfo) { Lists().FromHandler(); }));
+    List->SetOnClickCheck(TClickCheckEvent([this](platform::TObject*, int) { Lists().FromHandler(); }));
   }
   TListStress& Lists() {
     if (!FLists) FLists = std::make_unique<TListStress>(*this, Random(), FList, FOther);

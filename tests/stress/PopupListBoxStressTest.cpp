@@ -44,6 +44,7 @@ TEST_P(PopupListBoxStress, RandomSteps) {
 
   Stress(List, Other);
   TListStress& S = Lists();
+  List->SetOnCloseUp(TCloseUpEvent([&S](bool) { S.FromHandler(); }));
   const auto Step = [&](bool Input, auto&& Do) {
     S.Snapshot();
     S.Input = Input;
