@@ -117,6 +117,9 @@ void TPopupListBox::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
   case CM_HINTSHOW: CMHintShow(Message); return;
   case WM_SYSCOMMAND: WMSysCommand(Message); return;
+  // Asked to close, a drop-down closes up; its window stays, with the
+  // items, for the next time.
+  case WM_CLOSE: CloseUp(false); return;
   default: TUniList::Dispatch(Message); return;
   }
 }

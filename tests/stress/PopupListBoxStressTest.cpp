@@ -6,6 +6,7 @@
 #include "ListStress.h"
 
 #include "platform/window/Focus.h"
+#include "platform/window/Window.h"
 #include "unilist/PopupListBox.h"
 
 namespace zelmar_test::stress {
@@ -136,6 +137,8 @@ TEST_P(PopupListBoxStress, RandomSteps) {
     if (List->HandleAllocated() && Focused == List->Handle()) return std::string("the list has the focus");
     if (List->GetVisible() && Focused != Owner->Handle())
       return std::string("the list shows, the owner lost the focus");
+    if (List->GetVisible() && !(List->HandleAllocated() && platform::IsWindow(List->WindowHandle())))
+      return std::string("the list shows without its window");
     return std::string();
   });
 }

@@ -350,6 +350,18 @@ TEST_F(PopupListBoxTest, AltF4ClosesTheOwnersFormNotTheList) {
   EXPECT_EQ(CloseUps(), TLog{"closeup:cancel:shown"});
 }
 
+TEST_F(PopupListBoxTest, WMCloseClosesUpAndKeepsTheWindow) {
+  Drop(1);
+  const HWND Wnd = List()->Handle();
+  SendMessage(Wnd, WM_CLOSE, 0, 0);
+  Pump();
+  ASSERT_TRUE(IsWindow(Wnd));
+  EXPECT_FALSE(List()->GetVisible());
+  EXPECT_EQ(CloseUps(), TLog{"closeup:cancel:shown"});
+  EXPECT_EQ(List()->GetItems()->Count(), 5);
+  EXPECT_EQ(List()->RecordCount(), 5);
+}
+
 TEST_F(PopupListBoxTest, HiddenListIgnoresEveryMessage) {
   const UINT Messages[] = {WM_KILLFOCUS, CM_CANCELMODE, WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_SYSKEYDOWN, 0x0108, WM_PAINT};
   for (UINT Msg : Messages) {
