@@ -30,6 +30,7 @@
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ControlTypes.h"
+#include "platform/controls/menus/Menu.h"
 #include "platform/core/Component.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Font.h"
@@ -130,8 +131,9 @@ public:
   int GetHelpContext() const { return FHelpContext; }
   void SetHelpContext(int Value) { FHelpContext = Value; }
   // The pop-up menu is kept by reference and dropped when it is destroyed.
-  TComponent* GetPopupMenu() const { return FPopupMenu; }
-  void SetPopupMenu(TComponent* Value);
+  // With AutoPopup it shows on a right click (WM_CONTEXTMENU).
+  TPopupMenu* GetPopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TPopupMenu* Value);
 
   // ---- painting
   virtual void Invalidate();
@@ -230,6 +232,7 @@ private:
   void WMLButtonUp(TMessage& M);
   void WMLButtonDblClk(TMessage& M);
   void WMMouseMove(TMessage& M);
+  void WMContextMenu(TMessage& M);
   void CMParentFontChanged(TMessage& M);
   void CMParentColorChanged(TMessage& M);
   void CMParentShowHintChanged(TMessage& M);
@@ -259,7 +262,7 @@ private:
   int FHelpContext = 0;
   TDragMode FDragMode = dmManual;
   TCursor FDragCursor = crDrag;
-  TComponent* FPopupMenu = nullptr;
+  TPopupMenu* FPopupMenu = nullptr;
   TNotifyEvent FOnClick;
   TNotifyEvent FOnDblClick;
   TMouseEvent FOnMouseDown;
