@@ -108,7 +108,7 @@ TColorDialogForm::TColorDialogForm(TColor Start) : TForm(nullptr), FChosen(Start
   SetBorderStyle(bsDialog);
   const int PaletteWidth = TColorPalette::Columns * TColorPalette::CellWidth;
   const int PaletteHeight = TColorPalette::Rows * TColorPalette::CellHeight;
-  SetBounds(0, 0, PaletteWidth + 24, PaletteHeight + 120);
+  SetBounds(0, 0, PaletteWidth + 24, PaletteHeight + 136);
   AddLabel(this, Bounds(8, 6, PaletteWidth, 18), "&Basic colors:");
   FPalette = PlaceOn<TColorPalette>(this, Bounds(8, 26, PaletteWidth, PaletteHeight));
   FPalette->SetSelected(static_cast<int>(std::find(TColorPalette::Colors.begin(), TColorPalette::Colors.end(), Start) -
@@ -116,13 +116,14 @@ TColorDialogForm::TColorDialogForm(TColor Start) : TForm(nullptr), FChosen(Start
   FPalette->SetOnChange(TNotifyEvent(this, &TColorDialogForm::PaletteChange));
   FPalette->SetOnDblClick(TNotifyEvent(this, &TColorDialogForm::PaletteDblClick));
   const int Below = 26 + PaletteHeight + 8;
-  AddLabel(this, Bounds(8, Below, 60, 25), "Sample:");
-  FSample = PlaceOn<TPanel>(this, Bounds(64, Below, 56, 25));
+  AddLabel(this, Bounds(8, Below, 56, 25), "Sample:");
+  FSample = PlaceOn<TPanel>(this, Bounds(64, Below, PaletteWidth - 56, 25));
   FSample->SetBevelOuter(bvLowered);
   FSample->SetColor(Start);
-  FOk = AddButton(this, Bounds(PaletteWidth - 152, Below, 76, 25), "OK", mrOk);
+  const int Buttons = Below + 33;
+  FOk = AddButton(this, Bounds(PaletteWidth - 152, Buttons, 76, 25), "OK", mrOk);
   FOk->SetDefault(true);
-  FCancel = AddButton(this, Bounds(PaletteWidth - 68, Below, 76, 25), "Cancel", mrCancel);
+  FCancel = AddButton(this, Bounds(PaletteWidth - 68, Buttons, 76, 25), "Cancel", mrCancel);
   FCancel->SetCancel(true);
   SetActiveControl(FPalette);
 }

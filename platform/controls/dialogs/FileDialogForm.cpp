@@ -167,7 +167,8 @@ std::vector<std::string> TFileDialogForm::SplitNames(const std::string& Text, bo
     std::string Name = Text.substr(I);
     while (!Name.empty() && Name.back() == ' ') Name.pop_back();
     // One name may still come in quotes.
-    if (Name.size() >= 2 && Name.front() == '"' && Name.back() == '"') Name = Name.substr(1, Name.size() - 2);
+    if (Name.size() >= 2 && Name.front() == '"' && Name.back() == '"' && Name.find('"', 1) == Name.size() - 1)
+      Name = Name.substr(1, Name.size() - 2);
     if (!Name.empty()) Names.push_back(Name);
     return Names;
   }
