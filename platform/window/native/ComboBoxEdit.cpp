@@ -7,13 +7,13 @@
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
+#include "platform/window/VirtualKeys.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowData.h"
 #include "platform/window/WindowPos.h"
 #include "platform/window/native/ComboBoxConsts.h"
 #include "platform/window/native/EditConsts.h"
 #include "platform/window/native/ListBoxConsts.h"
-#include "platform/window/VirtualKeys.h"
 
 #include <algorithm>
 #include <string>

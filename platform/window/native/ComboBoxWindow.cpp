@@ -118,8 +118,15 @@ LRESULT TComboBoxWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
   case WM_GETTEXT: return FEdit ? SendMessage(FEdit, Msg, WParam, LParam) : GetText(WParam, LParam);
   case WM_GETTEXTLENGTH: return FEdit ? SendMessage(FEdit, Msg, WParam, LParam) : SelectedText().size();
   case WM_SETTEXT: {
-    // The edit takes any text; the list's selection follows it.
-    if (FEdit) return SendMessage(FEdit, Msg, WParam, LParam);
+    // The edit takes any text; the list's selection follows it, and no
+    // edit notice goes out, as none does for a program's own change.
+    if (FEdit) {
+      FSettingEdit = true;
+      const LRESULT R = SendMessage(FEdit, Msg, WParam, LParam);
+      FSettingEdit = false;
+      ListMessage(LB_SETCURSEL, static_cast<WPARAM>(ListMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), LParam)));
+      return R;
+    }
     // A drop-down list can only show one of its items.
     const LRESULT Found = ListMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), LParam);
     if (Found < 0) return CB_ERR;
