@@ -39,10 +39,27 @@ public:
   TObject* LastSender = nullptr;
 };
 
+// A form class built on another: its own text names the inherited
+// components and adds one.
+class TNoteDialogPlus : public TNoteDialog {
+public:
+  static const TClassInfo& ClassInfo();
+  const TClassInfo& ClassType() const override { return ClassInfo(); }
+
+  explicit TNoteDialogPlus(TComponent* AOwner) : TNoteDialog(AOwner) { InitInheritedComponent(*this, ClassInfo()); }
+
+  TButton* CancelButton = nullptr;
+};
+
 } // namespace
 } // namespace zelmar_test
 
 namespace platform {
+template <>
+struct Published<zelmar_test::TNoteDialogPlus> {
+  using T = zelmar_test::TNoteDialogPlus;
+  static constexpr auto Fields = std::tuple{Field<&T::CancelButton>("CancelButton")};
+};
 template <>
 struct Published<zelmar_test::TNoteDialog> {
   using T = zelmar_test::TNoteDialog;
@@ -57,6 +74,22 @@ namespace zelmar_test {
 namespace {
 
 const TClassInfo& TNoteDialog::ClassInfo() { return ClassInfoOf<TNoteDialog, TForm>("TNoteDialog"); }
+const TClassInfo& TNoteDialogPlus::ClassInfo() { return ClassInfoOf<TNoteDialogPlus, TNoteDialog>("TNoteDialogPlus"); }
+
+constexpr const char* PlusText = R"(inherited NoteDialog: TNoteDialogPlus
+  Caption = 'More notes'
+  inherited Memo: TMemo
+    Width = 100
+  end
+  object CancelButton: TButton
+    Left = 216
+    Top = 40
+    Caption = 'Cancel'
+    ModalResult = 2
+    OnClick = OkClick
+  end
+end
+)";
 
 constexpr const char* NoteText = R"(object NoteDialog: TNoteDialog
   Left = 40
@@ -183,6 +216,22 @@ TEST_F(TFormResourceTest, AResourceThatDoesNotMatchItsClassLeavesNoForm) {
     EXPECT_EQ(Screen->FormCount(), Forms) << C.What;
     EXPECT_EQ(Application->ComponentCount(), Owned) << C.What;
   }
+}
+
+TEST_F(TFormResourceTest, AFormClassOnAnotherReadsBothTexts) {
+  RegisterFormResource("TNoteDialogPlus", PlusText);
+  TNoteDialogPlus Dlg(nullptr);
+  UnRegisterFormResource("TNoteDialogPlus");
+  EXPECT_EQ(Dlg.GetCaption(), "More notes");
+  ASSERT_NE(Dlg.Memo, nullptr) << "the base class's fields stay bound";
+  EXPECT_EQ(Dlg.Memo->GetWidth(), 100);
+  EXPECT_EQ(Dlg.Memo->GetAlignment(), taRightJustify) << "what the base text set stays";
+  ASSERT_NE(Dlg.CancelButton, nullptr);
+  EXPECT_EQ(Dlg.CancelButton->GetModalResult(), mrCancel);
+  EXPECT_EQ(Dlg.ComponentCount(), 4);
+  Dlg.CancelButton->Click();
+  EXPECT_EQ(Dlg.LastSender, Dlg.CancelButton) << "a handler of the base class, by name";
+  EXPECT_EQ(Dlg.Created.size(), 1u) << "OnCreate once, though two texts were read";
 }
 
 TEST_F(TFormResourceTest, AFormWithoutItsResource) {
