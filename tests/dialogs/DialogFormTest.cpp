@@ -95,6 +95,13 @@ TEST_F(TDialogFormTest, TheSaveFormEntersFoldersAndAsksBeforeOverwriting) {
     if (!F) return;
     DoubleClick(ItemPoint(F->FolderList(), "sub/"));
     EXPECT_EQ(F->Folder(), Folder / "sub");
+    // Enter in the folder list: up and down again.
+    Click(ItemPoint(F->FolderList(), "../"));
+    Key(VK_RETURN);
+    EXPECT_EQ(F->Folder(), Folder);
+    Click(ItemPoint(F->FolderList(), "sub/"));
+    Key(VK_RETURN);
+    EXPECT_EQ(F->Folder(), Folder / "sub");
     EXPECT_EQ(Lines(F->FileList()), std::vector<std::string>{"inner.txt"});
     // Typed into the edit, without an extension: it is inner.txt, which exists.
     Click(Middle(F->NameEdit()));

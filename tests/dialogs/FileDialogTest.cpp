@@ -258,6 +258,18 @@ TEST_F(TFileDialogTest, AHostHandlerAnswersWhenNoScriptIsQueued) {
   EXPECT_EQ(Asked, 1);
 }
 
+TEST_F(TFileDialogTest, AHandlerThatKeepsGivingARefusedNameCannotHoldTheDialog) {
+  auto Dialog = Make<TOpenDialog>({ofFileMustExist});
+  int Asked = 0;
+  SetDialogHandler([&](const TDialogCall&) {
+    ++Asked;
+    return TDialogAnswer::File("missing.txt");
+  });
+  EXPECT_FALSE(Dialog->Execute());
+  EXPECT_EQ(Asked, 32);
+  EXPECT_EQ(MessageBoxLog().size(), 32u);
+}
+
 TEST_F(TFileDialogTest, ColourAndFontDialogsByScript) {
   TColorDialog Colors(nullptr);
   Colors.SetColor(clRed);

@@ -62,6 +62,15 @@ TEST_F(ComboBoxStyleTest, TheEditFieldIsTypedInto) {
   Key(VK_DOWN);
   EXPECT_EQ(Combo->GetText(), "apple");
   EXPECT_EQ(Changes, 8);
+  // Dropped, typing finds the first item the text begins.
+  Combo->SetDroppedDown(true);
+  Type("ch");
+  EXPECT_EQ(Combo->GetItemIndex(), 2);
+  Pump();
+  SaveScreenPNG(std::string(ZELMAR_STDCTRLS_TEST_OUT) + "/stdctrls_combo_dropdown.png");
+  Key(VK_RETURN);
+  EXPECT_FALSE(Combo->GetDroppedDown());
+  EXPECT_EQ(Combo->GetText(), "cherry");
 }
 
 TEST_F(ComboBoxStyleTest, DialogKeysAndLimitsPassThroughTheControl) {

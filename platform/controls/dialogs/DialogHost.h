@@ -10,7 +10,8 @@
 // dialog then checks it as it checks input in its form; a refused name
 // (a missing path, an overwrite declined) is reported in a message box and
 // the host is asked again, as the user would try again. A script that has
-// run dry by then cancels the dialog instead of showing the form.
+// run dry by then cancels the dialog instead of showing the form, and so
+// do 32 refusals in a row (a handler stuck on a bad name).
 
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/GdiObjects.h"

@@ -121,7 +121,12 @@ void TFileDialogForm::FilterChange(TObject*) {
   Refill();
 }
 
-void TFileDialogForm::OkClick(TObject*) {
+void TFileDialogForm::OkClick(TObject* Sender) {
+  // Enter in the folder list opens the folder chosen there.
+  if (GetActiveControl() == FFolders && FFolders->GetItemIndex() >= 0) {
+    FolderDblClick(Sender);
+    return;
+  }
   const bool Several = FDialog.GetOptions().Contains(ofAllowMultiSelect);
   const std::vector<std::string> Names = SplitNames(FName->GetText(), Several);
   if (Names.empty()) return;

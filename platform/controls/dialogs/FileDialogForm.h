@@ -12,7 +12,7 @@
 //   | [x] Open as read-only                  [ Help  ]       |
 //   +--------------------------------------------------------+
 //
-// A double click on a folder enters it; a click on a file puts its name in
+// A double click on a folder (or Enter in the folder list) enters it; a click on a file puts its name in
 // the edit, a double click also confirms. The file list shows the files
 // that match the chosen filter. OK with the name of a folder enters it,
 // with a mask ("*.cpp") lists by that mask, otherwise asks the dialog to

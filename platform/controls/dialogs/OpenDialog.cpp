@@ -74,7 +74,10 @@ bool TOpenDialog::Execute() {
   const fs::path Folder = StartFolder();
   TDialogCall Call = Describe(Folder);
   bool Confirmed = false;
-  for (;;) {
+  // A host handler that keeps giving refused names would hold the program
+  // here for ever; after this many tries the dialog counts as cancelled.
+  constexpr int MaxTries = 32;
+  for (int Try = 0; Try < MaxTries; ++Try) {
     const std::optional<TDialogAnswer> Answer = AskDialogHost(Call);
     if (!Answer) {
       TFileDialogForm Form(*this, Folder);
