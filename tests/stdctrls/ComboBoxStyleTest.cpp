@@ -90,6 +90,18 @@ TEST_F(ComboBoxStyleTest, DialogKeysAndLimitsPassThroughTheControl) {
   EXPECT_EQ(Screen->GetActiveControl(), Next) << "Tab leaves the edit field for the next control";
 }
 
+TEST_F(ComboBoxStyleTest, ColorReachesTheFieldTheEditAndTheList) {
+  Combo->SetColor(clYellow);
+  Combo->SetDroppedDown(true);
+  Pump();
+  // Inside the edit, right of its text; in the dropped list, right of an item.
+  const TPoint InEdit = At(Combo, 100, 10);
+  EXPECT_EQ(GetScreenPixel(InEdit.X, InEdit.Y), ColorToRGB(clYellow));
+  const TPoint InList = At(Combo, 120, 28); // right of "apple"
+  EXPECT_EQ(GetScreenPixel(InList.X, InList.Y), ColorToRGB(clYellow));
+  Combo->SetDroppedDown(false);
+}
+
 TEST_F(ComboBoxStyleTest, TheTextSurvivesANewWindowAndAStyleChange) {
   Combo->SetText("typed");
   EXPECT_EQ(Combo->GetText(), "typed");

@@ -1,6 +1,7 @@
 #include "platform/controls/stdctrls/CustomComboBox.h"
 
 #include "platform/controls/Form.h"
+#include "platform/controls/stdctrls/ControlColors.h"
 #include "platform/window/Dispatch.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
@@ -114,6 +115,14 @@ bool TCustomComboBox::GetDroppedDown() { return SendMessage(Handle(), CB_GETDROP
 void TCustomComboBox::SetDroppedDown(bool Value) { SendMessage(Handle(), CB_SHOWDROPDOWN, Value ? 1 : 0, 0); }
 
 void TCustomComboBox::Dispatch(TMessage& M) {
+  switch (M.Msg) {
+  // Its own field asks the parent (reflected back here); its edit and its
+  // list ask the combo box itself. All take the control's Color and Font.
+  case CN_CTLCOLORLISTBOX:
+  case WM_CTLCOLOREDIT:
+  case WM_CTLCOLORLISTBOX: M.Result = AnswerControlColors(*this, FColorBrush, M.WParam); return;
+  default: break;
+  }
   if (M.Msg != CN_COMMAND) {
     TWinControl::Dispatch(M);
     return;

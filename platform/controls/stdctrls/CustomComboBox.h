@@ -7,7 +7,8 @@
 // the user, or typing in the edit field, raises OnChange; dropping the
 // list raises OnDropDown. The keys typed into the edit field come through
 // this control (OnKeyDown, OnKeyPress, dialog keys) before the edit sees
-// them, and the edit field's focus is this control's.
+// them, and the edit field's focus is this control's. Color and Font reach
+// the field, the edit and the list.
 
 #include "platform/controls/WinControl.h"
 #include "platform/controls/stdctrls/ComboBoxStrings.h"
@@ -66,6 +67,7 @@ private:
   TComboBoxStyle FStyle = csDropDown;
   bool FSorted = false;
   int FMaxLength = 0;
+  TLogBrush FColorBrush;
   struct TSaved {
     std::vector<std::string> Strings;
     std::vector<TObject*> Objects;
