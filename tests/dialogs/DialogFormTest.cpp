@@ -123,6 +123,29 @@ TEST_F(TDialogFormTest, TheSaveFormEntersFoldersAndAsksBeforeOverwriting) {
   EXPECT_EQ(MessageBoxLog().size(), 1u);
 }
 
+TEST_F(TDialogFormTest, SeveralNamesTypedInQuotesAndAMaskTyped) {
+  TOpenDialog Dialog(nullptr);
+  Dialog.SetInitialDir(Folder.string());
+  Dialog.SetOptions({ofAllowMultiSelect, ofFileMustExist, ofHideReadOnly});
+  SetModalAnswerer([&](TCustomForm& Form) {
+    TFileDialogForm* F = TheForm<TFileDialogForm>(Form);
+    if (!F) return;
+    EXPECT_EQ(F->ReadOnlyBox(), nullptr) << "ofHideReadOnly hides the box";
+    EXPECT_EQ(Lines(F->FileList()).size(), 4u) << "no filter: every file";
+    Click(Middle(F->NameEdit()));
+    Type("*.md");
+    Key(VK_RETURN);
+    EXPECT_EQ(Lines(F->FileList()), std::vector<std::string>{"notes.md"}) << "a typed mask lists by it";
+    F->NameEdit()->SetText("");
+    Type("\"a.txt\" \"notes.md\"");
+    Key(VK_RETURN);
+  });
+  ASSERT_TRUE(Dialog.Execute());
+  ASSERT_EQ(Dialog.GetFiles()->Count(), 2);
+  EXPECT_EQ(Dialog.GetFiles()->Strings(0), In("a.txt"));
+  EXPECT_EQ(Dialog.GetFiles()->Strings(1), In("notes.md"));
+}
+
 TEST_F(TDialogFormTest, CancellingTheFileForm) {
   TOpenDialog Dialog(nullptr);
   Dialog.SetInitialDir(Folder.string());
