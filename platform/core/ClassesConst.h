@@ -8,6 +8,8 @@
 
 namespace platform {
 
+// A form class's published field that its form file gives no component.
+inline constexpr TResString SFieldNoComponent{65479};  // "Field %s of %s has no component in its form file"
 inline constexpr TResString SInvalidName{65440};       // "Component name \"%s\" is not a valid identifier"
 inline constexpr TResString SDuplicateName{65441};     // "A component named %s already exists"
 inline constexpr TResString SClassNotFound{65442};     // "Class %s not found"
@@ -36,7 +38,5 @@ inline constexpr TResString SIdentTooLong{65464};      // "Identifier longer tha
 inline constexpr TResString SAssignError{65465};       // "Cannot assign a %s to a %s"
 inline constexpr TResString SResNotFound{65466};       // "Resource %s not found"
 inline constexpr TResString SReadBinary{65467};        // "Invalid binary data: %s"
-// A form class's published field that its form file gives no component.
-inline constexpr TResString SFieldNoComponent{65479}; // "Field %s of %s has no component in its form file"
 
 } // namespace platform
