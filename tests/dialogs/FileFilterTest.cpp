@@ -5,6 +5,8 @@
 #include "platform/controls/dialogs/FileFilter.h"
 #include "platform/controls/dialogs/FolderListing.h"
 
+#include <algorithm>
+
 namespace zelmar_test {
 namespace {
 
@@ -66,7 +68,14 @@ TEST_F(TFolderListingTest, ListsFoldersAndMatchingFilesSorted) {
 
 TEST_F(TFolderListingTest, AFolderThatCannotBeReadListsNothing) {
   fs::create_symlink(Folder / "gone", Folder / "dangling.txt");
-  EXPECT_NO_THROW(ListFolder(Folder, {"*.txt"}));
+  fs::create_symlink(Folder / "loop2.txt", Folder / "loop1.txt");
+  fs::create_symlink(Folder / "loop1.txt", Folder / "loop2.txt");
+  TFolderListing L;
+  ASSERT_NO_THROW(L = ListFolder(Folder, {"*.txt"}));
+  EXPECT_TRUE(L.Readable);
+  for (const char* Bad : {"loop1.txt", "loop2.txt"})
+    EXPECT_EQ(std::count(L.Files.begin(), L.Files.end(), Bad), 0) << "an entry that cannot be examined is left out";
+  EXPECT_EQ(std::count(L.Files.begin(), L.Files.end(), "a.txt"), 1);
   for (const fs::path& Bad : {Folder / "missing", Folder / "a.txt"}) {
     const TFolderListing L = ListFolder(Bad, {});
     EXPECT_FALSE(L.Readable) << Bad;

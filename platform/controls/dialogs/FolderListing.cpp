@@ -12,7 +12,9 @@ TFolderListing ListFolder(const std::filesystem::path& Folder, const std::vector
   namespace fs = std::filesystem;
   TFolderListing Result;
   std::error_code Error;
-  fs::directory_iterator It(Folder, fs::directory_options::skip_permission_denied, Error);
+  // Permission errors are reported rather than skipped: the folder then
+  // counts as unreadable, which the dialog shows.
+  fs::directory_iterator It(Folder, Error);
   if (Error) {
     Result.Readable = false;
     return Result;
