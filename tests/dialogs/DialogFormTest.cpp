@@ -8,6 +8,7 @@
 #include "platform/controls/dialogs/FontDialog.h"
 #include "platform/controls/dialogs/FontDialogForm.h"
 #include "platform/controls/dialogs/OpenDialog.h"
+#include "platform/controls/dialogs/SaveDialog.h"
 #include "platform/controls/stdctrls/ButtonControl.h"
 #include "platform/controls/stdctrls/CustomComboBox.h"
 #include "platform/controls/stdctrls/CustomEdit.h"

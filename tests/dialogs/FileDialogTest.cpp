@@ -5,6 +5,7 @@
 #include "platform/controls/dialogs/ColorDialog.h"
 #include "platform/controls/dialogs/FontDialog.h"
 #include "platform/controls/dialogs/OpenDialog.h"
+#include "platform/controls/dialogs/SaveDialog.h"
 #include "platform/window/MessageBox.h"
 
 #include <memory>

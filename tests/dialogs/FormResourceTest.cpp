@@ -3,12 +3,17 @@
 // shown modally; texts that do not fit the class leave nothing behind.
 #include "DialogTestSupport.h"
 
+#include "platform/controls/dialogs/ColorDialog.h"
+#include "platform/controls/dialogs/FontDialog.h"
 #include "platform/controls/dialogs/OpenDialog.h"
+#include "platform/controls/dialogs/SaveDialog.h"
 #include "platform/controls/stdctrls/ButtonControl.h"
 #include "platform/controls/stdctrls/CustomMemo.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/FormResources.h"
+#include "platform/core/Reader.h"
+#include "platform/core/Writer.h"
 
 namespace zelmar_test {
 namespace {
@@ -232,6 +237,49 @@ TEST_F(TFormResourceTest, AFormClassOnAnotherReadsBothTexts) {
   Dlg.CancelButton->Click();
   EXPECT_EQ(Dlg.LastSender, Dlg.CancelButton) << "a handler of the base class, by name";
   EXPECT_EQ(Dlg.Created.size(), 1u) << "OnCreate once, though two texts were read";
+}
+
+TEST_F(TFormResourceTest, DialogsRoundTripThroughAFormFile) {
+  TForm Owner(nullptr);
+  Owner.SetName("Owner");
+  auto* Open = new TOpenDialog(&Owner);
+  Open->SetName("OpenDialog");
+  Open->SetDefaultExt("txt");
+  Open->SetFilter("Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
+  Open->SetOptions({ofOverwritePrompt, ofHideReadOnly, ofShowHelp, ofPathMustExist});
+  Open->SetFilterIndex(2);
+  auto* Colors = new TColorDialog(&Owner);
+  Colors->SetName("ColorDialog");
+  Colors->SetColor(clNavy);
+  auto* Fonts = new TFontDialog(&Owner);
+  Fonts->SetName("FontDialog");
+  Fonts->GetFont()->SetName("Courier New");
+  auto* Plain = new TSaveDialog(&Owner);
+  Plain->SetName("SaveDialog");
+  const std::string Text = WriteComponentToText(&Owner);
+  EXPECT_NE(Text.find("Options = [ofOverwritePrompt, ofHideReadOnly, ofShowHelp, ofPathMustExist]"), std::string::npos)
+      << Text;
+  RegisterClasses(
+      {&TForm::ClassInfo(), &TColorDialog::ClassInfo(), &TFontDialog::ClassInfo(), &TSaveDialog::ClassInfo()});
+  std::unique_ptr<TComponent> Copy(ReadComponentFromText(Text));
+  auto* Open2 = dynamic_cast<TOpenDialog*>(Copy->FindComponent("OpenDialog"));
+  ASSERT_NE(Open2, nullptr);
+  EXPECT_EQ(Open2->GetDefaultExt(), "txt");
+  EXPECT_EQ(Open2->GetFilter(), Open->GetFilter());
+  EXPECT_EQ(Open2->GetOptions(), Open->GetOptions());
+  EXPECT_EQ(Open2->GetFilterIndex(), 2);
+  auto* Colors2 = dynamic_cast<TColorDialog*>(Copy->FindComponent("ColorDialog"));
+  ASSERT_NE(Colors2, nullptr);
+  EXPECT_EQ(Colors2->GetColor(), clNavy);
+  auto* Fonts2 = dynamic_cast<TFontDialog*>(Copy->FindComponent("FontDialog"));
+  ASSERT_NE(Fonts2, nullptr);
+  EXPECT_EQ(Fonts2->GetFont()->GetName(), "Courier New");
+  auto* Plain2 = dynamic_cast<TSaveDialog*>(Copy->FindComponent("SaveDialog"));
+  ASSERT_NE(Plain2, nullptr);
+  EXPECT_EQ(Plain2->GetOptions(), TOpenOptions{ofHideReadOnly}) << "the default options";
+  const std::size_t SaveAt = Text.find("object SaveDialog: TSaveDialog");
+  ASSERT_NE(SaveAt, std::string::npos);
+  EXPECT_EQ(Text.find("Options", SaveAt), std::string::npos) << "default options are not written";
 }
 
 TEST_F(TFormResourceTest, AFormWithoutItsResource) {

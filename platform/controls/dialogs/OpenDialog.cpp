@@ -26,7 +26,6 @@ bool IsReadOnly(const fs::path& Path) {
 } // namespace
 
 const TClassInfo& TOpenDialog::ClassInfo() { return ClassInfoOf<TOpenDialog, TCommonDialog>("TOpenDialog"); }
-const TClassInfo& TSaveDialog::ClassInfo() { return ClassInfoOf<TSaveDialog, TOpenDialog>("TSaveDialog"); }
 
 TOpenDialog::TOpenDialog(TComponent* AOwner) : TOpenDialog(AOwner, dkOpen) {}
 

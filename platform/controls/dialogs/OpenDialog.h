@@ -1,5 +1,6 @@
 #pragma once
-// TOpenDialog and TSaveDialog: choosing a file to open or to save.
+// TOpenDialog: choosing a file to open, and the base of TSaveDialog
+// (SaveDialog.h), which chooses one to save.
 //
 // Execute asks the host (DialogHost.h) or shows the real form
 // (FileDialogForm.h) and checks the chosen name by Options before it
@@ -118,14 +119,6 @@ private:
   std::string FInitialDir;
   std::string FTitle;
   TOpenOptions FOptions{ofHideReadOnly};
-};
-
-class TSaveDialog : public TOpenDialog {
-public:
-  static const TClassInfo& ClassInfo();
-  const TClassInfo& ClassType() const override { return ClassInfo(); }
-
-  explicit TSaveDialog(TComponent* AOwner) : TOpenDialog(AOwner, dkSave) {}
 };
 
 template <>
