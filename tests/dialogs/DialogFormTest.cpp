@@ -147,6 +147,27 @@ TEST_F(TDialogFormTest, SeveralNamesTypedInQuotesAndAMaskTyped) {
   EXPECT_EQ(Dialog.GetFiles()->Strings(1), In("notes.md"));
 }
 
+TEST_F(TDialogFormTest, AHandlerMayFreeTheDialog) {
+  auto* Dialog = new TOpenDialog(nullptr);
+  Dialog->SetOptions({ofShowHelp});
+  Dialog->SetOnHelp([&](TObject*) { delete Dialog; });
+  SetModalAnswerer([&](TCustomForm& Form) {
+    if (TFileDialogForm* F = TheForm<TFileDialogForm>(Form)) Click(Middle(F->HelpButton()));
+  });
+  EXPECT_FALSE(Dialog->Execute()) << "freed by its help handler while the form runs";
+  SetModalAnswerer(nullptr);
+  for (int Kind = 0; Kind < 3; ++Kind) {
+    TCommonDialog* D = Kind == 0   ? static_cast<TCommonDialog*>(new TSaveDialog(nullptr))
+                       : Kind == 1 ? static_cast<TCommonDialog*>(new TColorDialog(nullptr))
+                                   : static_cast<TCommonDialog*>(new TFontDialog(nullptr));
+    D->SetOnShow([D](TObject*) { delete D; });
+    ScriptDialogAnswer(TDialogAnswer::File("x.txt"));
+    EXPECT_FALSE(D->Execute()) << "freed by OnShow: " << Kind;
+    EXPECT_EQ(PendingDialogAnswers(), 1u) << "nobody was asked";
+    ResetDialogHost();
+  }
+}
+
 TEST_F(TDialogFormTest, CancellingTheFileForm) {
   TOpenDialog Dialog(nullptr);
   Dialog.SetInitialDir(Folder.string());

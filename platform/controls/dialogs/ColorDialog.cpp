@@ -7,7 +7,9 @@ namespace platform {
 const TClassInfo& TColorDialog::ClassInfo() { return ClassInfoOf<TColorDialog, TCommonDialog>("TColorDialog"); }
 
 bool TColorDialog::Execute() {
+  auto Alive = AliveToken();
   DoShow();
+  if (Alive.expired()) return false;
   TDialogCall Call;
   Call.Kind = dkColor;
   Call.Title = "Color";

@@ -3,10 +3,16 @@
 // component whose Execute shows the dialog modally and returns whether the
 // user confirmed; the host is asked first (DialogHost.h). OnShow and
 // OnClose come before and after, also when a script answers.
+//
+// A handler may free the dialog (OnShow, OnHelp while its form runs):
+// Execute then returns false at once, and a form stops using the dialog
+// once its AliveToken has expired.
 
 #include "platform/controls/dialogs/DialogHost.h"
 #include "platform/core/Component.h"
 #include "platform/core/Delegate.h"
+
+#include <memory>
 
 namespace platform {
 
@@ -17,9 +23,11 @@ public:
   static const TClassInfo& ClassInfo();
   const TClassInfo& ClassType() const override { return ClassInfo(); }
 
-  explicit TCommonDialog(TComponent* AOwner) : TComponent(AOwner) {}
+  explicit TCommonDialog(TComponent* AOwner) : TComponent(AOwner), FAlive(std::make_shared<TCommonDialog*>(this)) {}
 
   virtual bool Execute() = 0;
+  // Expires when the dialog is destroyed.
+  std::weak_ptr<TCommonDialog*> AliveToken() const { return FAlive; }
 
   const TNotifyEvent& GetOnShow() const { return FOnShow; }
   void SetOnShow(const TNotifyEvent& Value) { FOnShow = Value; }
@@ -47,6 +55,7 @@ private:
   TNotifyEvent FOnShow;
   TNotifyEvent FOnClose;
   TNotifyEvent FOnHelp;
+  std::shared_ptr<TCommonDialog*> FAlive;
 };
 
 } // namespace platform

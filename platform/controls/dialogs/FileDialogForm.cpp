@@ -24,7 +24,8 @@ bool HasWildcard(const std::string& Name) { return Name.find_first_of("*?") != s
 } // namespace
 
 TFileDialogForm::TFileDialogForm(TOpenDialog& Dialog, const fs::path& Folder)
-    : TForm(nullptr), FDialog(Dialog), FFolder(Folder), FEntries(ParseFilter(Dialog.GetFilter())) {
+    : TForm(nullptr), FDialog(Dialog), FDialogAlive(Dialog.AliveToken()), FFolder(Folder),
+      FEntries(ParseFilter(Dialog.GetFilter())) {
   SetCaption(Dialog.Caption());
   SetBorderStyle(bsDialog);
   SetBounds(0, 0, 448, 328);
@@ -122,6 +123,10 @@ void TFileDialogForm::FilterChange(TObject*) {
 }
 
 void TFileDialogForm::OkClick(TObject* Sender) {
+  if (FDialogAlive.expired()) {
+    SetModalResult(mrCancel);
+    return;
+  }
   // Enter in the folder list opens the folder chosen there.
   if (GetActiveControl() == FFolders && FFolders->GetItemIndex() >= 0) {
     FolderDblClick(Sender);
@@ -151,7 +156,10 @@ void TFileDialogForm::OkClick(TObject* Sender) {
   SetModalResult(mrOk);
 }
 
-void TFileDialogForm::HelpClick(TObject*) { FDialog.DoHelp(); }
+void TFileDialogForm::HelpClick(TObject*) {
+  if (!FDialogAlive.expired()) FDialog.DoHelp();
+  if (FDialogAlive.expired()) SetModalResult(mrCancel);
+}
 
 TDialogAnswer TFileDialogForm::Answer() const {
   if (GetModalResult() != mrOk) return TDialogAnswer::Cancel();

@@ -25,11 +25,13 @@
 #include "platform/controls/dialogs/FileFilter.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
 
+class TCommonDialog;
 class TOpenDialog;
 class TListBox;
 class TEdit;
@@ -68,7 +70,9 @@ private:
   void OkClick(TObject* Sender);
   void HelpClick(TObject* Sender);
 
+  // Only while FDialogAlive holds: a help handler may free the dialog.
   TOpenDialog& FDialog;
+  std::weak_ptr<TCommonDialog*> FDialogAlive;
   std::filesystem::path FFolder;
   std::vector<TFilterEntry> FEntries;
   // A mask typed into the name field replaces the filter's until the

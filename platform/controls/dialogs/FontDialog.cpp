@@ -19,7 +19,9 @@ int TFontDialog::FitSize(int Size) const {
 }
 
 bool TFontDialog::Execute() {
+  auto Alive = AliveToken();
   DoShow();
+  if (Alive.expired()) return false;
   TDialogCall Call;
   Call.Kind = dkFont;
   Call.Title = "Font";
@@ -31,6 +33,7 @@ bool TFontDialog::Execute() {
     TFontDialogForm Form(*this);
     Answer = RunModal(Form) ? Form.Answer() : TDialogAnswer::Cancel();
     LogDialogAnswer(Call, *Answer);
+    if (Alive.expired()) return false;
   }
   if (Answer->Confirmed) {
     if (!Answer->FontName.empty()) FFont->SetName(Answer->FontName);

@@ -68,8 +68,10 @@ TDialogCall TOpenDialog::Describe(const fs::path& Folder) const {
 }
 
 bool TOpenDialog::Execute() {
+  auto Alive = AliveToken();
   FFiles->Clear();
   DoShow();
+  if (Alive.expired()) return false;
   const fs::path Folder = StartFolder();
   TDialogCall Call = Describe(Folder);
   bool Confirmed = false;
@@ -82,6 +84,7 @@ bool TOpenDialog::Execute() {
       TFileDialogForm Form(*this, Folder);
       Confirmed = RunModal(Form);
       LogDialogAnswer(Call, Form.Answer());
+      if (Alive.expired()) return false;
       break;
     }
     if (!Answer->Confirmed) break;
