@@ -210,6 +210,12 @@ TEST_F(TDialogFormTest, TheColourFormPicksASwatchByMouseAndKeys) {
   });
   EXPECT_FALSE(Dialog.Execute());
   EXPECT_EQ(Dialog.GetColor(), TColorPalette::Colors[17]);
+  // A double click on a swatch chooses and confirms at once.
+  SetModalAnswerer([&](TCustomForm& Form) {
+    if (TColorDialogForm* F = TheForm<TColorDialogForm>(Form)) DoubleClick(F->Palette()->ClientToScreen({30, 3}));
+  });
+  EXPECT_TRUE(Dialog.Execute());
+  EXPECT_EQ(Dialog.GetColor(), TColorPalette::Colors[1]);
 }
 
 TEST_F(TDialogFormTest, TheFontFormChoosesFamilyStyleAndSize) {

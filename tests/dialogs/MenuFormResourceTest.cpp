@@ -49,13 +49,15 @@ namespace platform {
 template <>
 struct Published<zelmar_test::TLinesDialog> {
   using T = zelmar_test::TLinesDialog;
-  static constexpr auto Fields =
-      std::tuple{Field<&T::Memo>("Memo"),         Field<&T::MainMenu1>("MainMenu1"),
-                 Field<&T::Load1>("Load1"),       Field<&T::Save1>("Save1"),
-                 Field<&T::Ok>("Ok"),             Field<&T::OpenDialog>("OpenDialog"),
-                 Field<&T::SaveDialog>("SaveDialog")};
-  static constexpr auto Methods = std::tuple{Method<&T::Load1Click>("Load1Click"),
-                                             Method<&T::Save1Click>("Save1Click"), Method<&T::OkClick>("OkClick")};
+  static constexpr auto Fields = std::tuple{Field<&T::Memo>("Memo"),
+                                            Field<&T::MainMenu1>("MainMenu1"),
+                                            Field<&T::Load1>("Load1"),
+                                            Field<&T::Save1>("Save1"),
+                                            Field<&T::Ok>("Ok"),
+                                            Field<&T::OpenDialog>("OpenDialog"),
+                                            Field<&T::SaveDialog>("SaveDialog")};
+  static constexpr auto Methods = std::tuple{Method<&T::Load1Click>("Load1Click"), Method<&T::Save1Click>("Save1Click"),
+                                             Method<&T::OkClick>("OkClick")};
 };
 } // namespace platform
 
@@ -110,8 +112,8 @@ class TMenuFormResourceTest : public TDialogTest {
 protected:
   void SetUp() override {
     TDialogTest::SetUp();
-    RegisterClasses({&TLinesDialog::ClassInfo(), &TMemo::ClassInfo(), &TMainMenu::ClassInfo(),
-                     &TMenuItem::ClassInfo(), &TOpenDialog::ClassInfo(), &TSaveDialog::ClassInfo()});
+    RegisterClasses({&TLinesDialog::ClassInfo(), &TMemo::ClassInfo(), &TMainMenu::ClassInfo(), &TMenuItem::ClassInfo(),
+                     &TOpenDialog::ClassInfo(), &TSaveDialog::ClassInfo()});
     RegisterFormResource("TLINESDIALOG", LinesText);
   }
   void TearDown() override {
