@@ -3,12 +3,14 @@
 // near the screen's edges, up/down stepping, and handlers that free the edi
 #include "UniEditTestSupport.h"
 
+#include "platform/controls/ControlMessages.h"
 #include "platform/window/Caret.h"
 #include "platform/window/Focus.h"
 #include "platform/window/Input.h"
 #include "platform/window/Screen.h"
 #include "platform/window/SystemMetrics.h"
 #include "platform/window/WindowPos.h"
+#include "platform/window/native/EditConsts.h"
 
 namespace zelmar_test {
 namespace {
@@ -363,6 +365,58 @@ TEST_F(UniEditPickListTest, HandlersMayFreeTheEdit) {
     EXPECT_TRUE(Alive.expired());
     Pump();
   }
+}
+
+TEST_F(UniEditPickListTest, UpWithNoSelectionCountsFromMinusOne) {
+  Edit->PickList()->SetItemIndex(-1);
+  Click(ButtonCentre(2));
+  EXPECT_EQ(Edit->GetText(), "Blue") << "(-1 - 1) mod 4 = 2";
+}
+
+// The list reaches the CloseUp of the edit's actual class.
+TEST_F(UniEditPickListTest, ADescendantsCloseUpIsTheOneCalled) {
+  class TLoggingEdit : public TUniEdit {
+  public:
+    using TUniEdit::TUniEdit;
+    TLog* Out = nullptr;
+    void CloseUp(bool Accept) override {
+      Out->push_back(std::string("own closeup:") + (Accept ? "accept" : "cancel"));
+      TUniEdit::CloseUp(Accept);
+    }
+  };
+  auto* E = new TLoggingEdit(Form);
+  E->Out = &Log;
+  E->SetBounds(200, 10, 120, 20);
+  E->SetParent(Form);
+  E->SetEditOptions({uoDropDown});
+  Fill(E, Colours);
+  E->DropDown();
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(E->PickList()->GetVisible());
+  EXPECT_EQ(Log, (TLog{"own closeup:cancel"}));
+}
+
+TEST_F(UniEditPickListTest, FreedInOnCloseUpWhenTheFocusGoes) {
+  auto Alive = Edit->AliveToken();
+  Edit->SetOnCloseUp([this](TObject*, bool) { delete Edit; });
+  Click(ButtonCentre(0));
+  ASSERT_TRUE(Open());
+  Other->SetFocus();
+  Pump();
+  EXPECT_TRUE(Alive.expired());
+  EXPECT_TRUE(Other->Focused());
+}
+
+TEST_F(UniEditPickListTest, RecreatedWindowGetsItsLayoutBack) {
+  Edit->SetButtonWidth(16);
+  const TRect Before = Edit->EditRect();
+  Edit->Perform(CM_RECREATEWND);
+  Pump();
+  TRect Format;
+  SendMessage(Edit->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&Format));
+  EXPECT_EQ(Format, Before);
+  EXPECT_EQ(Edit->EditRect(), Before);
+  EXPECT_EQ(Edit->Button(0)->GetWidth(), 16);
 }
 
 } // namespace
