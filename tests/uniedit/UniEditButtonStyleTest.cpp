@@ -239,6 +239,12 @@ TEST_F(UniEditButtonStyleTest, PictureOfEveryStyleWithAnOpenList) {
       if (GetScreenPixel(P.X, P.Y) == clBlack) ++Black;
     }
   EXPECT_EQ(Black, 8 + 6 + 4 + 2);
+  // Closed again, and the check box focused: its caption gets the focus
+  // rectangle (uniedit_focused.png).
+  Edits[2]->SetFocus();
+  Pump();
+  EXPECT_FALSE(First->PickList()->GetVisible());
+  SaveScreenPNG(std::string(ZELMAR_UNIEDIT_TEST_OUT) + "/uniedit_focused.png");
 }
 
 } // namespace
