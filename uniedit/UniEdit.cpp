@@ -60,15 +60,20 @@ TUniEdit::TUniEdit(TComponent* AOwner) : TMemo(AOwner) {
     B->SetOnClick([this](TObject* Sender) { ButtonsClick(Sender); });
     FButtons[static_cast<std::size_t>(I)] = B;
   }
-  FPickList = TUniEdit::CreatePickList();
+}
+
+TUniEdit::~TUniEdit() = default;
+
+UniList::TPopupListBox* TUniEdit::PickList() {
+  if (FPickList || ComponentState().Contains(csDestroying)) return FPickList;
+  FPickList = CreatePickList();
   FPickList->SetParent(this);
   // Through the virtual call, so a descendant's CloseUp is the one the
   // list reaches.
   FPickList->SetOnCloseUp([this](bool Accept) { CloseUp(Accept); });
   FPickList->SetDropButton(FButtons[0]);
+  return FPickList;
 }
-
-TUniEdit::~TUniEdit() = default;
 
 void TUniEdit::Notification(TComponent* AComponent, TOperation Operation) {
   TMemo::Notification(AComponent, Operation);

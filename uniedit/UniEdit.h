@@ -75,8 +75,10 @@ public:
   const platform::TNotifyEvent& GetOnEdit() const { return FOnEdit; }
   void SetOnEdit(const platform::TNotifyEvent& Value) { FOnEdit = Value; }
 
-  // The program fills the list itself, at any time or in OnDropDown.
-  UniList::TPopupListBox* PickList() const { return FPickList; }
+  // The program fills the list itself, at any time or in OnDropDown. It is
+  // made on first use, by CreatePickList, so that a descendant's override
+  // is the one called (no override can be reached from a constructor).
+  UniList::TPopupListBox* PickList();
   // Button i (0 to 3) is the part upDropDown + i.
   platform::TSpeedButton* Button(int Index) const { return FButtons.at(static_cast<std::size_t>(Index)); }
   // The client area left for text after the buttons; the text rectangle of

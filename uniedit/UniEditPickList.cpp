@@ -62,19 +62,20 @@ void TUniEdit::StepUpDown(bool Down) {
     FOnUpDown(this, Down);
     return;
   }
-  if (!FPickList) return;
-  const int Count = FPickList->GetItems()->Count();
+  UniList::TPopupListBox* L = PickList();
+  if (!L) return;
+  const int Count = L->GetItems()->Count();
   if (Count <= 0) return;
   // No selection counts as -1; the list wraps round at both ends.
-  const int Next = ((FPickList->GetItemIndex() + (Down ? 1 : -1)) % Count + Count) % Count;
-  FPickList->SetItemIndex(Next);
+  const int Next = ((L->GetItemIndex() + (Down ? 1 : -1)) % Count + Count) % Count;
+  L->SetItemIndex(Next);
   UpdateText();
 }
 
 // ---- opening and closing
 
 void TUniEdit::DropDown() {
-  if (!FPickList || FPickList->GetVisible()) return;
+  if (!PickList() || FPickList->GetVisible()) return;
   auto Alive = AliveToken();
   if (FOnDropDown) {
     FOnDropDown(this);
@@ -124,7 +125,7 @@ void TUniEdit::Change() {
 // ---- size and place
 
 void TUniEdit::SizePickList() {
-  if (!FPickList) return;
+  if (!PickList()) return;
   UniList::TPopupListBox& L = *FPickList;
   HWND ListWnd = L.Handle();
   // The item height of the items the list holds now, not of the last ones.
@@ -164,7 +165,7 @@ void TUniEdit::SizePickList() {
 }
 
 void TUniEdit::MovePickList() {
-  if (!FPickList) return;
+  if (!PickList()) return;
   HWND ListWnd = FPickList->Handle();
   TRect E;
   TRect P;

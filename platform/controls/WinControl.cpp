@@ -224,8 +224,11 @@ void TWinControl::SetParent(TWinControl* AParent) {
   if (AParent == GetParent()) return;
   if (AParent == this) throw EInvalidOperation("A control cannot have itself as its parent");
   if (FHandle && !AParent && !FParentWindow) DestroyHandle();
+  // A window made just now by the new parent already sits where its
+  // CreateWnd put it (a drop-down list on the desktop); only an older one moves.
+  const bool HadHandle = FHandle != nullptr;
   TControl::SetParent(AParent);
-  if (FHandle && AParent) {
+  if (HadHandle && FHandle && AParent) {
     if (AParent->HandleAllocated())
       platform::SetParent(FHandle, AParent->FHandle);
     else

@@ -177,7 +177,7 @@ TEST_F(UniEditButtonStyleTest, FormFileRoundTrip) {
   EXPECT_EQ(R->GetDropDownCount(), 5);
   ASSERT_EQ(R->GetLines()->Count(), 1);
   EXPECT_EQ(R->GetLines()->Strings(0), "Caption");
-  EXPECT_EQ(R->ComponentCount(), 5) << "four buttons and the list, made once";
+  EXPECT_EQ(R->ComponentCount(), 4) << "four buttons, made once; the list comes on first use";
 }
 
 // A picture of every style, for people: look at uniedit_styles.png.

@@ -419,5 +419,38 @@ TEST_F(UniEditPickListTest, RecreatedWindowGetsItsLayoutBack) {
   EXPECT_EQ(Edit->Button(0)->GetWidth(), 16);
 }
 
+// The list is made by the edit's actual class on first use.
+TEST_F(UniEditPickListTest, ADescendantsCreatePickListMakesTheList) {
+  class TCheckListEdit : public TUniEdit {
+  public:
+    using TUniEdit::TUniEdit;
+    UniList::TPopupListBox* CreatePickList() override {
+      auto* L = TUniEdit::CreatePickList();
+      L->SetListStyle(UniList::lsCheckBox);
+      return L;
+    }
+  };
+  auto* E = new TCheckListEdit(Form);
+  E->SetBounds(200, 10, 120, 20);
+  E->SetParent(Form);
+  E->SetEditOptions({uoDropDown});
+  ASSERT_EQ(E->ComponentCount(), 4);
+  Fill(E, Colours);
+  EXPECT_EQ(E->PickList()->GetListStyle(), UniList::lsCheckBox);
+  EXPECT_EQ(E->PickList()->GetParent(), E);
+  EXPECT_EQ(E->PickList()->GetDropButton(), E->Button(0));
+  // Made after the edit has its window, yet on the desktop like any drop-down.
+  ASSERT_TRUE(E->HandleAllocated());
+  EXPECT_EQ(platform::GetParent(E->PickList()->Handle()), nullptr);
+  // A click in a check style toggles the item and keeps the list open.
+  const TRect B = E->Button(0)->BoundsRect();
+  Click(At(E, B.Left + 2, B.Top + 2));
+  ASSERT_TRUE(E->PickList()->GetVisible());
+  const TRect R = E->PickList()->ItemRect(1);
+  Click(E->PickList()->ClientToScreen({R.Left + 4, (R.Top + R.Bottom) / 2}));
+  EXPECT_TRUE(E->PickList()->GetVisible());
+  EXPECT_EQ(E->PickList()->GetItemInfo(1).CheckState, cbChecked);
+}
+
 } // namespace
 } // namespace zelmar_test
