@@ -93,7 +93,8 @@ void TSQLiteDataSet::InternalClose() {
 
 void TSQLiteDataSet::OpenDatabase() {
   // No CREATE flag: a mistyped name must not leave an empty database behind.
-  const int Flags = GetReadOnly() ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  // A "file:" URI may ask for more (mode=ro, immutable=1).
+  const int Flags = (GetReadOnly() ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
   if (sqlite3_open_v2(FDatabaseName.c_str(), &FDb, Flags, nullptr) != SQLITE_OK) {
     const std::string Message = FDb ? sqlite3_errmsg(FDb) : "out of memory";
     sqlite3_close(FDb);
