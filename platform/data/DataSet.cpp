@@ -269,11 +269,14 @@ void TDataSet::Post() {
   DataEvent(deCheckBrowseMode, 0);
   Raise(FBeforePost, this);
   CheckRequiredFields();
+  const int RecNoBefore = IsSequenced() && FHasRecord ? InternalRecNo() : 0;
   InternalPost(FPostKind, FBuffer, FChanged);
-  const bool Inserted = FState == dsInsert;
+  // A new record, or an edited one that moved (its key changed), no longer
+  // stands where the flags were set.
+  const bool Moved = FState == dsInsert || (IsSequenced() && InternalRecNo() != RecNoBefore);
   FHasRecord = true;
   FModified = false;
-  if (Inserted) FBof = FEof = false;
+  if (Moved) FBof = FEof = false;
   LoadBuffer();
   SetState(dsBrowse);
   DataEvent(deDataSetChange, 0);

@@ -31,8 +31,9 @@
 // cancels an unmodified one). A failed post raises and leaves the set in
 // its editing state with the typed values, so the user can fix them.
 // Closing while editing drops the edit. The flags survive an Edit and its
-// Post or Cancel (the cursor stays); after an insert is posted, a delete or
-// a refresh, both are clear unless the set is empty.
+// Post or Cancel (the cursor stays); after an insert is posted, an edit
+// posted that moved the record, a delete or a refresh, both are clear
+// unless the set is empty.
 
 #include "platform/core/Component.h"
 #include "platform/core/Delegate.h"

@@ -60,10 +60,25 @@ TEST_P(DataSetBehaviour, BrowsingKeepsTheFlagsAsTheClassicLibrary) {
       {"Next at the end", [](TDataSet& S) { return S.MoveBy(1); }, 0, 5, false, true, "epsilon"},
       {"MoveBy(-2)", [](TDataSet& S) { return S.MoveBy(-2); }, -2, 3, false, false, "gamma"},
       {"MoveBy(0)", [](TDataSet& S) { return S.MoveBy(0); }, 0, 3, false, false, "gamma"},
-      {"First", [](TDataSet& S) { S.First(); return 0; }, 0, 1, true, false, "alpha"},
-      {"Last", [](TDataSet& S) { S.Last(); return 0; }, 0, 5, false, true, "epsilon"},
+      {"First",
+       [](TDataSet& S) {
+         S.First();
+         return 0;
+       },
+       0, 1, true, false, "alpha"},
+      {"Last",
+       [](TDataSet& S) {
+         S.Last();
+         return 0;
+       },
+       0, 5, false, true, "epsilon"},
       {"MoveBy(-100) stops at the start", [](TDataSet& S) { return S.MoveBy(-100); }, -4, 1, true, false, "alpha"},
-      {"RecNo := 4", [](TDataSet& S) { S.SetRecNo(4); return 0; }, 0, 4, false, false, "delta"},
+      {"RecNo := 4",
+       [](TDataSet& S) {
+         S.SetRecNo(4);
+         return 0;
+       },
+       0, 4, false, false, "delta"},
   };
   Set->Open();
   EXPECT_TRUE(Set->Bof());
@@ -179,7 +194,8 @@ TEST_P(DataSetBehaviour, TheSourceTurnsItsLinksOnAndOff) {
   Take();
   std::vector<std::string> Changes;
   Source->SetOnStateChange(TNotifyEvent([&](TObject*) { Changes.push_back("state"); }));
-  Source->SetOnDataChange(TDataChangeEvent([&](TObject*, TField* F) { Changes.push_back(F ? F->FieldName() : "nil"); }));
+  Source->SetOnDataChange(
+      TDataChangeEvent([&](TObject*, TField* F) { Changes.push_back(F ? F->FieldName() : "nil"); }));
   Source->SetAutoEdit(false);
   EXPECT_FALSE(Link->Edit()) << "without AutoEdit the link does not start editing";
   Source->SetAutoEdit(true);

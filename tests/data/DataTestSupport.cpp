@@ -34,15 +34,17 @@ std::string QuerySql(const std::string& Path, const std::string& Sql) {
   sqlite3_stmt* S = nullptr;
   std::string Result = "(error)";
   if (sqlite3_prepare_v2(Db, Sql.c_str(), -1, &S, nullptr) == SQLITE_OK && sqlite3_step(S) == SQLITE_ROW)
-    Result = sqlite3_column_type(S, 0) == SQLITE_NULL ? "NULL"
-                                                      : reinterpret_cast<const char*>(sqlite3_column_text(S, 0));
+    Result =
+        sqlite3_column_type(S, 0) == SQLITE_NULL ? "NULL" : reinterpret_cast<const char*>(sqlite3_column_text(S, 0));
   sqlite3_finalize(S);
   sqlite3_close(Db);
   return Result;
 }
 
 void LogEvents(TDataSet& Set, TLog& Log) {
-  auto Hook = [&Log](const char* Name) { return TDataSetNotifyEvent([&Log, Name](TDataSet*) { Log.push_back(Name); }); };
+  auto Hook = [&Log](const char* Name) {
+    return TDataSetNotifyEvent([&Log, Name](TDataSet*) { Log.push_back(Name); });
+  };
   Set.SetBeforeOpen(Hook("BeforeOpen"));
   Set.SetAfterOpen(Hook("AfterOpen"));
   Set.SetBeforeClose(Hook("BeforeClose"));
@@ -85,7 +87,8 @@ std::unique_ptr<TDataSet> MakeSampleSet(TSetKind Kind, const TTempDir& Dir) {
   const std::string Path = Dir.File("items.db");
   std::string Sql = "CREATE TABLE items (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL, Amount REAL);";
   for (const auto& R : SampleRecords)
-    Sql += "INSERT INTO items VALUES (" + std::to_string(R.Id) + ", '" + R.Name + "', " + std::to_string(R.Amount) + ");";
+    Sql +=
+        "INSERT INTO items VALUES (" + std::to_string(R.Id) + ", '" + R.Name + "', " + std::to_string(R.Amount) + ");";
   ExecSql(Path, Sql);
   auto Set = std::make_unique<TSQLiteDataSet>(nullptr);
   Set->SetName("Items");

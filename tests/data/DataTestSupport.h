@@ -50,9 +50,7 @@ protected:
   void DataSetChanged() override { FLog.push_back("DataSetChanged"); }
   void DataSetScrolled(int Distance) override { FLog.push_back("DataSetScrolled(" + std::to_string(Distance) + ")"); }
   void EditingChanged() override { FLog.push_back("EditingChanged"); }
-  void FocusControl(TField** Field) override {
-    FLog.push_back("FocusControl(" + (*Field)->FieldName() + ")");
-  }
+  void FocusControl(TField** Field) override { FLog.push_back("FocusControl(" + (*Field)->FieldName() + ")"); }
   void LayoutChanged() override { FLog.push_back("LayoutChanged"); }
   void RecordChanged(TField* Field) override {
     FLog.push_back("RecordChanged(" + (Field ? Field->FieldName() : std::string("nil")) + ")");
