@@ -124,9 +124,11 @@ TField* TDataSet::FieldByName(std::string_view FieldName) const {
 }
 
 void TDataSet::LoadBuffer() {
-  FBuffer.assign(FFields.size(), TDataValue{});
   FChanged.assign(FFields.size(), false);
-  if (FHasRecord) InternalGetRecord(FBuffer);
+  if (FHasRecord)
+    InternalGetRecord(FBuffer);
+  else
+    FBuffer.assign(FFields.size(), TDataValue{});
   FBuffer.resize(FFields.size());
 }
 

@@ -17,6 +17,11 @@ std::string DateText(double Value) {
   return Value == std::floor(Value) ? DateToStr(Value) : DateTimeToStr(Value);
 }
 
+// A date alone or a date and a time, in the one fixed form.
+bool ParseDate(const std::string& Text, TDateTime& D) {
+  return Text.find(' ') == std::string::npos ? TryStrToDate(Text, D) : TryStrToDateTime(Text, D);
+}
+
 } // namespace
 
 void DatabaseError(const std::string& Message) { throw EDatabaseError(Message); }
@@ -78,7 +83,7 @@ TDataValue TField::Convert(const TDataValue& V) const {
       if (Text.empty()) return TDataValue{};
       if (FDataType == ftDateTime) {
         TDateTime D;
-        if (TryStrToDateTime(Text, D) || TryStrToDate(Text, D)) return TDataValue{static_cast<double>(D)};
+        if (ParseDate(Text, D)) return TDataValue{static_cast<double>(D)};
         ConvertError(Text, "date and time");
       }
       double D = 0;
@@ -146,7 +151,7 @@ TDateTime TField::AsDateTime() const {
   const TDataValue& V = Value();
   if (auto* S = std::get_if<std::string>(&V)) {
     TDateTime D;
-    if (TryStrToDateTime(*S, D) || TryStrToDate(*S, D)) return D;
+    if (ParseDate(*S, D)) return D;
     ConvertError(*S, "date and time");
   }
   if (auto* I = std::get_if<std::int64_t>(&V)) return static_cast<double>(*I);
