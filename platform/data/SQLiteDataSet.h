@@ -52,6 +52,8 @@ public:
 
   // Rows kept on each side of the current one.
   static constexpr int WindowHalf = 64;
+  // The rows held in memory now: never more than 2 * WindowHalf + 1.
+  int WindowRows() const { return static_cast<int>(FWindow.size()); }
 
 protected:
   void InternalOpen() override;

@@ -294,7 +294,7 @@ TEST_F(SQLiteDataSetTest, RefreshReadsWhatOthersChanged) {
 // A table much larger than the window, walked with moves of every size
 // against the row numbers the table holds.
 TEST_F(SQLiteDataSetTest, ALargeTableIsBrowsedThroughItsWindow) {
-  const int N = 5000;
+  const int N = 200000;
   ExecSql(Path, "CREATE TABLE big (id INTEGER PRIMARY KEY, v INTEGER);"
                 "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < " +
                     std::to_string(N) + ") INSERT INTO big SELECT i * 3, i FROM c;");
@@ -307,6 +307,7 @@ TEST_F(SQLiteDataSetTest, ALargeTableIsBrowsedThroughItsWindow) {
     auto Check = [&](int RecNo) {
       EXPECT_EQ(Set->RecNo(), RecNo);
       EXPECT_EQ(Set->FieldByName("v")->AsInteger(), RecNo);
+      EXPECT_LE(Set->WindowRows(), 2 * TSQLiteDataSet::WindowHalf + 1) << "only a window is held";
     };
     Set->Last();
     Check(N);
@@ -316,7 +317,7 @@ TEST_F(SQLiteDataSetTest, ALargeTableIsBrowsedThroughItsWindow) {
     Check(N - N / 2 + 300);
     for (int I = 0; I < 700; ++I) Set->Prior();
     Check(N - N / 2 - 400);
-    for (int Step : {1, 63, 64, 65, 129, -1, -64, -65, -200, 1000, -3000, 17}) {
+    for (int Step : {1, 63, 64, 65, 129, -1, -64, -65, -200, 1000, -3000, 17, 90000, -150000}) {
       const int Before = Set->RecNo();
       const int Moved = Set->MoveBy(Step);
       EXPECT_EQ(Moved, Step);
@@ -330,6 +331,34 @@ TEST_F(SQLiteDataSetTest, ALargeTableIsBrowsedThroughItsWindow) {
     Check(1);
     EXPECT_TRUE(Set->Bof());
   }
+}
+
+} // namespace
+} // namespace zelmar_test
+
+namespace zelmar_test {
+namespace {
+
+TEST(SQLiteEmptyTable, OpensAtBothEndsAndTakesTheFirstRecord) {
+  TTempDir Dir;
+  const std::string Path = Dir.File("empty.db");
+  ExecSql(Path, "CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT DEFAULT 'dflt')");
+  TSQLiteDataSet Set(nullptr);
+  Set.SetDatabaseName(Path);
+  Set.SetTableName("T");
+  Set.Open();
+  EXPECT_TRUE(Set.Bof());
+  EXPECT_TRUE(Set.Eof());
+  EXPECT_TRUE(Set.IsEmpty());
+  EXPECT_EQ(Set.RecNo(), 0);
+  EXPECT_EQ(Set.RecordCount(), 0);
+  Set.Last();
+  EXPECT_TRUE(Set.Bof() && Set.Eof());
+  Set.Insert();
+  Set.Post();
+  EXPECT_EQ(Set.FieldByName("v")->AsString(), "dflt") << "nothing typed: the column's default";
+  EXPECT_EQ(Set.RecordCount(), 1);
+  EXPECT_FALSE(Set.Bof() || Set.Eof());
 }
 
 } // namespace
