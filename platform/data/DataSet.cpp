@@ -274,13 +274,13 @@ void TDataSet::Post() {
   Raise(FBeforePost, this);
   CheckRequiredFields();
   const int RecNoBefore = IsSequenced() && FHasRecord ? InternalRecNo() : 0;
-  InternalPost(FPostKind, FBuffer, FChanged);
+  const bool HasRecord = InternalPost(FPostKind, FBuffer, FChanged);
   // A new record, or an edited one that moved (its key changed), no longer
   // stands where the flags were set.
   const bool Moved = FState == dsInsert || (IsSequenced() && InternalRecNo() != RecNoBefore);
-  FHasRecord = true;
+  FHasRecord = HasRecord;
   FModified = false;
-  if (Moved) FBof = FEof = false;
+  if (Moved) ClearFlags();
   LoadBuffer();
   SetState(dsBrowse);
   DataEvent(deDataSetChange, 0);

@@ -172,8 +172,9 @@ protected:
   // Writes the buffer: an edit of the current record, or a new record
   // (Insert: before the current one, where the set has an order of its
   // own). Changed marks the fields set since the edit began. Afterwards the
-  // written record is current. A throw leaves everything as it was.
-  virtual void InternalPost(TPostKind Kind, const std::vector<TDataValue>& Values,
+  // written record is current where the set still shows it; the result
+  // tells whether a record is current. A throw leaves everything as it was.
+  virtual bool InternalPost(TPostKind Kind, const std::vector<TDataValue>& Values,
                             const std::vector<bool>& Changed) = 0;
   // Deletes the current record and stands on the next one, or the last;
   // the result tells whether a record is current.

@@ -1,7 +1,7 @@
 // The SQLite set on real files: constraint failures that lose nothing, a
 // locked and a read-only database, a file that is no database, names and
 // parameters full of quotes and keywords, keys of every kind, selects,
-// refreshing, and a table browsed through its window.
+// refreshing, a table browsed through its window, selects that write.
 #include "DataTestSupport.h"
 
 #include "platform/core/DateTime.h"
@@ -188,7 +188,7 @@ TEST_F(SQLiteDataSetTest, ParametersAreBoundNeverSpliced) {
     EXPECT_EQ(Set->FieldByName("body")->AsString(), Body);
     Set->Next();
     EXPECT_EQ(Set->FieldByName("body")->AsString(), "plain");
-    EXPECT_FALSE(Set->CanModify()) << "a select is read-only";
+    EXPECT_FALSE(Set->CanModify()) << "a select without its table's key is read-only";
     EXPECT_TRUE(Set->FieldByName("n")->ReadOnly());
     Set->Close();
   }
@@ -359,6 +359,70 @@ TEST(SQLiteEmptyTable, OpensAtBothEndsAndTakesTheFirstRecord) {
   EXPECT_EQ(Set.FieldByName("v")->AsString(), "dflt") << "nothing typed: the column's default";
   EXPECT_EQ(Set.RecordCount(), 1);
   EXPECT_FALSE(Set.Bof() || Set.Eof());
+}
+
+} // namespace
+} // namespace zelmar_test
+
+namespace zelmar_test {
+namespace {
+
+TEST(SQLiteSelect, ASelectOfOneTableWithItsKeyCanBeWritten) {
+  TTempDir Dir;
+  const std::string Path = Dir.File("sel.db");
+  ExecSql(Path, "CREATE TABLE p (id INTEGER PRIMARY KEY, name TEXT, age INTEGER);"
+                "INSERT INTO p VALUES (1, 'dora', 50), (2, 'bert', 20), (3, 'carl', 60), (4, 'abe', 70);"
+                "CREATE TABLE q (pid INTEGER, note TEXT);");
+  TSQLiteDataSet Set(nullptr);
+  Set.SetName("Sel");
+  Set.SetDatabaseName(Path);
+  Set.SetSQL("SELECT id, name, age FROM p WHERE age > :min ORDER BY name");
+  Set.Params().ParamByName("min").SetAsInteger(30);
+  Set.Open();
+  auto Names = [&] {
+    std::string Result;
+    for (Set.First(); !Set.Eof(); Set.Next()) Result += Set.FieldByName("name")->AsString() + " ";
+    return Result;
+  };
+  ASSERT_TRUE(Set.CanModify());
+  EXPECT_EQ(Names(), "abe carl dora ");
+  // A new name moves the record to its place in the select's order.
+  Set.First();
+  Set.Edit();
+  Set.FieldByName("name")->SetAsString("eve");
+  Set.Post();
+  EXPECT_EQ(Set.RecNo(), 3);
+  EXPECT_EQ(Set.FieldByName("name")->AsString(), "eve");
+  EXPECT_EQ(QuerySql(Path, "SELECT name FROM p WHERE id = 4"), "eve");
+  // A record the select no longer shows leaves the cursor near its place.
+  Set.First();
+  Set.Edit();
+  Set.FieldByName("age")->SetAsInteger(10);
+  Set.Post();
+  EXPECT_EQ(Set.RecordCount(), 2);
+  EXPECT_EQ(Set.FieldByName("name")->AsString(), "dora");
+  // Insert and delete.
+  Set.Append();
+  Set.FieldByName("name")->SetAsString("aaron");
+  Set.FieldByName("age")->SetAsInteger(99);
+  Set.Post();
+  EXPECT_EQ(Set.RecNo(), 1) << "stands on the new row where the select shows it";
+  EXPECT_EQ(Set.FieldByName("id")->AsInteger(), 5);
+  Set.Delete();
+  EXPECT_EQ(Set.FieldByName("name")->AsString(), "dora");
+  EXPECT_EQ(QuerySql(Path, "SELECT count(*) FROM p"), "4");
+  EXPECT_EQ(Names(), "dora eve ");
+  Set.Close();
+
+  for (const char* Sql : {"SELECT name, age FROM p", "SELECT id, name || '!' AS shout FROM p",
+                          "SELECT p.id, q.note FROM p JOIN q ON q.pid = p.id", "SELECT id, id AS again FROM p"}) {
+    SCOPED_TRACE(Sql);
+    Set.SetSQL(Sql);
+    Set.Open();
+    EXPECT_FALSE(Set.CanModify());
+    EXPECT_TRUE(Set.Fields(0)->ReadOnly());
+    Set.Close();
+  }
 }
 
 } // namespace
