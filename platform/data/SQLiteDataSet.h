@@ -56,7 +56,10 @@ public:
   TParams& Params() { return FParams; }
 
   // Rows kept on each side of the current one.
-  static constexpr int WindowHalf = 64;
+  static constexpr int WindowHalf = 128;
+  // Each read stops early once its rows hold this much, so a table of
+  // large values keeps a short window (one row at the least).
+  static constexpr std::size_t WindowBytes = 4 << 20;
   // The rows held in memory now: never more than 2 * WindowHalf + 1.
   int WindowRows() const { return static_cast<int>(FWindow.size()); }
 

@@ -339,6 +339,30 @@ TEST_F(SQLiteDataSetTest, ALargeTableIsBrowsedThroughItsWindow) {
 namespace zelmar_test {
 namespace {
 
+TEST(SQLiteLargeValues, KeepAShortWindow) {
+  TTempDir Dir;
+  const std::string Path = Dir.File("blobs.db");
+  ExecSql(Path, "CREATE TABLE b (id INTEGER PRIMARY KEY, data BLOB);"
+                "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 300) "
+                "INSERT INTO b SELECT i, zeroblob(200000) FROM c;");
+  TSQLiteDataSet Set(nullptr);
+  Set.SetDatabaseName(Path);
+  Set.SetTableName("b");
+  Set.Open();
+  const int Most = static_cast<int>(2 * TSQLiteDataSet::WindowBytes / 200000) + 2;
+  std::vector<int> Steps = {0, 1, 30, 120, -50, -1};
+  Steps.insert(Steps.end(), 60, 1); // stepping over the window's edge again and again
+  Steps.insert(Steps.end(), 60, -1);
+  Steps.push_back(1000);
+  for (int Step : Steps) {
+    Set.MoveBy(Step);
+    EXPECT_LE(Set.WindowRows(), Most) << "at record " << Set.RecNo();
+    EXPECT_EQ(Set.FieldByName("id")->AsInteger(), Set.RecNo());
+    EXPECT_EQ(Set.FieldByName("data")->AsString().size(), 200000u);
+  }
+  EXPECT_EQ(Set.RecNo(), 300);
+}
+
 TEST(SQLiteEmptyTable, OpensAtBothEndsAndTakesTheFirstRecord) {
   TTempDir Dir;
   const std::string Path = Dir.File("empty.db");
