@@ -223,6 +223,9 @@ private:
   std::vector<TDataValue> FBuffer;
   std::vector<bool> FChanged;
   std::vector<TDataSource*> FDataSources;
+  // Expires with the set: an action checks it after each handler it
+  // calls, since a handler may free the set.
+  std::shared_ptr<int> FAlive = std::make_shared<int>(0);
 
   TDataSetNotifyEvent FBeforeOpen, FAfterOpen, FBeforeClose, FAfterClose, FBeforeInsert, FAfterInsert, FBeforeEdit,
       FAfterEdit, FBeforePost, FAfterPost, FBeforeCancel, FAfterCancel, FBeforeDelete, FAfterDelete, FBeforeScroll,
