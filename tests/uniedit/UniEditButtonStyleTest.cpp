@@ -180,6 +180,31 @@ TEST_F(UniEditButtonStyleTest, FormFileRoundTrip) {
   EXPECT_EQ(R->ComponentCount(), 4) << "four buttons, made once; the list comes on first use";
 }
 
+// The platform's mouse and key events are raised after the style's own
+// handling, and a handler that frees the edit ends it.
+TEST_F(UniEditButtonStyleTest, MouseAndKeyHandlersMayFreeTheEdit) {
+  for (const char* Route : {"mousedown", "mouseup", "keydown", "keyup"}) {
+    SCOPED_TRACE(Route);
+    TUniEdit* E = MakeStyled(usCheckBox);
+    E->SetFocus();
+    Pump();
+    auto Alive = E->AliveToken();
+    const std::string R = Route;
+    auto Free = [&](auto&&...) { delete E; };
+    if (R == "mousedown") E->SetOnMouseDown(Free);
+    if (R == "mouseup") E->SetOnMouseUp(Free);
+    if (R == "keydown") E->SetOnKeyDown(Free);
+    if (R == "keyup") E->SetOnKeyUp(Free);
+    const TPoint P = At(E, 20, 5);
+    if (R[0] == 'm')
+      Click(P);
+    else
+      Key(VK_SPACE);
+    EXPECT_TRUE(Alive.expired());
+    EXPECT_EQ(GetCapture(), nullptr);
+  }
+}
+
 // A picture of every style, for people: look at uniedit_styles.png.
 TEST_F(UniEditButtonStyleTest, PictureOfEveryStyleWithAnOpenList) {
   SetScreenSize(640, 480);
