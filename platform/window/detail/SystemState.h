@@ -83,10 +83,16 @@ struct TSpyEntryHook {
   TMessageHook Hook;
 };
 
+struct TFdWatch {
+  int Fd = -1;
+  std::function<void()> OnReadable;
+};
+
 struct TLoopHooks {
   TMessagePreprocessor Preprocessor;
   std::function<void()> Idle;
   TMessageWaitHook Wait;
+  std::vector<TFdWatch> Watches;
 };
 
 } // namespace platform::detail

@@ -1,0 +1,137 @@
+// The loop's wait over watched descriptors: handlers run from the loop, on
+// the virtual clock without blocking, on the real clock inside one poll
+// that also ends at the next timer's due time.
+#include "WindowTestSupport.h"
+
+#include "platform/core/Exceptions.h"
+
+#include <unistd.h>
+
+#include <chrono>
+
+namespace zelmar_test {
+namespace {
+
+class TFdWatchTest : public TWindowTest {
+protected:
+  void SetUp() override {
+    TWindowTest::SetUp();
+    ASSERT_EQ(pipe(Pipe), 0);
+  }
+  void TearDown() override {
+    UnwatchFd(Pipe[0]);
+    close(Pipe[0]);
+    if (Pipe[1] >= 0) close(Pipe[1]);
+    TWindowTest::TearDown();
+  }
+  void Send(char C) { ASSERT_EQ(write(Pipe[1], &C, 1), 1); }
+  char Receive() {
+    char C = 0;
+    EXPECT_EQ(read(Pipe[0], &C, 1), 1);
+    return C;
+  }
+
+  int Pipe[2] = {-1, -1};
+};
+
+TEST_F(TFdWatchTest, ReadableDescriptorRunsItsHandlerFromTheWaitOnTheVirtualClock) {
+  HWND W = TopLevel(Bounds(0, 0, 10, 10));
+  Pump();
+  std::string Got;
+  WatchFd(Pipe[0], [&] {
+    Got += Receive();
+    PostMessage(W, WM_USER, 0, 0);
+  });
+  // Nothing readable: the handler does not run, and with no timer the wait
+  // still raises instead of blocking.
+  MSG M;
+  EXPECT_THROW(GetMessage(M, nullptr, 0, 0), EInvalidOperation);
+  EXPECT_EQ(Got, "");
+  Send('a');
+  ASSERT_TRUE(GetMessage(M, nullptr, 0, 0));
+  EXPECT_EQ(M.message, WM_USER);
+  EXPECT_EQ(Got, "a");
+  // A timer far off: a readable descriptor comes first and the clock stays.
+  SetTimer(W, 1, 5000, nullptr);
+  const DWORD Before = GetTickCount();
+  Send('b');
+  ASSERT_TRUE(GetMessage(M, nullptr, 0, 0));
+  EXPECT_EQ(M.message, WM_USER);
+  EXPECT_EQ(GetTickCount(), Before);
+  EXPECT_EQ(Got, "ab");
+  // Nothing readable: the clock moves to the timer.
+  ASSERT_TRUE(GetMessage(M, nullptr, 0, 0));
+  EXPECT_EQ(M.message, WM_TIMER);
+  EXPECT_EQ(GetTickCount(), Before + 5000);
+}
+
+TEST_F(TFdWatchTest, UnwatchedOrReplacedHandlersNoLongerRun) {
+  HWND W = TopLevel(Bounds(0, 0, 10, 10));
+  Pump();
+  int First = 0, Second = 0;
+  WatchFd(Pipe[0], [&] { ++First; });
+  WatchFd(Pipe[0], [&] {
+    ++Second;
+    Receive();
+    // A handler may end its own watch.
+    UnwatchFd(Pipe[0]);
+    PostMessage(W, WM_USER, 0, 0);
+  });
+  Send('x');
+  Send('y');
+  MSG M;
+  ASSERT_TRUE(GetMessage(M, nullptr, 0, 0));
+  EXPECT_EQ(First, 0);
+  EXPECT_EQ(Second, 1);
+  // Still readable ('y'), but no longer watched.
+  EXPECT_THROW(GetMessage(M, nullptr, 0, 0), EInvalidOperation);
+  EXPECT_EQ(Second, 1);
+}
+
+TEST_F(TFdWatchTest, ClosedDescriptorIsDroppedInsteadOfSpinning) {
+  int Calls = 0;
+  const int Fd = dup(Pipe[0]);
+  ASSERT_GE(Fd, 0);
+  WatchFd(Fd, [&] { ++Calls; });
+  close(Fd);
+  MSG M;
+  EXPECT_THROW(GetMessage(M, nullptr, 0, 0), EInvalidOperation);
+  // The watch is gone: the next wait finds nothing to wait on at all.
+  EXPECT_THROW(GetMessage(M, nullptr, 0, 0), EInvalidOperation);
+  EXPECT_EQ(Calls, 0);
+}
+
+TEST_F(TFdWatchTest, BadArgumentsAreRefused) {
+  EXPECT_THROW(WatchFd(-1, [] {}), EInvalidOperation);
+  EXPECT_THROW(WatchFd(Pipe[0], nullptr), EInvalidOperation);
+}
+
+// The real clock: the wait blocks in poll until the descriptor is readable
+// or the next timer is due, whichever comes first.
+TEST_F(TFdWatchTest, RealClockWaitEndsAtTheTimerOrTheDescriptor) {
+  SetVirtualClock(false);
+  HWND W = TopLevel(Bounds(0, 0, 10, 10));
+  Pump();
+  SetTimer(W, 3, 30, nullptr);
+  const auto Start = std::chrono::steady_clock::now();
+  MSG M;
+  ASSERT_TRUE(GetMessage(M, nullptr, 0, 0));
+  EXPECT_EQ(M.message, WM_TIMER);
+  EXPECT_GE(std::chrono::steady_clock::now() - Start, std::chrono::milliseconds(29));
+  KillTimer(W, 3);
+
+  bool Ran = false;
+  WatchFd(Pipe[0], [&] {
+    Receive();
+    Ran = true;
+    PostMessage(W, WM_USER + 1, 0, 0);
+  });
+  Send('z');
+  // No timer at all: the descriptor alone ends the wait.
+  ASSERT_TRUE(GetMessage(M, nullptr, 0, 0));
+  EXPECT_TRUE(Ran);
+  EXPECT_EQ(M.message, WM_USER + 1);
+}
+
+} // namespace
+} // namespace zelmar_test
