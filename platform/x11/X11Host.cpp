@@ -186,8 +186,7 @@ TX11Host::TX11Host(Display* D)
   // The input method speaks the locale's encoding; UTF-8 is asked for
   // below, but a C locale would lose everything past ASCII.
   const char* Ctype = std::setlocale(LC_CTYPE, nullptr);
-  if (!Ctype || std::strcmp(Ctype, "C") == 0 || std::strcmp(Ctype, "POSIX") == 0)
-    std::setlocale(LC_CTYPE, "C.UTF-8");
+  if (!Ctype || std::strcmp(Ctype, "C") == 0 || std::strcmp(Ctype, "POSIX") == 0) std::setlocale(LC_CTYPE, "C.UTF-8");
   if (XSupportsLocale()) {
     XSetLocaleModifiers("");
     FIm = XOpenIM(D, nullptr, nullptr, nullptr);
@@ -248,9 +247,7 @@ void TX11Host::Handle(XEvent& E) {
   if (!Wnd || !IsWindow(Wnd)) return;
   TMirror& M = FMirrors[Wnd];
   switch (E.type) {
-  case Expose:
-    M.Damage.Add(Bounds(E.xexpose.x, E.xexpose.y, E.xexpose.width, E.xexpose.height));
-    break;
+  case Expose: M.Damage.Add(Bounds(E.xexpose.x, E.xexpose.y, E.xexpose.width, E.xexpose.height)); break;
   case MapNotify:
     M.Viewable = true;
     M.Damage.Add(Bounds(0, 0, M.Rect.Width(), M.Rect.Height()));
@@ -408,8 +405,7 @@ void TX11Host::HandleConfigure(const XConfigureEvent& E, HWND Wnd) {
   if (Resized && DesiredRect(*W).Width() != Now.Width()) Target.Right = Target.Left + Now.Width();
   if (Resized && DesiredRect(*W).Height() != Now.Height()) Target.Bottom = Target.Top + Now.Height();
   if (Target != W->Rect)
-    SetWindowPos(Wnd, nullptr, Target.Left, Target.Top, Target.Width(), Target.Height(),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Wnd, nullptr, Target.Left, Target.Top, Target.Width(), Target.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
   if (Resized) M.Damage.Add(Bounds(0, 0, Now.Width(), Now.Height()));
 }
 
