@@ -100,6 +100,11 @@ public:
   void Publish(const std::optional<std::string>& Text);
   std::optional<std::string> Fetch();
   bool Owned() const { return FOwnSelection; }
+  Window XidOf(HWND Wnd) const {
+    auto It = FMirrors.find(Wnd);
+    return It == FMirrors.end() ? 0 : It->second.Xid;
+  }
+  Display* Connection() const { return FDisplay; }
 
 private:
   Atom Intern(const char* Name) { return XInternAtom(FDisplay, Name, False); }
@@ -845,5 +850,9 @@ void Close() {
 }
 
 bool IsOpen() { return Host != nullptr; }
+
+unsigned long XWindowOf(HWND Wnd) { return Host ? Host->XidOf(Wnd) : 0; }
+
+std::string DisplayName() { return Host ? DisplayString(Host->Connection()) : std::string(); }
 
 } // namespace platform::x11
