@@ -5,8 +5,8 @@
 #include "XvfbSupport.h"
 
 #include "platform/window/MessageSpy.h"
-#include "platform/window/native/Clipboard.h"
 #include "platform/window/native/ButtonConsts.h"
+#include "platform/window/native/Clipboard.h"
 #include "platform/window/native/EditConsts.h"
 #include "platform/x11/X11Host.h"
 
@@ -119,7 +119,7 @@ protected:
   }
 
   HWND Make(const char* Class, const TRect& R, DWORD Style = WS_POPUP | WS_VISIBLE, DWORD ExStyle = 0,
-              const std::string& Title = "") {
+            const std::string& Title = "") {
     return CreateWindowEx(ExStyle, Class, Title, Style, R.Left, R.Top, R.Width(), R.Height(), nullptr);
   }
   bool OnScreen(HWND W) {
@@ -148,7 +148,7 @@ protected:
   std::string Missing;
 };
 
-#define REQUIRE_TOOL(Name)                                                                                          \
+#define REQUIRE_TOOL(Name)                                                                                             \
   if (!HaveProgram(Name)) GTEST_SKIP() << Name << " is not installed; this display test is skipped"
 
 TEST_F(TDisplayTest, WindowAppearsMovesAndGoesWithItsSystemWindow) {
@@ -178,8 +178,8 @@ TEST_F(TDisplayTest, WindowAppearsMovesAndGoesWithItsSystemWindow) {
 // What the display shows of a form with native controls is exactly what
 // the system composed; a screenshot is left in the build folder to look at.
 TEST_F(TDisplayTest, ScreenShowsTheComposedPixelsOfAFormWithControls) {
-  HWND Form = Make("X11Red", Bounds(30, 40, 320, 180), WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0,
-                   "A form on X");
+  HWND Form =
+      Make("X11Red", Bounds(30, 40, 320, 180), WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, "A form on X");
   SetClassLongPtr(Form, GCLP_HBRBACKGROUND, static_cast<LONG_PTR>(clBtnFace));
   CreateWindowEx(0, "BUTTON", "&OK", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 20, 20, 90, 28, Form);
   CreateWindowEx(0, "BUTTON", "Check me", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 130, 24, 120, 20, Form);
@@ -189,8 +189,8 @@ TEST_F(TDisplayTest, ScreenShowsTheComposedPixelsOfAFormWithControls) {
   const std::unique_ptr<TBitmapImage> Composed = CaptureScreen();
   TRect R;
   GetWindowRect(Form, R);
-  XImage* Shown = XGetImage(Watch->D(), DefaultRootWindow(Watch->D()), R.Left, R.Top, R.Width(), R.Height(),
-                            AllPlanes, ZPixmap);
+  XImage* Shown =
+      XGetImage(Watch->D(), DefaultRootWindow(Watch->D()), R.Left, R.Top, R.Width(), R.Height(), AllPlanes, ZPixmap);
   ASSERT_NE(Shown, nullptr);
   int Different = 0;
   for (int Y = 0; Y < R.Height(); ++Y)
@@ -217,8 +217,8 @@ TEST_F(TDisplayTest, ExposedAreaIsPutBackFromTheWindowsPixels) {
   XSetWindowAttributes A{};
   A.override_redirect = True;
   A.background_pixel = WhitePixel(D, DefaultScreen(D));
-  ::Window Cover = XCreateWindow(D, DefaultRootWindow(D), 80, 80, 60, 60, 0, CopyFromParent, InputOutput, CopyFromParent,
-                               CWOverrideRedirect | CWBackPixel, &A);
+  ::Window Cover = XCreateWindow(D, DefaultRootWindow(D), 80, 80, 60, 60, 0, CopyFromParent, InputOutput,
+                                 CopyFromParent, CWOverrideRedirect | CWBackPixel, &A);
   XMapRaised(D, Cover);
   XSync(D, False);
   ASSERT_TRUE(PumpUntil([&] { return Watch->Pixel(100, 100) == 0xFFFFFF; }));
@@ -301,8 +301,8 @@ TEST_F(TDisplayTest, WheelButtonsAndTheWindowManagersCloseArrive) {
   auto Count = [&](UINT Msg) {
     return std::count_if(Messages.begin(), Messages.end(), [&](const TSpyEntry& E) { return E.Msg == Msg; });
   };
-  ASSERT_TRUE(Xdotool({"mousemove", "200", "200", "click", "3", "click", "2", "click", "4", "click", "5", "click",
-                       "5"}));
+  ASSERT_TRUE(
+      Xdotool({"mousemove", "200", "200", "click", "3", "click", "2", "click", "4", "click", "5", "click", "5"}));
   ASSERT_TRUE(PumpUntil([&] { return Count(WM_MOUSEWHEEL) == 3; }));
   EXPECT_EQ(Count(WM_RBUTTONDOWN), 1);
   EXPECT_EQ(Count(WM_MBUTTONDOWN), 1);
@@ -329,8 +329,8 @@ TEST_F(TDisplayTest, WheelButtonsAndTheWindowManagersCloseArrive) {
 TEST_F(TDisplayTest, ClipboardGoesBothWaysWithXclip) {
   REQUIRE_TOOL("xclip");
   HWND W = Make("X11Red", Bounds(0, 0, 300, 100), WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE);
-  HWND Edit = CreateWindowEx(0, "EDIT", "gr\xC3\xBC\xC3\x9F \xE2\x82\xAC copied", WS_CHILD | WS_VISIBLE, 5, 5, 250,
-                             24, W);
+  HWND Edit =
+      CreateWindowEx(0, "EDIT", "gr\xC3\xBC\xC3\x9F \xE2\x82\xAC copied", WS_CHILD | WS_VISIBLE, 5, 5, 250, 24, W);
   ASSERT_TRUE(OnScreen(W));
   SendMessage(Edit, EM_SETSEL, 0, -1);
   SendMessage(Edit, WM_COPY, 0, 0);
@@ -416,9 +416,9 @@ TEST_F(TDisplayTest, MalformedClipboardReplyPastesNothing) {
     std::string Bytes;
   };
   const TCase Cases[] = {
-      {"UTF8_STRING", 8, "caf\xE9"},      // not UTF-8
-      {"UTF8_STRING", 32, "abcdefgh"},    // not 8-bit
-      {"image/png", 8, "\x89PNG"},        // not text
+      {"UTF8_STRING", 8, "caf\xE9"},              // not UTF-8
+      {"UTF8_STRING", 32, "abcdefgh"},            // not 8-bit
+      {"image/png", 8, "\x89PNG"},                // not text
       {"UTF8_STRING", 8, std::string("a\0b", 3)}, // a NUL inside
   };
   for (const TCase& C : Cases) {
@@ -475,7 +475,8 @@ TEST_F(TDisplayTest, IdleProgramUsesNearlyNoCpu) {
 }
 
 TEST(X11LostConnection, EndsTheProgramWithAMessageAndStatus1) {
-  if (!HaveProgram("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb); the display tests are skipped";
+  if (!HaveProgram("Xvfb"))
+    GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb); the display tests are skipped";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {

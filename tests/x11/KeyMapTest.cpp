@@ -1,9 +1,9 @@
 // The pure parts of the X11 host: keysyms to key codes, cursor numbers to
 // cursor-font shapes, the damage to copy, the text of clipboard replies.
+#include "platform/x11/KeyMap.h"
 #include "platform/window/VirtualKeys.h"
 #include "platform/x11/CursorMap.h"
 #include "platform/x11/Damage.h"
-#include "platform/x11/KeyMap.h"
 #include "platform/x11/SelectionText.h"
 
 #include <X11/cursorfont.h>
@@ -77,13 +77,20 @@ TEST(X11CursorMap, ClassicNumbersGiveCursorFontShapes) {
     unsigned Shape;
   };
   const TCase Cases[] = {
-      {crDefault, XC_left_ptr},         {crArrow, XC_left_ptr},
-      {crIBeam, XC_xterm},              {crCross, XC_crosshair},
-      {crSizeWE, XC_sb_h_double_arrow}, {crHSplit, XC_sb_h_double_arrow},
-      {crSizeNS, XC_sb_v_double_arrow}, {crHourGlass, XC_watch},
-      {crHandPoint, XC_hand2},          {crSizeAll, XC_fleur},
-      {crNo, XC_circle},                {crHelp, XC_question_arrow},
-      {crNone, NoCursorShape},          {static_cast<TCursor>(-99), XC_left_ptr},
+      {crDefault, XC_left_ptr},
+      {crArrow, XC_left_ptr},
+      {crIBeam, XC_xterm},
+      {crCross, XC_crosshair},
+      {crSizeWE, XC_sb_h_double_arrow},
+      {crHSplit, XC_sb_h_double_arrow},
+      {crSizeNS, XC_sb_v_double_arrow},
+      {crHourGlass, XC_watch},
+      {crHandPoint, XC_hand2},
+      {crSizeAll, XC_fleur},
+      {crNo, XC_circle},
+      {crHelp, XC_question_arrow},
+      {crNone, NoCursorShape},
+      {static_cast<TCursor>(-99), XC_left_ptr},
       {static_cast<TCursor>(5), XC_left_ptr},
   };
   for (const TCase& C : Cases) EXPECT_EQ(CursorFontShape(C.Cursor), C.Shape) << C.Cursor;
@@ -144,11 +151,11 @@ TEST(X11SelectionText, MalformedRepliesGiveNothing) {
       {TSelectionType::Other, 8, "text of an unknown type"},
       {TSelectionType::Utf8String, 32, "abcd"},
       {TSelectionType::Utf8String, 16, "ab"},
-      {TSelectionType::Utf8String, 8, "caf\xE9"},             // Latin-1 claimed to be UTF-8
-      {TSelectionType::Utf8String, 8, "\xC3"},                // cut short
-      {TSelectionType::Utf8String, 8, "\xC0\xAF"},            // overlong
-      {TSelectionType::Utf8String, 8, "\xED\xA0\x80"},        // a surrogate
-      {TSelectionType::Utf8String, 8, "\xF4\x90\x80\x80"},    // past U+10FFFF
+      {TSelectionType::Utf8String, 8, "caf\xE9"},                   // Latin-1 claimed to be UTF-8
+      {TSelectionType::Utf8String, 8, "\xC3"},                      // cut short
+      {TSelectionType::Utf8String, 8, "\xC0\xAF"},                  // overlong
+      {TSelectionType::Utf8String, 8, "\xED\xA0\x80"},              // a surrogate
+      {TSelectionType::Utf8String, 8, "\xF4\x90\x80\x80"},          // past U+10FFFF
       {TSelectionType::Utf8String, 8, std::string_view("a\0b", 3)}, // NUL inside
       {TSelectionType::Latin1String, 8, std::string_view("a\0b", 3)},
   };

@@ -67,8 +67,8 @@ bool TXvfb::Start(int Width, int Height) {
     dup2(Null, 0);
     dup2(Null, 1);
     dup2(Null, 2);
-    std::vector<std::string> Args = {"Xvfb",     "-displayfd", std::to_string(Pipe[1]), "-screen", "0",
-                                     Screen,     "-nolisten",  "tcp",                   "-noreset"};
+    std::vector<std::string> Args = {"Xvfb", "-displayfd", std::to_string(Pipe[1]), "-screen", "0", Screen, "-nolisten",
+                                     "tcp",  "-noreset"};
     std::vector<char*> Argv = ArgvOf(Args);
     execvp("Xvfb", Argv.data());
     _exit(127);
