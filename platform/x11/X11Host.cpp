@@ -114,6 +114,8 @@ private:
   void HandleSelectionRequest(const XSelectionRequestEvent& E);
   void HandleConfigure(const XConfigureEvent& E, HWND Wnd);
   void ReleaseHeldKeys();
+  // After the focus went out of a window: whether it left the program.
+  void CheckFocusLeft();
   HWND WindowOf(Window Xid) const;
 
   void Sync();
@@ -153,6 +155,7 @@ private:
   std::unordered_map<unsigned, Cursor> FCursors;
   HWND FLastActive = nullptr;
   HWND FFocusWanted = nullptr;
+  bool FCheckFocus = false;
   // The key code each held key went down as, so its release matches even
   // if Num Lock changed in between.
   std::array<UINT, 256> FHeldKeys{};
@@ -217,6 +220,10 @@ HWND TX11Host::WindowOf(Window Xid) const {
 
 bool TX11Host::DeliverPending() {
   bool Delivered = Drain();
+  if (FCheckFocus) {
+    FCheckFocus = false;
+    CheckFocusLeft();
+  }
   Sync();
   XFlush(FDisplay);
   // Replies waited for while bringing the windows up to date may have
@@ -318,6 +325,7 @@ void TX11Host::Handle(XEvent& E) {
     // Keys held when the focus went are released now: their releases
     // will go to whichever window has it then.
     ReleaseHeldKeys();
+    FCheckFocus = true;
     break;
   case ClientMessage:
     if (E.xclient.message_type == FProtocols && static_cast<Atom>(E.xclient.data.l[0]) == FDeleteWindow &&
@@ -326,6 +334,17 @@ void TX11Host::Handle(XEvent& E) {
     break;
   default: break;
   }
+}
+
+void TX11Host::CheckFocusLeft() {
+  ::Window Focus = None;
+  int Revert = 0;
+  XGetInputFocus(FDisplay, &Focus, &Revert);
+  // With the focus following the pointer (PointerRoot) it may still be
+  // ours; only a focus plainly elsewhere deactivates.
+  if (Focus == PointerRoot || WindowOf(Focus) || !GetActiveWindow()) return;
+  FLastActive = nullptr;
+  SetActiveWindow(nullptr);
 }
 
 void TX11Host::ReleaseHeldKeys() {

@@ -13,6 +13,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -433,6 +434,110 @@ TEST_F(TDisplayTest, MalformedClipboardReplyPastesNothing) {
   SendMessage(Edit, EM_SETSEL, 4, 4);
   SendMessage(Edit, WM_PASTE, 0, 0);
   EXPECT_EQ(GetWindowText(Edit), "kept and more");
+}
+
+TEST_F(TDisplayTest, OwnedWindowsAreTransientForTheirOwnerAndFocusFollowsActivation) {
+  HWND Main = Make("X11Red", Bounds(10, 10, 300, 200), WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, "Main");
+  ASSERT_TRUE(OnScreen(Main));
+  HWND Dialog = CreateWindowEx(WS_EX_DLGMODALFRAME, "X11Blue", "Dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 60, 60,
+                               150, 100, Main);
+  ASSERT_TRUE(OnScreen(Dialog));
+  ::Window Transient = 0;
+  EXPECT_TRUE(XGetTransientForHint(Watch->D(), x11::XWindowOf(Dialog), &Transient));
+  EXPECT_EQ(Transient, x11::XWindowOf(Main));
+  EXPECT_TRUE(PumpUntil([&] { return Watch->Focus() == x11::XWindowOf(Dialog); }));
+  // Another program takes the focus: the system's window is no longer
+  // active. Given back, it is active again.
+  Display* D = Watch->D();
+  ::Window Other = XCreateSimpleWindow(D, DefaultRootWindow(D), 400, 300, 50, 50, 0, 0, 0);
+  XMapWindow(D, Other);
+  XSync(D, False);
+  ASSERT_TRUE(PumpUntil([&] {
+    XSetInputFocus(D, Other, RevertToParent, CurrentTime);
+    XSync(D, False);
+    return Watch->Focus() == Other;
+  }));
+  EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == nullptr; }));
+  XSetInputFocus(D, x11::XWindowOf(Main), RevertToParent, CurrentTime);
+  XSync(D, False);
+  EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == Main; }));
+}
+
+TEST_F(TDisplayTest, PointerLeavingTheWindowIsReported) {
+  REQUIRE_TOOL("xdotool");
+  HWND W = Make("X11Red", Bounds(100, 100, 200, 200));
+  ASSERT_TRUE(OnScreen(W));
+  ASSERT_TRUE(Xdotool({"mousemove", "150", "150"}));
+  ASSERT_TRUE(PumpUntil([&] {
+    TPoint P;
+    GetCursorPos(P);
+    return P == Point(150, 150);
+  }));
+  TRACKMOUSEEVENT T;
+  T.dwFlags = TME_LEAVE;
+  T.hwndTrack = W;
+  ASSERT_TRUE(TrackMouseEvent(T));
+  ASSERT_TRUE(Xdotool({"mousemove", "500", "500"}));
+  EXPECT_TRUE(PumpUntil([&] {
+    return std::any_of(Messages.begin(), Messages.end(), [&](const TSpyEntry& E) { return E.Msg == WM_MOUSELEAVE; });
+  }));
+}
+
+TEST_F(TDisplayTest, HeldKeyRepeatsAsKeyDowns) {
+  HWND W = Make("X11Red", Bounds(0, 0, 100, 100), WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE);
+  ASSERT_TRUE(OnScreen(W));
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == W; }));
+  // What a server sends for a held key with detectable auto-repeat: presses
+  // and one release at the end.
+  Display* D = Watch->D();
+  const KeyCode A = XKeysymToKeycode(D, XK_a);
+  for (int Type : {KeyPress, KeyPress, KeyPress, KeyRelease}) {
+    XEvent E{};
+    E.xkey.type = Type;
+    E.xkey.display = D;
+    E.xkey.window = x11::XWindowOf(W);
+    E.xkey.root = DefaultRootWindow(D);
+    E.xkey.keycode = A;
+    E.xkey.same_screen = True;
+    E.xkey.time = 1000;
+    XSendEvent(D, E.xkey.window, False, KeyPressMask | KeyReleaseMask, &E);
+  }
+  XFlush(D);
+  std::vector<bool> Repeats;
+  std::string Typed;
+  ASSERT_TRUE(PumpUntil([&] {
+    Repeats.clear();
+    Typed.clear();
+    for (const TSpyEntry& E : Messages) {
+      if (E.Msg == WM_KEYDOWN && E.WParam == 'A') Repeats.push_back((E.LParam & (1 << 30)) != 0);
+      if (E.Msg == WM_CHAR) Typed.push_back(static_cast<char>(E.WParam));
+    }
+    return Repeats.size() == 3 && Typed.size() == 3 && GetAsyncKeyState('A') >= 0;
+  }));
+  EXPECT_EQ(Repeats, (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(Typed, "aaa");
+}
+
+std::string ToolDisplay;
+
+void PressReturnByX(HWND, UINT, UINT_PTR Id, DWORD) {
+  KillTimer(nullptr, Id);
+  // Real X input while the box's loop runs; the tool is not waited for.
+  const std::string Command = "DISPLAY=" + ToolDisplay + " xdotool key Return &";
+  EXPECT_EQ(std::system(Command.c_str()), 0);
+}
+
+TEST_F(TDisplayTest, MessageBoxIsARealWindowAnsweredByXInput) {
+  REQUIRE_TOOL("xdotool");
+  HWND Main = Make("X11Red", Bounds(10, 10, 400, 300), WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, "Main");
+  ASSERT_TRUE(OnScreen(Main));
+  ToolDisplay = Server.Name();
+  SetTimer(nullptr, 0, 300, PressReturnByX);
+  EXPECT_EQ(MessageBox(Main, "Proceed?", "Question", MB_YESNO | MB_DEFBUTTON2), IDNO);
+  ASSERT_FALSE(MessageBoxLog().empty());
+  EXPECT_FALSE(MessageBoxLog().back().Scripted);
+  EXPECT_TRUE(IsWindowEnabled(Main));
+  EXPECT_TRUE(PumpUntil([&] { return Watch->Focus() == x11::XWindowOf(Main); }));
 }
 
 double CpuSeconds() {
