@@ -428,9 +428,11 @@ void TX11Host::HandleConfigure(const XConfigureEvent& E, HWND Wnd) {
   // only shows the clipped part of it.
   if (Resized && DesiredRect(*W).Width() != Now.Width()) Target.Right = Target.Left + Now.Width();
   if (Resized && DesiredRect(*W).Height() != Now.Height()) Target.Bottom = Target.Top + Now.Height();
+  if (Resized) M.Damage.Add(Bounds(0, 0, Now.Width(), Now.Height()));
+  // Last: the window's handlers may run a loop of their own, which brings
+  // the mirrors up to date (and may drop this one).
   if (Target != W->Rect)
     SetWindowPos(Wnd, nullptr, Target.Left, Target.Top, Target.Width(), Target.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-  if (Resized) M.Damage.Add(Bounds(0, 0, Now.Width(), Now.Height()));
 }
 
 void TX11Host::HandleSelectionRequest(const XSelectionRequestEvent& E) {

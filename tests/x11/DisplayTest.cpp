@@ -244,6 +244,25 @@ TEST_F(TDisplayTest, PaintingPutsOnlyTheDamagedPartAndTheNewPixels) {
   EXPECT_EQ(Watch->Pixel(150, 50), Red);
 }
 
+TEST_F(TDisplayTest, MovesAndSizesFromOutsideReachTheSystemWindow) {
+  HWND W = Make("X11Red", Bounds(10, 10, 200, 100), WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_VISIBLE);
+  ASSERT_TRUE(OnScreen(W));
+  TMessageRecorder Sizes(W);
+  // As a window manager would move and size it.
+  XMoveResizeWindow(Watch->D(), x11::XWindowOf(W), 150, 120, 260, 180);
+  XSync(Watch->D(), False);
+  TRect R;
+  EXPECT_TRUE(PumpUntil([&] {
+    GetWindowRect(W, R);
+    return R == Bounds(150, 120, 260, 180);
+  })) << R.Left
+      << "," << R.Top << " " << R.Width() << "x" << R.Height();
+  EXPECT_TRUE(
+      std::any_of(Sizes.Entries().begin(), Sizes.Entries().end(), [](const TSpyEntry& E) { return E.Msg == WM_SIZE; }));
+  // The grown part is painted and shown.
+  EXPECT_TRUE(PixelBecomes(150 + 240, 120 + 160, Red));
+}
+
 TEST_F(TDisplayTest, WindowFarLargerThanTheScreenIsClipped) {
   HWND W = Make("X11Red", Bounds(0, 0, 100000, 60000));
   ASSERT_TRUE(OnScreen(W));
@@ -347,6 +366,21 @@ TEST_F(TDisplayTest, ClipboardGoesBothWaysWithXclip) {
   SendMessage(Edit, WM_PASTE, 0, 0);
   EXPECT_EQ(GetWindowText(Edit), "from \xC3\xA9lsewhere");
   EXPECT_EQ(GetClipboardText(), "from \xC3\xA9lsewhere");
+
+  // The same by the keys a person presses.
+  if (!HaveProgram("xdotool")) return;
+  SetFocus(Edit);
+  ASSERT_TRUE(PumpUntil([&] { return Watch->Focus() == x11::XWindowOf(W); }));
+  SetWindowText(Edit, "typed keys");
+  SendMessage(Edit, EM_SETSEL, 0, 5);
+  ASSERT_TRUE(Xdotool({"key", "ctrl+c"}));
+  ASSERT_TRUE(PumpUntil([&] { return x11::IsOpen() && GetClipboardText() == "typed"; }));
+  ASSERT_TRUE(Tool({"xclip", "-selection", "clipboard", "-o"}, {}, &Out));
+  EXPECT_EQ(Out, "typed");
+  ASSERT_TRUE(Tool({"xclip", "-selection", "clipboard", "-i"}, "pasted"));
+  SendMessage(Edit, EM_SETSEL, 0, 0);
+  ASSERT_TRUE(Xdotool({"key", "ctrl+v"}));
+  EXPECT_TRUE(PumpUntil([&] { return GetWindowText(Edit) == "pastedtyped keys"; })) << GetWindowText(Edit);
 }
 
 // Another program owns the clipboard and answers with the given type,

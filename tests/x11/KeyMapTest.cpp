@@ -5,10 +5,13 @@
 #include "platform/x11/CursorMap.h"
 #include "platform/x11/Damage.h"
 #include "platform/x11/SelectionText.h"
+#include "platform/x11/X11Host.h"
 
 #include <X11/cursorfont.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -174,6 +177,21 @@ TEST(X11SelectionText, Utf8RoundTrip) {
   AppendUtf8(None, 0xD800);
   AppendUtf8(None, 0x110000);
   EXPECT_TRUE(None.empty());
+}
+
+// Without a display the host says so and the system stays headless.
+TEST(X11Host, OpeningWithoutADisplayFailsQuietly) {
+  const char* Saved = std::getenv("DISPLAY");
+  const std::string Kept = Saved ? Saved : "";
+  unsetenv("DISPLAY");
+  EXPECT_FALSE(Open());
+  EXPECT_FALSE(IsOpen());
+  EXPECT_FALSE(Open("/nonexistent/socket:0"));
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(XWindowOf(nullptr), 0u);
+  EXPECT_EQ(DisplayName(), "");
+  Close(); // closing what is not open does nothing
+  if (Saved) setenv("DISPLAY", Kept.c_str(), 1);
 }
 
 } // namespace
