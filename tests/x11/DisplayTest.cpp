@@ -386,6 +386,8 @@ TEST_F(TDisplayTest, ClipboardGoesBothWaysWithXclip) {
 
   // Another program copies: pasting takes its text.
   ASSERT_TRUE(Tool({"xclip", "-selection", "clipboard", "-i"}, "from \xC3\xA9lsewhere"));
+  // xclip may take the selection just after it returns.
+  ASSERT_TRUE(PumpUntil([&] { return GetClipboardText() == "from \xC3\xA9lsewhere"; }));
   SetWindowText(Edit, "");
   SendMessage(Edit, WM_PASTE, 0, 0);
   EXPECT_EQ(GetWindowText(Edit), "from \xC3\xA9lsewhere");
@@ -402,6 +404,7 @@ TEST_F(TDisplayTest, ClipboardGoesBothWaysWithXclip) {
   ASSERT_TRUE(Tool({"xclip", "-selection", "clipboard", "-o"}, {}, &Out));
   EXPECT_EQ(Out, "typed");
   ASSERT_TRUE(Tool({"xclip", "-selection", "clipboard", "-i"}, "pasted"));
+  ASSERT_TRUE(PumpUntil([&] { return GetClipboardText() == "pasted"; }));
   SendMessage(Edit, EM_SETSEL, 0, 0);
   ASSERT_TRUE(Xdotool({"key", "ctrl+v"}));
   EXPECT_TRUE(PumpUntil([&] { return GetWindowText(Edit) == "pastedtyped keys"; })) << GetWindowText(Edit);
