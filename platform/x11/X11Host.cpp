@@ -121,6 +121,9 @@ private:
   void HandleSelectionRequest(const XSelectionRequestEvent& E);
   void HandleConfigure(const XConfigureEvent& E, HWND Wnd);
   void ReleaseHeldKeys();
+  // Shift and Ctrl as a pointer event says they are: they may have gone
+  // down or up while another program had the keyboard.
+  void SyncModifiers(unsigned State);
   // A press on the caption or a sizing border, under a window manager
   // that moves windows: handed to it; true when it was.
   bool HandToWindowManager(TMirror& M, HWND Wnd, int X, int Y);
@@ -310,6 +313,7 @@ void TX11Host::Handle(XEvent& E) {
   case ButtonRelease: {
     const bool Down = E.type == ButtonPress;
     FLastTime = E.xbutton.time;
+    SyncModifiers(E.xbutton.state);
     const int X = E.xbutton.x_root, Y = E.xbutton.y_root;
     if (Down && E.xbutton.button == Button1 && HandToWindowManager(M, Wnd, X, Y)) break;
     switch (E.xbutton.button) {
@@ -412,6 +416,29 @@ bool TX11Host::HandToWindowManager(TMirror& M, HWND Wnd, int X, int Y) {
   XSendEvent(FDisplay, FRoot, False, SubstructureRedirectMask | SubstructureNotifyMask, &E);
   XFlush(FDisplay);
   return true;
+}
+
+void TX11Host::SyncModifiers(unsigned State) {
+  // Alt is left alone: a press and release made up here would look like
+  // Alt pressed alone, which opens the menu bar.
+  struct TModifier {
+    unsigned Mask;
+    UINT Common, Left, Right;
+  };
+  const TModifier Modifiers[] = {{ShiftMask, VK_SHIFT, VK_LSHIFT, VK_RSHIFT},
+                                 {ControlMask, VK_CONTROL, VK_LCONTROL, VK_RCONTROL}};
+  for (const TModifier& M : Modifiers) {
+    const bool Down = (State & M.Mask) != 0;
+    if (Down == (GetAsyncKeyState(static_cast<int>(M.Common)) < 0)) continue;
+    if (Down) {
+      InputKey(M.Left, true);
+      continue;
+    }
+    for (UINT& Held : FHeldKeys)
+      if (Held == M.Left || Held == M.Right) Held = 0;
+    for (UINT Key : {M.Left, M.Right})
+      if (GetAsyncKeyState(static_cast<int>(Key)) < 0) InputKey(Key, false);
+  }
 }
 
 void TX11Host::ReleaseHeldKeys() {

@@ -617,6 +617,44 @@ TEST_F(TDisplayTest, HeldKeyRepeatsAsKeyDowns) {
   EXPECT_EQ(Typed, "aaa");
 }
 
+// Shift went down while another program had the keyboard: the pointer
+// events that say so bring the system's key state along.
+TEST_F(TDisplayTest, ShiftAndCtrlFollowThePointerEventsState) {
+  HWND W = Make("X11Red", Bounds(0, 0, 100, 100), WS_POPUP | WS_VISIBLE);
+  ASSERT_TRUE(OnScreen(W));
+  Display* D = Watch->D();
+  auto Button = [&](int Type, unsigned State) {
+    XEvent E{};
+    E.xbutton.type = Type;
+    E.xbutton.display = D;
+    E.xbutton.window = x11::XWindowOf(W);
+    E.xbutton.root = DefaultRootWindow(D);
+    E.xbutton.x = E.xbutton.x_root = 50;
+    E.xbutton.y = E.xbutton.y_root = 50;
+    E.xbutton.button = Button1;
+    E.xbutton.state = State;
+    E.xbutton.same_screen = True;
+    XSendEvent(D, E.xbutton.window, False, ButtonPressMask | ButtonReleaseMask, &E);
+    XFlush(D);
+  };
+  auto LastPressKeys = [&]() -> WPARAM {
+    for (auto It = Messages.rbegin(); It != Messages.rend(); ++It)
+      if (It->Msg == WM_LBUTTONDOWN) return It->WParam;
+    return 0;
+  };
+  Button(ButtonPress, ShiftMask);
+  Button(ButtonRelease, ShiftMask | Button1Mask);
+  ASSERT_TRUE(PumpUntil([&] { return LastPressKeys() != 0; }));
+  EXPECT_EQ(LastPressKeys() & (MK_SHIFT | MK_CONTROL), MK_SHIFT);
+  EXPECT_LT(GetAsyncKeyState(VK_SHIFT), 0);
+  Messages.clear();
+  Button(ButtonPress, ControlMask);
+  Button(ButtonRelease, ControlMask | Button1Mask);
+  ASSERT_TRUE(PumpUntil([&] { return LastPressKeys() != 0; }));
+  EXPECT_EQ(LastPressKeys() & (MK_SHIFT | MK_CONTROL), MK_CONTROL);
+  EXPECT_GE(GetAsyncKeyState(VK_SHIFT), 0);
+}
+
 std::string ToolDisplay;
 
 void PressReturnByX(HWND, UINT, UINT_PTR Id, DWORD) {
