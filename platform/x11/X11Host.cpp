@@ -470,8 +470,15 @@ void TX11Host::HandleKey(XKeyEvent& E, HWND Wnd) {
   TMirror& M = FMirrors[Wnd];
   if (M.Ic) {
     Status St = 0;
-    const int N = Xutf8LookupString(M.Ic, &E, Buffer, sizeof Buffer, &Sym, &St);
-    if (St == XLookupChars || St == XLookupBoth) Text = DecodeUtf8(std::string_view(Buffer, N > 0 ? N : 0));
+    int N = Xutf8LookupString(M.Ic, &E, Buffer, sizeof Buffer, &Sym, &St);
+    std::string Long;
+    if (St == XBufferOverflow && N > 0) {
+      // A long string from the input method: asked again with room for it.
+      Long.resize(static_cast<std::size_t>(N));
+      N = Xutf8LookupString(M.Ic, &E, Long.data(), N, &Sym, &St);
+    }
+    const char* Chars = Long.empty() ? Buffer : Long.data();
+    if (St == XLookupChars || St == XLookupBoth) Text = DecodeUtf8(std::string_view(Chars, N > 0 ? N : 0));
     if (St != XLookupKeySym && St != XLookupBoth) Sym = NoSymbol;
   } else {
     XLookupString(&E, Buffer, sizeof Buffer, &Sym, nullptr);
