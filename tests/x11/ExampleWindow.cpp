@@ -40,10 +40,10 @@ int main() {
   C.hCursor = LoadCursor(crArrow);
   C.lpszClassName = "ExampleMain";
   RegisterClass(C);
-  HWND Main = CreateWindowEx(0, "ExampleMain", "Example", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 100, 100, 360, 170,
-                             nullptr);
-  HWND Edit = CreateWindowEx(WS_EX_CLIENTEDGE, "EDIT", "Type here", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 16, 16, 310,
-                             24, Main);
+  HWND Main =
+      CreateWindowEx(0, "ExampleMain", "Example", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 100, 100, 360, 170, nullptr);
+  HWND Edit =
+      CreateWindowEx(WS_EX_CLIENTEDGE, "EDIT", "Type here", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 16, 16, 310, 24, Main);
   CreateWindowEx(0, "BUTTON", "A check box", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 16, 54, 150, 20, Main);
   CreateWindowEx(0, "BUTTON", "&Ask", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 16, 88, 90, 26, Main, AskId);
   ShowWindow(Main, SW_SHOW);
