@@ -378,6 +378,9 @@ TEST_F(TDisplayTest, ClicksAndKeysFromXdotoolReachTheControlUnderThePointer) {
   // A keysym no key code stands for is ignored; what follows still works.
   ASSERT_TRUE(Xdotool({"key", "F35", "End", "c"}));
   EXPECT_TRUE(PumpUntil([&] { return GetWindowText(Second) == "ab1Zc"; })) << GetWindowText(Second);
+  // Characters past ASCII come through the input method as UTF-8.
+  ASSERT_TRUE(Xdotool({"type", "--delay", "20", "\xC3\xA9\xE2\x82\xAC"}));
+  EXPECT_TRUE(PumpUntil([&] { return GetWindowText(Second) == "ab1Zc\xC3\xA9\xE2\x82\xAC"; })) << GetWindowText(Second);
 }
 
 // The cursor on the screen as another program sees it.
