@@ -118,6 +118,7 @@ LRESULT HitTestFrame(const TWindowRecord& W, TPoint Screen) {
   if (PtInRect(L.VScroll, P)) return HTVSCROLL;
   if (PtInRect(L.HScroll, P)) return HTHSCROLL;
   if (PtInRect(L.SizeBox, P)) return HTNOWHERE;
+  if (PtInRect(L.Menu, P)) return HTMENU;
   if (PtInRect(L.Caption, P)) return PtInRect(CloseBox(W, L.Caption), P) ? HTCLOSE : HTCAPTION;
   if (W.Style & WS_THICKFRAME) return SizingEdge(W, P);
   return HTBORDER;
@@ -134,6 +135,8 @@ void PaintFrame(HWND Wnd) {
   PaintBorder(DC, *W, L, R);
   if (L.Frame > 1) FillRect(DC, R, clBtnFace);
   PaintCaption(DC, *W, L.Caption);
+  // The band's face; the window draws its bar's items over it.
+  if (!IsRectEmpty(L.Menu)) FillRect(DC, L.Menu, clMenu);
   if (L.Edge > 0) {
     TRect Edge = {L.Frame, L.Caption.Bottom > 0 ? L.Caption.Bottom : L.Frame, W->Rect.Width() - L.Frame,
                   W->Rect.Height() - L.Frame};
