@@ -30,6 +30,8 @@ constexpr TStringTableEntry Texts[] = {
     {SReadCharCode.Ident, "Character code %d out of range"},
     {SIdentTooLong.Ident, "Identifier longer than %d characters"},
     {SAssignError.Ident, "Cannot assign a %s to a %s"},
+    {SResNotFound.Ident, "Resource %s not found"},
+    {SReadBinary.Ident, "Invalid binary data: %s"},
 };
 
 // Registered when the library loads, before any code can raise these.

@@ -34,5 +34,7 @@ inline constexpr TResString SReadProperty{65462};      // "Error reading %s: %s"
 inline constexpr TResString SReadCharCode{65463};      // "Character code %d out of range"
 inline constexpr TResString SIdentTooLong{65464};      // "Identifier longer than %d characters"
 inline constexpr TResString SAssignError{65465};       // "Cannot assign a %s to a %s"
+inline constexpr TResString SResNotFound{65466};       // "Resource %s not found"
+inline constexpr TResString SReadBinary{65467};        // "Invalid binary data: %s"
 
 } // namespace platform
