@@ -11,6 +11,7 @@
 // name them (one written when they were published), so the reader finds
 // them with FindStreamedProp.
 
+#include "platform/core/FieldInfo.h"
 #include "platform/core/MethodInfo.h"
 #include "platform/core/PropInfo.h"
 #include "platform/core/TypeInfo.h"
@@ -58,6 +59,10 @@ public:
   // The published method named Name of this class or an ancestor, or nullptr.
   const TMethodInfo* FindMethod(std::string_view Name) const;
 
+  std::span<const TFieldInfo> Fields() const { return FFields; }
+  // The published field named Name of this class or an ancestor, or nullptr.
+  const TFieldInfo* FindField(std::string_view Name) const;
+
   bool CanCreate() const { return FFactory != nullptr; }
   // A new instance owned by Owner. EConvertError when the class cannot be
   // created from its name (abstract, or not a component).
@@ -70,6 +75,7 @@ public:
   void AddDeclared(TPropInfo Prop) { FDeclared.push_back(std::move(Prop)); }
   void AddMethod(TMethodInfo Method) { FMethods.push_back(std::move(Method)); }
   void SetFactory(TComponentFactory Factory) { FFactory = Factory; }
+  void AddField(TFieldInfo Field) { FFields.push_back(std::move(Field)); }
 
 private:
   std::string FName;
@@ -81,6 +87,7 @@ private:
   std::vector<TPropInfo> FDeclared;
   std::vector<TMethodInfo> FMethods;
   TComponentFactory FFactory = nullptr;
+  std::vector<TFieldInfo> FFields;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@ namespace platform {
 namespace {
 
 constexpr TStringTableEntry Texts[] = {
+    {SFieldNoComponent.Ident, "Field %s of %s has no component in its form file"},
     {SInvalidName.Ident, "Component name \"%s\" is not a valid identifier"},
     {SDuplicateName.Ident, "A component named %s already exists"},
     {SClassNotFound.Ident, "Class %s not found"},

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+// A form class's published field that its form file gives no component.
+inline constexpr TResString SFieldNoComponent{65479};  // "Field %s of %s has no component in its form file"
 inline constexpr TResString SInvalidName{65440};       // "Component name \"%s\" is not a valid identifier"
 inline constexpr TResString SDuplicateName{65441};     // "A component named %s already exists"
 inline constexpr TResString SClassNotFound{65442};     // "Class %s not found"

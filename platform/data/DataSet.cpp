@@ -4,6 +4,7 @@
 #include "platform/data/DataSource.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform {
 
@@ -213,7 +214,8 @@ void TDataSet::SetRecNo(int Value) {
   CheckActive();
   if (!IsSequenced()) DatabaseError("Data set " + GetName() + " cannot tell record numbers");
   CheckBrowseMode();
-  MoveBy(Value - RecNo());
+  const long long Distance = static_cast<long long>(Value) - RecNo();
+  MoveBy(static_cast<int>(std::clamp<long long>(Distance, INT32_MIN, INT32_MAX)));
 }
 
 int TDataSet::RecordCount() const {

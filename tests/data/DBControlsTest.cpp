@@ -223,6 +223,7 @@ TEST_F(DBControlsTest, AFormFileConnectsSetsSourcesAndEditsByName) {
   EXPECT_NE(Text.find("Sequenced = False"), std::string::npos) << Text;
   EXPECT_EQ(Text.find("Enabled = True"), std::string::npos) << "defaults are not written\n" << Text;
   EXPECT_EQ(Text.find("SQL ="), std::string::npos) << Text;
+  EXPECT_EQ(Text.find("Ann"), std::string::npos) << "the field's value is not stored\n" << Text;
 
   std::unique_ptr<TComponent> Read(ReadComponentFromText(Text));
   auto* ReadSet = dynamic_cast<TSQLiteDataSet*>(Read->FindComponent("People"));

@@ -59,3 +59,52 @@ TEST(MemDataSet, RecordsOutliveCloseAndDefinitionsWaitForIt) {
 
 } // namespace
 } // namespace zelmar_test
+
+namespace zelmar_test {
+namespace {
+
+// A link that frees another link (a control going away) from its notice.
+class TFreeingLink : public TLogLink {
+public:
+  TFreeingLink(TLog& Log, std::unique_ptr<TDataLink>& Victim) : TLogLink(Log), FVictim(Victim) {}
+
+protected:
+  void DataSetChanged() override {
+    TLogLink::DataSetChanged();
+    FVictim.reset();
+  }
+
+private:
+  std::unique_ptr<TDataLink>& FVictim;
+};
+
+TEST(DataLifetime, LinksSourcesAndSetsMayGoInAnyOrder) {
+  TTempDir Dir;
+  TLog Log;
+  auto Set = MakeSampleSet(TSetKind::Memory, Dir);
+  auto Source = std::make_unique<TDataSource>(nullptr);
+  Source->SetDataSet(Set.get());
+  std::unique_ptr<TDataLink> Second;
+  TFreeingLink First(Log, Second);
+  First.SetDataSource(Source.get());
+  Second = std::make_unique<TLogLink>(Log);
+  Second->SetDataSource(Source.get());
+  Set->Open();
+  Log.clear();
+  Set->Last();
+  EXPECT_EQ(Second, nullptr);
+  EXPECT_EQ(Log, (TLog{"CheckBrowseMode", "CheckBrowseMode", "DataSetChanged"}))
+      << "the freed link hears nothing after it went";
+  // The set goes first: the source turns inactive and forgets it.
+  Log.clear();
+  Set.reset();
+  EXPECT_EQ(Source->GetDataSet(), nullptr);
+  EXPECT_FALSE(First.Active());
+  EXPECT_EQ(Log, TLog{"ActiveChanged"});
+  // The source goes while its link lives on.
+  Source.reset();
+  EXPECT_EQ(First.DataSource(), nullptr);
+}
+
+} // namespace
+} // namespace zelmar_test

@@ -53,18 +53,23 @@ template <>
 struct Published<TDBEdit> {
   using T = TDBEdit;
   static constexpr auto Props =
-      std::tuple{Prop<&T::GetColor, &T::SetColor>("Color", clWindow).StoredWhen(&T::IsColorStored),
+      std::tuple{// The text is the field's: never stored in the form.
+                 Prop<&T::GetCaption, &T::SetCaption>("Caption").NotStored(),
+                 Prop<&T::GetColor, &T::SetColor>("Color", clWindow).StoredWhen(&T::IsColorStored),
                  Prop<&T::GetCtl3D, &T::SetCtl3D>("Ctl3D").StoredWhen(&T::IsCtl3DStored),
+                 Prop<&T::GetCursor, &T::SetCursor>("Cursor", crDefault),
                  Prop<&T::GetDataField, &T::SetDataField>("DataField"),
                  Prop<&T::GetDataSource, &T::SetDataSource>("DataSource"),
                  Prop<&T::GetEnabled, &T::SetEnabled>("Enabled", true),
                  Prop<&T::GetFont>("Font").StoredWhen(&T::IsFontStored),
+                 Prop<&T::GetHint, &T::SetHint>("Hint"),
                  Prop<&T::GetHideSelection, &T::SetHideSelection>("HideSelection", true),
                  Prop<&T::GetMaxLength, &T::SetMaxLength>("MaxLength", 0),
                  Prop<&T::GetParentColor, &T::SetParentColor>("ParentColor", false),
                  Prop<&T::GetParentCtl3D, &T::SetParentCtl3D>("ParentCtl3D", true),
                  Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", true),
                  Prop<&T::GetParentShowHint, &T::SetParentShowHint>("ParentShowHint", true),
+                 Prop<&T::GetPopupMenu, &T::SetPopupMenu>("PopupMenu"),
                  Prop<&T::GetReadOnly, &T::SetReadOnly>("ReadOnly", false),
                  Prop<&T::GetShowHint, &T::SetShowHint>("ShowHint").StoredWhen(&T::IsShowHintStored),
                  Prop<&T::GetTabOrder, &T::SetTabOrder>("TabOrder", -1),
@@ -77,7 +82,10 @@ struct Published<TDBEdit> {
                  Prop<&T::GetOnExit, &T::SetOnExit>("OnExit"),
                  Prop<&T::GetOnKeyDown, &T::SetOnKeyDown>("OnKeyDown"),
                  Prop<&T::GetOnKeyPress, &T::SetOnKeyPress>("OnKeyPress"),
-                 Prop<&T::GetOnKeyUp, &T::SetOnKeyUp>("OnKeyUp")};
+                 Prop<&T::GetOnKeyUp, &T::SetOnKeyUp>("OnKeyUp"),
+                 Prop<&T::GetOnMouseDown, &T::SetOnMouseDown>("OnMouseDown"),
+                 Prop<&T::GetOnMouseMove, &T::SetOnMouseMove>("OnMouseMove"),
+                 Prop<&T::GetOnMouseUp, &T::SetOnMouseUp>("OnMouseUp")};
 };
 
 } // namespace platform
