@@ -191,6 +191,13 @@ TEST_F(DragDropTest, ReleaseOverARefusingTargetTellsItTheDragLeft) {
 // Each way of ending without a drop: the target hears the drag leave, the
 // source hears the end, the capture and the cursor go back.
 TEST_F(DragDropTest, EscapeCancelModeLostCaptureAndEndDragCancel) {
+  // Escape ends the drag only: the form's cancel button does not hear it.
+  auto* CancelButton = new TButton(Form);
+  CancelButton->SetBounds(300, 250, 75, 25);
+  CancelButton->SetParent(Form);
+  CancelButton->SetCancel(true);
+  int Cancelled = 0;
+  CancelButton->SetOnClick(TNotifyEvent([&](TObject*) { ++Cancelled; }));
   struct TCase {
     const char* Name;
     std::function<void()> Cancel;
@@ -218,6 +225,9 @@ TEST_F(DragDropTest, EscapeCancelModeLostCaptureAndEndDragCancel) {
     Release(At(Target, 10, 10));
     EXPECT_TRUE(Log.empty()) << Log[0];
   }
+  EXPECT_EQ(Cancelled, 0);
+  Key(VK_ESCAPE);
+  EXPECT_EQ(Cancelled, 1) << "without a drag, Escape is the form's again";
 }
 
 TEST_F(DragDropTest, ImmediateDragFromCodeEndsWithADropFromCode) {

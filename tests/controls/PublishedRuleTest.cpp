@@ -126,8 +126,8 @@ TEST(PublishedRule, BaseClassesDeclareWhatTheirDescendantsPublish) {
       {&TCustomCheckBox::ClassInfo(), {"AllowGrayed", "Checked", "State"}},
       {&TCustomPanel::ClassInfo(), {"BevelInner", "BevelOuter", "BevelWidth", "BorderWidth", "BorderStyle"}},
       {&TCustomForm::ClassInfo(),
-       {"ActiveControl", "BorderStyle", "KeyPreview", "Menu", "Position", "OnActivate", "OnClose", "OnCloseQuery",
-        "OnCreate", "OnDeactivate", "OnHide", "OnShow"}},
+       {"ActiveControl", "BorderIcons", "BorderStyle", "ClientHeight", "ClientWidth", "KeyPreview", "Menu", "Position",
+        "OnActivate", "OnClose", "OnCloseQuery", "OnCreate", "OnDeactivate", "OnHide", "OnShow"}},
   };
   for (const TCase& C : Cases) {
     SCOPED_TRACE(C.Class->Name());
@@ -179,8 +179,11 @@ TEST(PublishedRule, PanelFormAndTimerPublishTheirOwnLists) {
                   {"OnKeyDown", "Text"});
   ExpectPublished(TForm::ClassInfo(),
                   Concat(BaseProps(), {{"ActiveControl"},
+                                       {"BorderIcons", Ord(TBorderIcons{biSystemMenu, biMinimize, biMaximize}.Raw())},
                                        {"BorderStyle", Ord(bsSizeable)},
                                        {"Caption"},
+                                       {"ClientHeight"},
+                                       {"ClientWidth"},
                                        {"Color", Ord(clBtnFace)},
                                        {"Ctl3D"},
                                        {"Cursor", Ord(crDefault)},
