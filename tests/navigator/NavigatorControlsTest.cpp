@@ -6,6 +6,8 @@
 
 #include "../controls/PublishedTable.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Reader.h"
+#include "platform/core/Writer.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/BitmapResources.h"
 #include "platform/window/Capture.h"
@@ -593,19 +595,29 @@ TEST_F(NavigatorControlsTest, Registration) {
 
 TEST_F(NavigatorControlsTest, BeforeActionMayFreeTheNavigator) {
   Build(TNavSet::SQLite);
-  Nav->SetBeforeAction(EDBJumpAction([&](TObject*, TNavigateBtn, bool&) { delete Nav; }));
-  Nav->BtnClick(nbNext);
+  Nav->SetBeforeAction(EDBJumpAction([&](TObject*, TNavigateBtn, bool&) {
+    delete Nav;
+    Nav = nullptr;
+  }));
+  TDBJump* Doomed = Nav;
+  Doomed->BtnClick(nbNext);
+  EXPECT_EQ(Nav, nullptr);
   EXPECT_EQ(CurrentId(), 1) << "the action of a freed navigator is not carried out";
 }
 
 TEST_F(NavigatorControlsTest, OnClickMayFreeTheNavigatorWhileRepeating) {
   Build(TNavSet::SQLite);
-  Nav->SetOnClick(EDBJumpClick([&](TObject*, TNavigateBtn) { delete Nav; }));
+  Nav->SetOnClick(EDBJumpClick([&](TObject*, TNavigateBtn) {
+    delete Nav;
+    Nav = nullptr;
+  }));
+  const TPoint P = ButtonCentre(nbNext);
   PressButton(nbNext);
   Pump();
   AdvanceClock(400);
   EXPECT_EQ(CurrentId(), 2);
-  ReleaseButton(nbNext);
+  EXPECT_EQ(Nav, nullptr);
+  InputMouseButton(VK_LBUTTON, false, P.X, P.Y);
   AdvanceClock(500);
   EXPECT_EQ(CurrentId(), 2);
 }
@@ -670,6 +682,63 @@ TEST_F(NavigatorControlsTest, PictureOfEveryPage) {
   Sheet.SaveToPNG(std::string(ZELMAR_NAVIGATOR_TEST_OUT) + "/navigator_pages.png");
   // The glyph of First stands drawn on page 0's row.
   EXPECT_NE(Sheet.GetCanvas()->GetPixels(9 * Zoom, 10 * Zoom), Sheet.GetCanvas()->GetPixels(1 * Zoom, 10 * Zoom));
+}
+
+} // namespace
+} // namespace zelmar_test
+
+namespace zelmar_test {
+namespace {
+
+TEST_F(NavigatorControlsTest, AFormFileKeepsTheNavigatorsProperties) {
+  Build(TNavSet::SQLite);
+  RegisterClasses({&TForm::ClassInfo(), &TSQLiteDataSet::ClassInfo(), &TDataSource::ClassInfo()});
+  Register();
+  std::unique_ptr<TForm> Root(new TForm(nullptr));
+  Root->SetName("NavForm");
+  auto* S = new TSQLiteDataSet(Root.get());
+  S->SetName("Items");
+  S->SetDatabaseName(Dir.File("nav.db"));
+  S->SetTableName("items");
+  auto* Src = new TDataSource(Root.get());
+  Src->SetName("ItemsSource");
+  Src->SetDataSet(S);
+  auto* J = new TDBJump(Root.get());
+  J->SetName("Jump1");
+  J->SetParent(Root.get());
+  J->SetDataSource(Src);
+  J->SetButtonWidth(30);
+  J->SetFlat(false);
+  J->SetFormatStr("%d of %d");
+  J->SetAllowDelete(true);
+  J->SetAllowInsert(false);
+  J->SetEditorCursor(crHandPoint);
+  J->SetAlignment(taRightJustify);
+  J->GetHints()->Add("Go to start");
+  // Position is written as it reads: -1 while the set is closed; reading it
+  // back does nothing, as the set opens only after the whole form is read.
+  const std::string Text = WriteComponentToText(Root.get());
+  for (const char* Line :
+       {"object Jump1: TDBJump", "DataSource = ItemsSource", "FormatStr = '%d of %d'", "AllowInsert = False",
+        "AllowDelete = True", "Alignment = taRightJustify", "ButtonWidth = 30", "BorderStyle = bsSingle",
+        "Cursor = -21", "Flat = False", "ReadOnly = False", "Position = -1", "'Go to start'"})
+    EXPECT_NE(Text.find(Line), std::string::npos) << Line << "\n" << Text;
+  for (const char* Absent : {"ShowCounter", "TDBJumpButton", "TDBJumpEditor", "TTimer", "Caption"})
+    EXPECT_EQ(Text.find(Absent), std::string::npos) << Absent << "\n" << Text;
+  std::unique_ptr<TComponent> Read(ReadComponentFromText(Text));
+  auto* RJ = dynamic_cast<TDBJump*>(Read->FindComponent("Jump1"));
+  ASSERT_NE(RJ, nullptr);
+  EXPECT_EQ(RJ->GetDataSource(), Read->FindComponent("ItemsSource"));
+  EXPECT_EQ(RJ->GetButtonWidth(), 30);
+  EXPECT_FALSE(RJ->GetFlat());
+  EXPECT_FALSE(RJ->Button(nbFirst)->GetFlat());
+  EXPECT_EQ(RJ->GetFormatStr(), "%d of %d");
+  EXPECT_TRUE(RJ->GetAllowDelete());
+  EXPECT_FALSE(RJ->GetAllowInsert());
+  EXPECT_EQ(RJ->GetEditorCursor(), crHandPoint);
+  EXPECT_EQ(RJ->Editor()->GetCursor(), crHandPoint);
+  EXPECT_EQ(RJ->Button(nbFirst)->GetHint(), "Go to start");
+  EXPECT_EQ(WriteComponentToText(Read.get()), Text);
 }
 
 } // namespace
