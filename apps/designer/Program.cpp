@@ -1,0 +1,121 @@
+#include "apps/designer/Program.h"
+
+#include "apps/designer/CommandLine.h"
+#include "apps/designer/MainForm.h"
+#include "apps/designer/Render.h"
+#include "apps/designer/SignalPipe.h"
+#include "apps/designer/StateDump.h"
+#include "package/Uni.h"
+#include "platform/controls/Application.h"
+#include "platform/core/Exceptions.h"
+#include "platform/window/Clock.h"
+#include "platform/window/Window.h"
+#if __has_include("platform/x11/X11Host.h")
+#include "platform/x11/X11Host.h"
+#define DESIGNER_HAS_X11 1
+#endif
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+
+namespace designer {
+
+using namespace platform;
+
+namespace {
+
+// The units the program uses, started in the package's order and stopped
+// in reverse, also when the program fails.
+struct TUnits {
+  TUnits() { Uni::Initialize(); }
+  ~TUnits() { Uni::Finalize(); }
+};
+
+int Render(const std::string& Dir, std::ostream& Out) {
+  std::filesystem::create_directories(Dir);
+  CreateForms();
+  auto* Main = static_cast<TMainForm*>(Application->GetMainForm());
+  Main->Show();
+  std::vector<std::string> Paths = RenderForms(Dir);
+  // The floating list, dropped the way a click drops it.
+  TDropButton* Drop = Main->Example()->FruitButton();
+  Drop->DropDown();
+  Paths.push_back(RenderWindow(Drop->List()->Handle(), Dir, Drop->List()->GetName()));
+  Drop->List()->CloseUp(false);
+  for (const std::string& P : Paths) Out << P << '\n';
+  return 0;
+}
+
+// Runs the forms until the main form closes or a SIGTERM or SIGINT comes;
+// with a state file, each SIGUSR1 writes the dump.
+int RunLoop(const std::string& StateFile, std::ostream& Err) {
+  long Sequence = 0;
+  TSignalPipe Signals({SIGUSR1, SIGTERM, SIGINT}, [&](int Signal) {
+    if (Signal != SIGUSR1) {
+      Application->Terminate();
+      return;
+    }
+    if (StateFile.empty()) return;
+    try {
+      WriteStateFile(StateFile, ++Sequence);
+    } catch (const Exception& E) {
+      // A dump that cannot be written is reported, the program goes on.
+      Err << "zelmar-designer: " << E.Message() << '\n';
+    }
+  });
+  CreateForms();
+  Application->Run();
+  return 0;
+}
+
+} // namespace
+
+void CreateForms() { Application->CreateForm<TMainForm>(); }
+
+int RunProgram(const std::vector<std::string_view>& Args, std::ostream& Out, std::ostream& Err) {
+  const TOptions O = ParseCommandLine(Args);
+  if (O.Help) {
+    Out << UsageText();
+    return 0;
+  }
+  if (!O.Error.empty()) {
+    Err << "zelmar-designer: " << O.Error << '\n' << UsageText();
+    return 2;
+  }
+  try {
+    if (!O.RenderDir.empty()) {
+      // Pictures do not wait for time: the clock stands still.
+      SetVirtualClock(true);
+      Application->Initialize();
+      TUnits Units;
+      return Render(O.RenderDir, Out);
+    }
+    Application->Initialize();
+    TUnits Units;
+    if (O.Headless) return RunLoop(O.StateFile, Err);
+    const char* Display = std::getenv("DISPLAY");
+    if (!Display || !*Display) {
+      Err << "zelmar-designer: no display (DISPLAY is not set); --render DIR draws the forms into PNG files\n";
+      return 1;
+    }
+#ifdef DESIGNER_HAS_X11
+    if (!x11::Open(Display)) {
+      Err << "zelmar-designer: cannot open the display \"" << Display << "\"\n";
+      return 1;
+    }
+    const int Status = RunLoop(O.StateFile, Err);
+    x11::Close();
+    return Status;
+#else
+    Err << "zelmar-designer: this build has no X11 host yet; --render DIR or --headless\n";
+    return 1;
+#endif
+  } catch (const std::exception& E) {
+    Err << "zelmar-designer: " << E.what() << '\n';
+    return 1;
+  }
+}
+
+} // namespace designer
