@@ -1,5 +1,8 @@
 #include "apps/designer/DropButton.h"
 
+#include "platform/controls/ControlMessages.h"
+#include "platform/window/Messages.h"
+
 #include <algorithm>
 
 namespace designer {
@@ -49,6 +52,9 @@ void TDropButton::Notification(TComponent* AComponent, TOperation Operation) {
 
 void TDropButton::WndProc(TMessage& Message) {
   if (FList && FList->IsPopupMessage(Message)) return;
+  // Enter is the list's while it is down, not the dialog key that clicks
+  // the focused button (which would close the list unchosen).
+  if (Message.Msg == CM_DIALOGKEY && DroppedDown()) return;
   TButton::WndProc(Message);
 }
 

@@ -54,6 +54,8 @@ void TExampleForm::MakeLists() {
   FOutline->SetBounds(LeftX, Top + 18, 212, 184);
   FOutline->SetParent(this);
   FOutlineModel.Attach(FOutline);
+  // Measured again now that there are items to measure.
+  FOutline->ResetItemHeight();
   // One branch open and a few marks, so the outline shows what it does.
   FOutline->Expand(0);
   FOutline->SetCheckState(1, cbChecked);
@@ -69,6 +71,7 @@ void TExampleForm::MakeLists() {
   FRadioGroup->SetBounds(LeftX, Top + 230, 212, 72);
   FRadioGroup->SetParent(this);
   for (const char* S : {"Small", "Medium", "Large", "Extra large"}) FRadioGroup->GetItems()->Add(S);
+  FRadioGroup->ResetItemHeight();
   FRadioGroup->SetCheckState(1, cbChecked);
   // Tall enough for every item (17 pixels each in the project's font and
   // the sunken edge), so no scroll bar shows.
@@ -92,6 +95,9 @@ TUniButton* TExampleForm::MakeButton(TButtonStyle Kind, const std::string& Name,
 }
 
 void TExampleForm::MakeButtons() {
+  // The frame first: a new window goes above its elder siblings, so the
+  // buttons lie over the group box.
+  MakeButton(bsGroupBox, "Buttons", "Button kinds", Bounds(MiddleX, Top, 200, 164));
   const int X = MiddleX + 12, W = 176;
   MakeButton(bs3State, "ThreeState", KindNames[bs3State], Bounds(X, Top + 20, W, 22));
   MakeButton(bsCheckBox, "CheckBox", KindNames[bsCheckBox], Bounds(X, Top + 44, W, 22));
@@ -109,9 +115,6 @@ void TExampleForm::MakeButtons() {
   FStartStop->SetParent(this);
   FStartStop->SetOnClick(
       [this](TObject*) { Report(std::string("Two-caption button: now ") + FStartStop->GetCaption() + "."); });
-  // The frame around them comes last: a new window goes below its elder
-  // siblings, so the buttons stay over the group box.
-  MakeButton(bsGroupBox, "Buttons", "Button kinds", Bounds(MiddleX, Top, 200, 164));
 }
 
 void TExampleForm::MakeFields() {

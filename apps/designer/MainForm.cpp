@@ -6,11 +6,14 @@ using namespace platform;
 
 const TClassInfo& TMainForm::ClassInfo() { return ClassInfoOf<TMainForm, TForm>("TMainForm"); }
 
-TMainForm::TMainForm(TComponent* AOwner)
-    : TForm(AOwner), FExample(new TExampleForm(this, this)), FHelp(new TLabel(this)) {
+TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   SetName("MainForm");
   SetCaption("Zelmar Designer");
+  // Before any control makes the form's window, which a new border style
+  // would make again.
   SetBorderStyle(bsSingle);
+  FExample = new TExampleForm(this, this);
+  FHelp = new TLabel(this);
   FExample->SetLeft(Margin);
   FExample->SetTop(Margin);
   FHelp->SetName("Help");

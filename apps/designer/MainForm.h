@@ -22,8 +22,8 @@ public:
 private:
   void SetClientSize(int Width, int Height);
 
-  TExampleForm* FExample;
-  TLabel* FHelp;
+  TExampleForm* FExample = nullptr;
+  TLabel* FHelp = nullptr;
 };
 
 } // namespace designer

@@ -49,23 +49,32 @@ int Render(const std::string& Dir, std::ostream& Out) {
 }
 
 // Runs the forms until the main form closes or a SIGTERM or SIGINT comes;
-// with a state file, each SIGUSR1 writes the dump.
+// with a state file, the dump is written once the forms show and again at
+// each SIGUSR1.
 int RunLoop(const std::string& StateFile, std::ostream& Err) {
   long Sequence = 0;
-  TSignalPipe Signals({SIGUSR1, SIGTERM, SIGINT}, [&](int Signal) {
-    if (Signal != SIGUSR1) {
-      Application->Terminate();
-      return;
-    }
+  auto Dump = [&] {
     if (StateFile.empty()) return;
     try {
-      WriteStateFile(StateFile, ++Sequence);
+      WriteStateFile(StateFile, Sequence++);
     } catch (const Exception& E) {
-      // A dump that cannot be written is reported, the program goes on.
-      Err << "zelmar-designer: " << E.Message() << '\n';
+      // A dump that cannot be written is reported; the program goes on.
+      Err << "zelmar-designer: " << E.Message() << std::endl;
     }
+  };
+  // Caught before anything else, so an early SIGUSR1 cannot end the program.
+  TSignalPipe Signals({SIGUSR1, SIGTERM, SIGINT}, [&](int Signal) {
+    if (Signal == SIGUSR1)
+      Dump();
+    else
+      Application->Terminate();
   });
   CreateForms();
+  Application->GetMainForm()->Show();
+  Application->ProcessMessages();
+  // The first dump (sequence 0) tells a watcher that the forms are up and
+  // signals are caught.
+  Dump();
   Application->Run();
   return 0;
 }
