@@ -59,6 +59,9 @@ struct TCaretState {
   int Width = 0;
   int Height = 0;
   int HideCount = 0;
+  // Blinking: in the off half, and the internal timer that turns it.
+  bool BlinkOff = false;
+  UINT_PTR BlinkTimer = 0;
 };
 
 struct TCursorState {
