@@ -1,6 +1,7 @@
 #include "platform/controls/Application.h"
 
 #include "platform/controls/Screen.h"
+#include "platform/controls/menus/MenuTracker.h"
 #include "platform/core/Exceptions.h"
 #include "platform/window/Input.h"
 #include "platform/window/KeyState.h"
@@ -122,6 +123,8 @@ void TApplication::HandleMessage() {
 void TApplication::Terminate() { FTerminated = true; }
 
 bool TApplication::Preprocess(MSG& Msg) {
+  // An open menu takes the input first; shortcuts go before the controls.
+  if (IsMenuMessage(Msg)) return true;
   if (!IsMouseMessage(Msg.message)) return false;
   if (IsButtonPress(Msg.message)) CancelHint();
   TPoint P = Msg.pt;

@@ -1,5 +1,7 @@
 #include "platform/controls/Control.h"
 
+#include "platform/controls/menus/Menu.h"
+
 #include "platform/controls/WinControl.h"
 #include "platform/core/Exceptions.h"
 #include "platform/window/Capture.h"
@@ -99,6 +101,7 @@ void TControl::Dispatch(TMessage& M) {
   case WM_MBUTTONUP: HandleMouseUp(M, mbMiddle); return;
   case WM_MBUTTONDBLCLK: HandleMouseDown(M, mbMiddle, {ssDouble}); return;
   case WM_MOUSEMOVE: WMMouseMove(M); return;
+  case WM_CONTEXTMENU: WMContextMenu(M); return;
   case CM_PARENTFONTCHANGED: CMParentFontChanged(M); return;
   case CM_PARENTCOLORCHANGED: CMParentColorChanged(M); return;
   case CM_PARENTSHOWHINTCHANGED: CMParentShowHintChanged(M); return;
@@ -160,6 +163,29 @@ void TControl::HandleMouseUp(TMessage& M, TMouseButton Button) {
     }
   }
   MouseUp(Button, MouseKeysToShiftState(W.Keys), W.Pos.X, W.Pos.Y);
+  // A graphic control has no window to make the context-menu request of
+  // the right button; its parent's window makes it for it.
+  if (Button == mbRight && !Alive.expired() && FParent && !dynamic_cast<TWinControl*>(this) &&
+      FParent->HandleAllocated()) {
+    const TPoint Screen = ClientToScreen(W.Pos);
+    FParent->Perform(WM_CONTEXTMENU, HandleToWParam(FParent->Handle()), PointToLParam(Screen));
+  }
+}
+
+// The pop-up menu of the control (or of its graphic child at the point)
+// answers the request; without one, the request goes on to the parent.
+void TControl::WMContextMenu(TMessage& M) {
+  TPoint P = LParamToPoint(M.LParam);
+  // From the keyboard (-1, -1): at the control's top-left corner.
+  if (P.X == -1 && P.Y == -1) P = ClientToScreen({0, 0});
+  TControl* Target = this;
+  if (auto* Win = dynamic_cast<TWinControl*>(this))
+    if (TControl* Child = Win->ControlAtPos(ScreenToClient(P), false); Child && Child->GetPopupMenu()) Target = Child;
+  if (AutoPopupMenu(Target, P)) {
+    M.Result = 1;
+    return;
+  }
+  DefaultHandler(M);
 }
 
 void TControl::WMLButtonDown(TMessage& M) { HandleMouseDown(M, mbLeft, {}); }
@@ -363,7 +389,7 @@ void TControl::SetCursor(TCursor Value) {
   Perform(CM_CURSORCHANGED);
 }
 
-void TControl::SetPopupMenu(TComponent* Value) {
+void TControl::SetPopupMenu(TPopupMenu* Value) {
   if (FPopupMenu == Value) return;
   if (FPopupMenu) FPopupMenu->RemoveFreeNotification(this);
   FPopupMenu = Value;

@@ -25,6 +25,7 @@
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ControlTypes.h"
+#include "platform/controls/menus/Menu.h"
 #include "platform/core/Component.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Font.h"
@@ -123,8 +124,9 @@ public:
   TCursor GetCursor() const { return FCursor; }
   void SetCursor(TCursor Value);
   // The pop-up menu is kept by reference and dropped when it is destroyed.
-  TComponent* GetPopupMenu() const { return FPopupMenu; }
-  void SetPopupMenu(TComponent* Value);
+  // With AutoPopup it shows on a right click (WM_CONTEXTMENU).
+  TPopupMenu* GetPopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TPopupMenu* Value);
 
   // ---- painting
   virtual void Invalidate();
@@ -193,6 +195,7 @@ private:
   void WMLButtonUp(TMessage& M);
   void WMLButtonDblClk(TMessage& M);
   void WMMouseMove(TMessage& M);
+  void WMContextMenu(TMessage& M);
   void CMParentFontChanged(TMessage& M);
   void CMParentColorChanged(TMessage& M);
   void CMParentShowHintChanged(TMessage& M);
@@ -219,7 +222,7 @@ private:
   bool FShowHint = false;
   bool FParentShowHint = true;
   TCursor FCursor = crDefault;
-  TComponent* FPopupMenu = nullptr;
+  TPopupMenu* FPopupMenu = nullptr;
   TNotifyEvent FOnClick;
   TNotifyEvent FOnDblClick;
   TMouseEvent FOnMouseDown;

@@ -2,16 +2,22 @@
 
 #include "platform/controls/Application.h"
 #include "platform/controls/Screen.h"
+#include "platform/controls/menus/MenuPaint.h"
+#include "platform/controls/menus/MenuTracker.h"
 #include "platform/core/Exceptions.h"
 #include "platform/window/Focus.h"
 #include "platform/window/KeyState.h"
+#include "platform/window/MenuBar.h"
 #include "platform/window/MessageLoop.h"
 #include "platform/window/Messages.h"
+#include "platform/window/Painting.h"
 #include "platform/window/Screen.h"
 #include "platform/window/Styles.h"
+#include "platform/window/SystemMetrics.h"
 #include "platform/window/VirtualKeys.h"
 #include "platform/window/WindowPos.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -43,6 +49,8 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 TCustomForm::~TCustomForm() {
+  CancelMenuTracking(this);
+  SetMenu(nullptr);
   if (Screen) Screen->RemoveForm(this);
   if (Application && Application->GetMainForm() == this) Application->SetMainForm(nullptr);
 }
@@ -55,24 +63,42 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
   Params.WndParent = GetParentWindow();
   switch (FBorderStyle) {
   case bsNone: Params.Style |= WS_POPUP; break;
-  case bsSingle: Params.Style |= WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX; break;
-  case bsSizeable: Params.Style |= WS_OVERLAPPEDWINDOW; break;
+  case bsSingle: Params.Style |= WS_CAPTION; break;
+  case bsSizeable: Params.Style |= WS_CAPTION | WS_THICKFRAME; break;
   case bsDialog:
-    Params.Style |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    Params.Style |= WS_POPUP | WS_CAPTION;
     Params.ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
     break;
   case bsToolWindow:
-    Params.Style |= WS_CAPTION | WS_SYSMENU;
+    Params.Style |= WS_CAPTION;
     Params.ExStyle |= WS_EX_TOOLWINDOW;
     break;
   case bsSizeToolWin:
-    Params.Style |= WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    Params.Style |= WS_CAPTION | WS_THICKFRAME;
     Params.ExStyle |= WS_EX_TOOLWINDOW;
     break;
   }
+  // The icons of the caption: a dialog or tool window has no minimize or
+  // maximize box, and the help box only shows on a dialog.
+  if (FBorderStyle == bsNone) return;
+  if (FBorderIcons.Contains(biSystemMenu)) Params.Style |= WS_SYSMENU;
+  if (FBorderStyle == bsSingle || FBorderStyle == bsSizeable) {
+    if (FBorderIcons.Contains(biMinimize)) Params.Style |= WS_MINIMIZEBOX;
+    if (FBorderIcons.Contains(biMaximize)) Params.Style |= WS_MAXIMIZEBOX;
+  }
+  if (FBorderStyle == bsDialog && FBorderIcons.Contains(biHelp)) Params.ExStyle |= WS_EX_CONTEXTHELP;
 }
 
-void TCustomForm::CreateWnd() { TWinControl::CreateWnd(); }
+void TCustomForm::SetBorderIcons(TBorderIcons Value) {
+  if (FBorderIcons == Value) return;
+  FBorderIcons = Value;
+  if (HandleAllocated()) RecreateWnd();
+}
+
+void TCustomForm::CreateWnd() {
+  TWinControl::CreateWnd();
+  UpdateMenuBar();
+}
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
   if (FBorderStyle == Value) return;
@@ -80,16 +106,51 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
   RecreateWnd();
 }
 
-void TCustomForm::SetMenu(TComponent* Value) {
+void TCustomForm::SetMenu(TMainMenu* Value) {
   if (FMenu == Value) return;
-  if (FMenu) FMenu->RemoveFreeNotification(this);
+  if (FMenu) {
+    CancelMenuTracking(FMenu);
+    FMenu->RemoveFreeNotification(this);
+    FMenu->SetForm(nullptr);
+  }
+  // A menu shows on one form at a time.
+  if (Value && Value->GetForm()) Value->GetForm()->SetMenu(nullptr);
   FMenu = Value;
-  if (Value) Value->FreeNotification(this);
+  if (Value) {
+    Value->FreeNotification(this);
+    Value->SetForm(this);
+  }
+  UpdateMenuBar();
+}
+
+bool TCustomForm::HasMenuBand() const { return FMenu && FMenu->GetItems()->HasVisibleItems(); }
+
+void TCustomForm::UpdateMenuBar() {
+  if (!HandleAllocated()) return;
+  SetMenuBar(Handle(), HasMenuBand());
+  DrawMenuBar(Handle());
+}
+
+void TCustomForm::MenuChanged() { UpdateMenuBar(); }
+
+bool TCustomForm::IsShortCut(WORD Key, TShiftState Shift) { return FMenu && FMenu->IsShortCut(Key, Shift); }
+
+void TCustomForm::SetClientWidth(int Value) {
+  if (ComponentState().Contains(csReading)) FLoadedClientWidth = Value;
+  TWinControl::SetClientWidth(Value);
+}
+
+void TCustomForm::SetClientHeight(int Value) {
+  if (ComponentState().Contains(csReading)) FLoadedClientHeight = Value;
+  TWinControl::SetClientHeight(Value);
 }
 
 void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
   TWinControl::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == FMenu) FMenu = nullptr;
+  if (Operation == opRemove && AComponent == FMenu) {
+    FMenu = nullptr;
+    UpdateMenuBar();
+  }
 }
 
 void TCustomForm::DoCreate() {
@@ -100,6 +161,12 @@ void TCustomForm::DoCreate() {
 
 void TCustomForm::Loaded() {
   TWinControl::Loaded();
+  // The menu reference is set at the end of the read, after the client
+  // size was; the stored size is the one with the bar.
+  if (FLoadedClientWidth >= 0 || FLoadedClientHeight >= 0)
+    SetClientSize(FLoadedClientWidth >= 0 ? FLoadedClientWidth : ClientWidth(),
+                  FLoadedClientHeight >= 0 ? FLoadedClientHeight : ClientHeight());
+  FLoadedClientWidth = FLoadedClientHeight = -1;
   DoCreate();
 }
 
@@ -113,15 +180,52 @@ void TCustomForm::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
 
 // ---- showing and closing -------------------------------------------------
 
+namespace {
+
+// Where the system puts windows that leave their place to it: a cascade
+// from the top-left corner, one caption lower and further right each time.
+TPoint NextDefaultPosition() {
+  static int Count = 0;
+  const int Step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+  const TSize Screen = GetScreenSize();
+  const int Room = std::max(1, std::min(Screen.cx, Screen.cy) / 2 / std::max(Step, 1));
+  const int N = Count++ % Room;
+  return {Step * N, Step * N};
+}
+
+} // namespace
+
 void TCustomForm::PlaceOnShow() {
-  if (FPosition != poScreenCenter && FPosition != poDesktopCenter && FPosition != poMainFormCenter &&
-      FPosition != poOwnerFormCenter)
-    return;
-  TRect Area = Bounds(0, 0, GetScreenSize().cx, GetScreenSize().cy);
-  TCustomForm* Main = Application ? Application->GetMainForm() : nullptr;
-  if (FPosition == poMainFormCenter && Main && Main != this) Area = Main->BoundsRect();
-  SetBounds(Area.Left + (Area.Width() - GetWidth()) / 2, Area.Top + (Area.Height() - GetHeight()) / 2, GetWidth(),
-            GetHeight());
+  const TSize Screen = GetScreenSize();
+  TRect R = BoundsRect();
+  if (FPosition == poDefault || FPosition == poDefaultSizeOnly) {
+    // The system's default size: three quarters of the screen.
+    R.Right = R.Left + Screen.cx * 3 / 4;
+    R.Bottom = R.Top + Screen.cy * 3 / 4;
+  }
+  if (FPosition == poDefault || FPosition == poDefaultPosOnly) {
+    const TPoint P = NextDefaultPosition();
+    OffsetRect(R, P.X - R.Left, P.Y - R.Top);
+  }
+  TRect Area = Bounds(0, 0, Screen.cx, Screen.cy);
+  bool Center = FPosition == poScreenCenter || FPosition == poDesktopCenter;
+  if (FPosition == poMainFormCenter || FPosition == poOwnerFormCenter) {
+    TCustomForm* Around = Application ? Application->GetMainForm() : nullptr;
+    if (FPosition == poOwnerFormCenter)
+      if (auto* OwnerForm = dynamic_cast<TCustomForm*>(GetOwner())) Around = OwnerForm;
+    if (Around && Around != this) Area = Around->BoundsRect();
+    Center = true;
+  }
+  if (Center) {
+    OffsetRect(R, Area.Left + (Area.Width() - R.Width()) / 2 - R.Left,
+               Area.Top + (Area.Height() - R.Height()) / 2 - R.Top);
+    // Centred on a form near the edge, it still stays on the screen.
+    if (R.Right > Screen.cx) OffsetRect(R, Screen.cx - R.Right, 0);
+    if (R.Bottom > Screen.cy) OffsetRect(R, 0, Screen.cy - R.Bottom);
+    if (R.Left < 0) OffsetRect(R, -R.Left, 0);
+    if (R.Top < 0) OffsetRect(R, 0, -R.Top);
+  }
+  if (R != BoundsRect()) SetBoundsRect(R);
 }
 
 void TCustomForm::Show() {
@@ -231,6 +335,7 @@ void TCustomForm::Dispatch(TMessage& M) {
   case WM_CLOSE: WMClose(M); return;
   case WM_ACTIVATE: WMActivate(M); return;
   case WM_SHOWWINDOW: WMShowWindow(M); return;
+  case WM_NCPAINT: WMNCPaint(M); return;
   case CM_DIALOGKEY: CMDialogKey(M); return;
   case CM_RELEASE: delete this; return;
   case CM_VISIBLECHANGED:
@@ -270,6 +375,15 @@ void TCustomForm::WMShowWindow(TMessage& M) {
   } else if (FOnHide) {
     FOnHide(this);
   }
+}
+
+void TCustomForm::WMNCPaint(TMessage& M) {
+  DefaultHandler(M);
+  if (!FMenu || !HandleAllocated() || !HasMenuBar(Handle())) return;
+  HDC DC = GetWindowDC(Handle());
+  if (!DC) return;
+  PaintMenuBar(DC, GetMenuBarRect(Handle()), *FMenu->GetItems(), TrackedBarIndex(this));
+  ReleaseDC(Handle(), DC);
 }
 
 void TCustomForm::CMDialogKey(TMessage& M) {

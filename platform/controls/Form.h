@@ -7,6 +7,11 @@
 // through the tab order (CM_DIALOGKEY); other dialog keys go to the
 // controls, so that a default or cancel button can take Enter or Escape.
 //
+// Menu is the form's TMainMenu: its bar is drawn in a band of the frame
+// above the client area (which shrinks by it; the form keeps its size) while
+// the menu has visible items. Its shortcuts are answered before the focused
+// control sees a key (IsShortCut).
+//
 // ShowModal shows the form, disables the other forms and runs the message
 // loop until ModalResult is set; closing the form sets mrCancel. Before
 // the loop runs, the modal answerer (when one is set: a test's script or a
@@ -14,6 +19,7 @@
 // feed input that the loop then takes.
 
 #include "platform/controls/WinControl.h"
+#include "platform/controls/menus/Menu.h"
 
 #include <functional>
 
@@ -33,6 +39,9 @@ enum TPosition : std::uint8_t {
   poMainFormCenter,
   poOwnerFormCenter,
 };
+
+enum TBorderIcon : std::uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = TSet<TBorderIcon, 4>;
 
 enum TCloseAction : std::uint8_t { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = TDelegate<void(TObject* Sender, TCloseAction& Action)>;
@@ -65,15 +74,25 @@ public:
 
   TFormBorderStyle GetBorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TFormBorderStyle Value);
+  TBorderIcons GetBorderIcons() const { return FBorderIcons; }
+  void SetBorderIcons(TBorderIcons Value);
   TPosition GetPosition() const { return FPosition; }
   void SetPosition(TPosition Value) { FPosition = Value; }
   bool GetKeyPreview() const { return FKeyPreview; }
   void SetKeyPreview(bool Value) { FKeyPreview = Value; }
   // The main menu, kept by reference.
-  TComponent* GetMenu() const { return FMenu; }
-  void SetMenu(TComponent* Value);
+  TMainMenu* GetMenu() const { return FMenu; }
+  void SetMenu(TMainMenu* Value);
+  // The menu's items changed: the bar is shown, hidden or drawn again.
+  void MenuChanged();
+  // Clicks the item of the menu whose shortcut the key is.
+  virtual bool IsShortCut(WORD Key, TShiftState Shift);
   int GetClientWidth() const { return ClientWidth(); }
   int GetClientHeight() const { return ClientHeight(); }
+  // While a form file is read, the client size is applied once everything
+  // (the menu included) is in place.
+  void SetClientWidth(int Value);
+  void SetClientHeight(int Value);
 
   const TNotifyEvent& GetOnCreate() const { return FOnCreate; }
   void SetOnCreate(const TNotifyEvent& Value) { FOnCreate = Value; }
@@ -103,6 +122,7 @@ protected:
   void CreateParams(TCreateParams& Params) override;
   void CreateWnd() override;
   void Loaded() override;
+  bool HasMenuBand() const override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
@@ -110,18 +130,23 @@ private:
   void WMClose(TMessage& M);
   void WMActivate(TMessage& M);
   void WMShowWindow(TMessage& M);
+  void WMNCPaint(TMessage& M);
+  void UpdateMenuBar();
   void CMDialogKey(TMessage& M);
   void RunModalLoop();
 
   TWinControl* FActiveControl = nullptr;
   std::weak_ptr<TControl*> FActiveAlive;
   TFormBorderStyle FBorderStyle = bsSizeable;
+  TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
   TPosition FPosition = poDesigned;
+  int FLoadedClientWidth = -1;
+  int FLoadedClientHeight = -1;
   bool FKeyPreview = false;
   bool FModal = false;
   bool FCreated = false;
   TModalResult FModalResult = mrNone;
-  TComponent* FMenu = nullptr;
+  TMainMenu* FMenu = nullptr;
   TNotifyEvent FOnCreate;
   TNotifyEvent FOnShow;
   TNotifyEvent FOnHide;
@@ -146,6 +171,13 @@ struct EnumInfo<TFormBorderStyle> {
 };
 
 template <>
+struct EnumInfo<TBorderIcon> {
+  static constexpr const char* Name = "TBorderIcon";
+  static constexpr const char* Values[] = {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"};
+  static constexpr const char* SetName = "TBorderIcons";
+};
+
+template <>
 struct EnumInfo<TPosition> {
   static constexpr const char* Name = "TPosition";
   static constexpr const char* Values[] = {"poDesigned",        "poDefault",        "poDefaultPosOnly",
@@ -156,21 +188,25 @@ struct EnumInfo<TPosition> {
 template <>
 struct Published<TCustomForm> {
   using T = TCustomForm;
-  static constexpr auto Props = std::tuple{Prop<&T::GetColor, &T::SetColor>("Color", clBtnFace),
-                                           Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", false),
-                                           Prop<&T::GetVisible, &T::SetVisible>("Visible", false),
-                                           Prop<&T::GetActiveControl, &T::SetActiveControl>("ActiveControl"),
-                                           Prop<&T::GetBorderStyle, &T::SetBorderStyle>("BorderStyle", bsSizeable),
-                                           Prop<&T::GetPosition, &T::SetPosition>("Position", poDesigned),
-                                           Prop<&T::GetKeyPreview, &T::SetKeyPreview>("KeyPreview", false),
-                                           Prop<&T::GetMenu, &T::SetMenu>("Menu"),
-                                           Prop<&T::GetOnCreate, &T::SetOnCreate>("OnCreate"),
-                                           Prop<&T::GetOnShow, &T::SetOnShow>("OnShow"),
-                                           Prop<&T::GetOnHide, &T::SetOnHide>("OnHide"),
-                                           Prop<&T::GetOnClose, &T::SetOnClose>("OnClose"),
-                                           Prop<&T::GetOnCloseQuery, &T::SetOnCloseQuery>("OnCloseQuery"),
-                                           Prop<&T::GetOnActivate, &T::SetOnActivate>("OnActivate"),
-                                           Prop<&T::GetOnDeactivate, &T::SetOnDeactivate>("OnDeactivate")};
+  static constexpr auto Props = std::tuple{
+      Prop<&T::GetColor, &T::SetColor>("Color", clBtnFace),
+      Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", false),
+      Prop<&T::GetVisible, &T::SetVisible>("Visible", false),
+      Prop<&T::GetActiveControl, &T::SetActiveControl>("ActiveControl"),
+      Prop<&T::GetBorderIcons, &T::SetBorderIcons>("BorderIcons", TBorderIcons{biSystemMenu, biMinimize, biMaximize}),
+      Prop<&T::GetBorderStyle, &T::SetBorderStyle>("BorderStyle", bsSizeable),
+      Prop<&T::GetClientHeight, &T::SetClientHeight>("ClientHeight"),
+      Prop<&T::GetClientWidth, &T::SetClientWidth>("ClientWidth"),
+      Prop<&T::GetPosition, &T::SetPosition>("Position", poDesigned),
+      Prop<&T::GetKeyPreview, &T::SetKeyPreview>("KeyPreview", false),
+      Prop<&T::GetMenu, &T::SetMenu>("Menu"),
+      Prop<&T::GetOnCreate, &T::SetOnCreate>("OnCreate"),
+      Prop<&T::GetOnShow, &T::SetOnShow>("OnShow"),
+      Prop<&T::GetOnHide, &T::SetOnHide>("OnHide"),
+      Prop<&T::GetOnClose, &T::SetOnClose>("OnClose"),
+      Prop<&T::GetOnCloseQuery, &T::SetOnCloseQuery>("OnCloseQuery"),
+      Prop<&T::GetOnActivate, &T::SetOnActivate>("OnActivate"),
+      Prop<&T::GetOnDeactivate, &T::SetOnDeactivate>("OnDeactivate")};
 };
 
 } // namespace platform

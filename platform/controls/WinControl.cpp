@@ -348,7 +348,7 @@ TSize TWinControl::TopLevelFrame() const {
   TCreateParams Params;
   const_cast<TWinControl*>(this)->CreateParams(Params);
   TRect R = Rect(0, 0, 0, 0);
-  AdjustWindowRectEx(R, Params.Style, false, Params.ExStyle);
+  AdjustWindowRectEx(R, Params.Style, HasMenuBand(), Params.ExStyle);
   return {R.Width(), R.Height()};
 }
 

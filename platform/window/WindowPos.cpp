@@ -273,11 +273,12 @@ int MapWindowPoints(HWND From, HWND To, TPoint* Points, UINT Count) {
   return static_cast<int>(MAKELONG(static_cast<WORD>(Offset.X), static_cast<WORD>(Offset.Y)));
 }
 
-bool AdjustWindowRectEx(TRect& Rect, DWORD Style, bool /*Menu*/, DWORD ExStyle) {
+bool AdjustWindowRectEx(TRect& Rect, DWORD Style, bool Menu, DWORD ExStyle) {
   // The frame of a window of these styles, measured on a probe record.
   detail::TWindowRecord Probe;
   Probe.Style = Style & ~(WS_VSCROLL | WS_HSCROLL);
   Probe.ExStyle = ExStyle;
+  Probe.MenuBar = Menu;
   Probe.Rect = Bounds(0, 0, 1000, 1000);
   const TRect Client = detail::ClientRectInWindow(Probe);
   Rect.Left -= Client.Left;

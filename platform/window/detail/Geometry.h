@@ -1,7 +1,7 @@
 #pragma once
 // Where the parts of a window lie. From the outside in: the frame (a
 // border of 1 pixel, a dialog frame of 3, a sizing frame of 4), the
-// caption bar, the client edge (2 pixels, 1 for a static edge), then the
+// caption bar, the menu bar band, the client edge (2 pixels, 1 for a static edge), then the
 // scroll bars at the right and bottom of what is left, and the client area.
 //
 // Coordinates: "window" ones start at the window's top-left corner; "root"
@@ -19,6 +19,7 @@ struct TFrameLayout {
   int Frame = 0; // the outer border's thickness
   int Edge = 0;  // the client edge's thickness
   TRect Caption; // empty without a caption
+  TRect Menu;    // the menu bar band; empty without one
   TRect VScroll; // empty while the bar is hidden
   TRect HScroll;
   TRect SizeBox; // the corner between two shown bars

@@ -118,6 +118,7 @@ LRESULT HitTestFrame(const TWindowRecord& W, TPoint Screen) {
   if (PtInRect(L.VScroll, P)) return HTVSCROLL;
   if (PtInRect(L.HScroll, P)) return HTHSCROLL;
   if (PtInRect(L.SizeBox, P)) return HTNOWHERE;
+  if (PtInRect(L.Menu, P)) return HTMENU;
   if (PtInRect(L.Caption, P)) return PtInRect(CloseBox(W, L.Caption), P) ? HTCLOSE : HTCAPTION;
   if (W.Style & WS_THICKFRAME) return SizingEdge(W, P);
   return HTBORDER;

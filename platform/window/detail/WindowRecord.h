@@ -64,6 +64,8 @@ struct TWindowRecord {
 
   TScrollBarState VScroll;
   TScrollBarState HScroll;
+  // A menu bar band below the caption (top-level windows only).
+  bool MenuBar = false;
 
   bool Alive = true;
   bool Destroying = false;
