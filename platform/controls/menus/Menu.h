@@ -102,10 +102,9 @@ struct Published<TMainMenu> {
 template <>
 struct Published<TPopupMenu> {
   using T = TPopupMenu;
-  static constexpr auto Props =
-      std::tuple{Prop<&T::GetName, &T::SetName>("Name").NotStored(), Prop<&T::GetTag, &T::SetTag>("Tag", 0),
-                 Prop<&T::GetAutoPopup, &T::SetAutoPopup>("AutoPopup", true),
-                 Prop<&T::GetOnPopup, &T::SetOnPopup>("OnPopup")};
+  static constexpr auto Props = std::tuple{
+      Prop<&T::GetName, &T::SetName>("Name").NotStored(), Prop<&T::GetTag, &T::SetTag>("Tag", 0),
+      Prop<&T::GetAutoPopup, &T::SetAutoPopup>("AutoPopup", true), Prop<&T::GetOnPopup, &T::SetOnPopup>("OnPopup")};
 };
 
 } // namespace platform

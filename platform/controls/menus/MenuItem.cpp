@@ -156,7 +156,10 @@ void TMenuItem::Changed() {
 }
 
 void TMenuItem::Click() {
-  if (FEnabled && FOnClick) FOnClick(this);
+  if (!FEnabled || !FOnClick) return;
+  // A copy, so a handler that frees the item does not free itself.
+  const TNotifyEvent Handler = FOnClick;
+  Handler(this);
 }
 
 // ---- form files ---------------------------------------------------------------

@@ -137,8 +137,7 @@ void PaintMenuBar(HDC DC, const TRect& Band, const TMenuItem& Root, int Highligh
     if (!Item.GetEnabled() && !Lit)
       EmbossedText(DC, Item.GetCaption(), R, Format);
     else
-      Text(DC, Item.GetCaption(), R, Format,
-           !Item.GetEnabled() ? clGrayText : Lit ? clHighlightText : clMenuText);
+      Text(DC, Item.GetCaption(), R, Format, !Item.GetEnabled() ? clGrayText : Lit ? clHighlightText : clMenuText);
   }
 }
 

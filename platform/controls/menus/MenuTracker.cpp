@@ -12,9 +12,9 @@
 #include "platform/window/MenuBar.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Screen.h"
+#include "platform/window/Styles.h"
 #include "platform/window/VirtualKeys.h"
 #include "platform/window/Window.h"
-#include "platform/window/Styles.h"
 #include "platform/window/WindowPos.h"
 
 #include <algorithm>
@@ -31,6 +31,7 @@ struct TTrackState {
   int Bar = -1;
   std::vector<std::unique_ptr<TMenuWindow>> Levels;
   bool AltPending = false; // Alt went down with no other key yet
+  UINT SwallowUp = 0;      // the release of the press that closed the menu
 };
 
 TTrackState& State() {
@@ -265,6 +266,22 @@ bool IsMouse(UINT Msg) {
   return (Msg >= WM_MOUSEFIRST && Msg <= WM_MOUSELAST) || (Msg >= WM_NCMOUSEMOVE && Msg <= WM_NCMBUTTONDBLCLK);
 }
 
+UINT ReleaseOf(UINT Press) {
+  switch (Press) {
+  case WM_LBUTTONDOWN:
+  case WM_LBUTTONDBLCLK: return WM_LBUTTONUP;
+  case WM_RBUTTONDOWN:
+  case WM_RBUTTONDBLCLK: return WM_RBUTTONUP;
+  case WM_MBUTTONDOWN:
+  case WM_MBUTTONDBLCLK: return WM_MBUTTONUP;
+  case WM_NCLBUTTONDOWN:
+  case WM_NCLBUTTONDBLCLK: return WM_NCLBUTTONUP;
+  case WM_NCRBUTTONDOWN: return WM_NCRBUTTONUP;
+  case WM_NCMBUTTONDOWN: return WM_NCMBUTTONUP;
+  default: return 0;
+  }
+}
+
 int LevelOf(HWND Wnd) {
   TTrackState& S = State();
   for (std::size_t I = 0; I < S.Levels.size(); ++I)
@@ -320,7 +337,7 @@ void BarMouse(HWND Wnd, const MSG& Msg) {
     if (I >= 0 && I != S.Bar) SelectBar(I, !S.Levels.empty(), false);
     return;
   }
-  if (Msg.message != WM_NCLBUTTONDOWN) return;
+  if (Msg.message != WM_NCLBUTTONDOWN && Msg.message != WM_NCLBUTTONDBLCLK) return;
   if (I < 0 || (I == S.Bar && !S.Levels.empty()))
     CloseAll();
   else
@@ -355,7 +372,11 @@ bool TrackingMessage(const MSG& Msg) {
     BarMouse(Msg.hwnd, Msg);
     return true;
   }
-  if (IsPress(Msg.message)) CloseAll();
+  if (IsPress(Msg.message)) {
+    CloseAll();
+    // Its release belongs to the press, which went to the menu.
+    State().SwallowUp = ReleaseOf(Msg.message);
+  }
   return true;
 }
 
@@ -368,8 +389,14 @@ TWinControl* ControlOf(HWND Wnd) {
 // While no menu is open: shortcuts, Alt, F10, Alt+letter.
 bool ClosedMessage(const MSG& Msg) {
   TTrackState& S = State();
+  if (S.SwallowUp && IsMouse(Msg.message) && Msg.message != WM_MOUSEMOVE && Msg.message != WM_NCMOUSEMOVE) {
+    const bool Release = Msg.message == S.SwallowUp;
+    S.SwallowUp = 0;
+    if (Release) return true;
+  }
   if (IsPress(Msg.message)) S.AltPending = false;
-  if (Msg.message == WM_NCLBUTTONDOWN && Msg.wParam == static_cast<WPARAM>(HTMENU)) {
+  if ((Msg.message == WM_NCLBUTTONDOWN || Msg.message == WM_NCLBUTTONDBLCLK) &&
+      Msg.wParam == static_cast<WPARAM>(HTMENU)) {
     TMainMenu* Menu = nullptr;
     TCustomForm* Form = BarFormOf(Msg.hwnd, Menu);
     if (!Form) return false;
@@ -393,7 +420,8 @@ bool ClosedMessage(const MSG& Msg) {
       return false;
     }
     S.AltPending = false;
-    if (Key != VK_SHIFT && Key != VK_CONTROL && DispatchShortCut(Control, Key, KeyboardStateToShiftState())) return true;
+    if (Key != VK_SHIFT && Key != VK_CONTROL && DispatchShortCut(Control, Key, KeyboardStateToShiftState()))
+      return true;
     if (Key == VK_F10 && Bar && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0) {
       TrackMenuBar(Form, Menu, -1, false);
       return true;
@@ -465,7 +493,7 @@ int TrackedLevels() { return static_cast<int>(State().Levels.size()); }
 TMenuWindow* TrackedWindow(int Level) {
   TTrackState& S = State();
   return Level >= 0 && Level < static_cast<int>(S.Levels.size()) ? S.Levels[static_cast<std::size_t>(Level)].get()
-                                                                  : nullptr;
+                                                                 : nullptr;
 }
 
 bool DispatchShortCut(TWinControl* Control, WORD Key, TShiftState Shift) {
