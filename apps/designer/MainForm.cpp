@@ -1,5 +1,8 @@
 #include "apps/designer/MainForm.h"
 
+#include "platform/controls/Application.h"
+#include "platform/window/MessageBox.h"
+
 namespace designer {
 
 using namespace platform;
@@ -12,22 +15,81 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   // Before any control makes the form's window, which a new border style
   // would make again.
   SetBorderStyle(bsSingle);
+  MakeMenu();
   FExample = new TExampleForm(this, this);
-  FHelp = new TLabel(this);
   FExample->SetLeft(Margin);
   FExample->SetTop(Margin);
+  FHelp = new TLabel(this);
   FHelp->SetName("Help");
   FHelp->SetCaption("Every control of the example form is live: click, type, and watch the status line.");
   FHelp->SetBounds(Margin, Margin + FExample->GetHeight() + 4, FExample->GetWidth(), 16);
   FHelp->SetParent(this);
   SetLeft(40);
   SetTop(40);
-  SetClientSize(FExample->GetWidth() + 2 * Margin, FHelp->GetTop() + FHelp->GetHeight() + Margin);
+  SetClientWidth(FExample->GetWidth() + 2 * Margin);
+  SetClientHeight(FHelp->GetTop() + FHelp->GetHeight() + Margin);
   SetActiveControl(FExample->Calc().Edit());
 }
 
-void TMainForm::SetClientSize(int Width, int Height) {
-  SetBounds(GetLeft(), GetTop(), Width + GetWidth() - ClientWidth(), Height + GetHeight() - ClientHeight());
+TMenuItem* TMainForm::AddItem(TMenuItem* Parent, const std::string& Name, const std::string& Caption,
+                              const char* ShortCut, void (TMainForm::*Command)()) {
+  auto* I = new TMenuItem(this);
+  I->SetName(Name);
+  I->SetCaption(Caption);
+  if (ShortCut) I->SetShortCut(TextToShortCut(ShortCut));
+  if (Command) I->SetOnClick([this, Command](TObject*) { (this->*Command)(); });
+  Parent->Add(I);
+  return I;
 }
+
+void TMainForm::MakeMenu() {
+  FMenu = new TMainMenu(this);
+  FMenu->SetName("MainMenu");
+  TMenuItem* Root = FMenu->GetItems();
+  TMenuItem* File = AddItem(Root, "FileMenu", "&File", nullptr, nullptr);
+  AddItem(File, "ExitItem", "E&xit", "Ctrl+Q", &TMainForm::Exit);
+  TMenuItem* Example = AddItem(Root, "ExampleMenu", "&Example", nullptr, nullptr);
+  AddItem(Example, "ExpandAllItem", "&Expand all", "Ctrl+E", &TMainForm::ExpandAll);
+  AddItem(Example, "CollapseAllItem", "C&ollapse all", "Ctrl+L", &TMainForm::CollapseAll);
+  AddItem(Example, "Line1", "-", nullptr, nullptr);
+  AddItem(Example, "CheckAllItem", "&Check all", "Ctrl+K", &TMainForm::CheckAll);
+  AddItem(Example, "UncheckAllItem", "&Uncheck all", "Ctrl+U", &TMainForm::UncheckAll);
+  AddItem(Example, "Line2", "-", nullptr, nullptr);
+  AddItem(Example, "DropItem", "&Drop the floating list", "F4", &TMainForm::DropFloatingList);
+  TMenuItem* Help = AddItem(Root, "HelpMenu", "&Help", nullptr, nullptr);
+  AddItem(Help, "AboutItem", "&About", "F1", &TMainForm::About);
+  SetMenu(FMenu);
+}
+
+TMenuItem* TMainForm::MenuItem(const std::string& Name) const { return dynamic_cast<TMenuItem*>(FindComponent(Name)); }
+
+void TMainForm::ExpandAll() {
+  FExample->Outline()->ExpandAll();
+  FExample->Report("Every branch of the outline opened.");
+}
+
+void TMainForm::CollapseAll() {
+  FExample->Outline()->CollapseAll();
+  FExample->Report("Every branch of the outline closed.");
+}
+
+void TMainForm::CheckAll() {
+  FExample->Outline()->CheckAll(cbChecked);
+  FExample->Report("Every item of the outline checked.");
+}
+
+void TMainForm::UncheckAll() {
+  FExample->Outline()->CheckAll(cbUnchecked);
+  FExample->Report("Every item of the outline unchecked.");
+}
+
+void TMainForm::DropFloatingList() { FExample->FruitButton()->DropDown(); }
+
+void TMainForm::About() {
+  Application->MessageBox("Zelmar Designer shows the Zelmar components live in a form.", "About Zelmar Designer",
+                          MB_OK | MB_ICONINFORMATION);
+}
+
+void TMainForm::Exit() { Close(); }
 
 } // namespace designer

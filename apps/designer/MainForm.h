@@ -1,10 +1,25 @@
 #pragma once
-// The main form of zelmar-designer: the program's own window, holding the
-// example form (the form being designed) and, below it, a line of help.
+// The main form of zelmar-designer: the program's own window, with its
+// menu bar, holding the example form (the form being designed) and a line
+// of help below it.
+//
+//   &File     E&xit                     Ctrl+Q
+//   &Example  &Expand all               Ctrl+E
+//             C&ollapse all             Ctrl+L
+//             &Check all                Ctrl+K
+//             &Uncheck all              Ctrl+U
+//             &Drop the floating list   F4
+//   &Help     &About                    F1
+//
+// No shortcut takes a key the edits need (Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z):
+// the form asks its menu before the focused control sees a key.
 
 #include "apps/designer/ExampleForm.h"
 #include "apps/designer/Label.h"
 #include "platform/controls/Form.h"
+#include "platform/controls/menus/Menu.h"
+
+#include <string>
 
 namespace designer {
 
@@ -18,10 +33,23 @@ public:
   explicit TMainForm(platform::TComponent* AOwner);
 
   TExampleForm* Example() const { return FExample; }
+  platform::TMainMenu* MainMenu() const { return FMenu; }
+  // The item named Name, or nullptr.
+  platform::TMenuItem* MenuItem(const std::string& Name) const;
 
 private:
-  void SetClientSize(int Width, int Height);
+  void MakeMenu();
+  platform::TMenuItem* AddItem(platform::TMenuItem* Parent, const std::string& Name, const std::string& Caption,
+                               const char* ShortCut, void (TMainForm::*Command)());
+  void ExpandAll();
+  void CollapseAll();
+  void CheckAll();
+  void UncheckAll();
+  void DropFloatingList();
+  void About();
+  void Exit();
 
+  platform::TMainMenu* FMenu = nullptr;
   TExampleForm* FExample = nullptr;
   TLabel* FHelp = nullptr;
 };

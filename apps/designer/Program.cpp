@@ -10,10 +10,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/window/Clock.h"
 #include "platform/window/Window.h"
-#if __has_include("platform/x11/X11Host.h")
 #include "platform/x11/X11Host.h"
-#define DESIGNER_HAS_X11 1
-#endif
 
 #include <csignal>
 #include <cstdlib>
@@ -109,7 +106,6 @@ int RunProgram(const std::vector<std::string_view>& Args, std::ostream& Out, std
       Err << "zelmar-designer: no display (DISPLAY is not set); --render DIR draws the forms into PNG files\n";
       return 1;
     }
-#ifdef DESIGNER_HAS_X11
     if (!x11::Open(Display)) {
       Err << "zelmar-designer: cannot open the display \"" << Display << "\"\n";
       return 1;
@@ -117,10 +113,6 @@ int RunProgram(const std::vector<std::string_view>& Args, std::ostream& Out, std
     const int Status = RunLoop(O.StateFile, Err);
     x11::Close();
     return Status;
-#else
-    Err << "zelmar-designer: this build has no X11 host yet; --render DIR or --headless\n";
-    return 1;
-#endif
   } catch (const std::exception& E) {
     Err << "zelmar-designer: " << E.what() << '\n';
     return 1;

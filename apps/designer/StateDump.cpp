@@ -5,6 +5,9 @@
 #include "buttons/StartButton.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Screen.h"
+#include "platform/controls/menus/Menu.h"
+#include "platform/controls/menus/MenuTracker.h"
+#include "platform/controls/menus/MenuWindow.h"
 #include "platform/controls/stdctrls/CustomComboBox.h"
 #include "platform/controls/stdctrls/CustomEdit.h"
 #include "platform/controls/stdctrls/CustomListBox.h"
@@ -98,6 +101,48 @@ void WriteKindMembers(TJsonWriter& J, TControl* C) {
   }
 }
 
+void WriteMenuItems(TJsonWriter& J, const TMenuItem* Parent) {
+  J.Key("items");
+  J.BeginArray();
+  for (int I = 0; I < Parent->Count(); ++I) {
+    const TMenuItem* M = Parent->Items(I);
+    J.BeginObject();
+    J.Member("name", M->GetName());
+    J.Member("caption", M->GetCaption());
+    J.Member("shortCut", ShortCutToText(M->GetShortCut()));
+    J.Member("enabled", M->GetEnabled());
+    J.Member("checked", M->GetChecked());
+    if (M->Count() > 0) WriteMenuItems(J, M);
+    J.EndObject();
+  }
+  J.EndArray();
+}
+
+// The open menu: which one, the highlighted bar item, and each open
+// drop-down with the item it belongs to, its highlight and its place.
+void WriteOpenMenu(TJsonWriter& J) {
+  J.Key("openMenu");
+  J.BeginObject();
+  J.Member("tracking", MenuTracking());
+  TMenu* M = TrackedMenu();
+  J.Member("menu", M ? M->GetName() : std::string());
+  auto* Main = dynamic_cast<TMainMenu*>(M);
+  J.Member("barIndex", Main && Main->GetForm() ? TrackedBarIndex(Main->GetForm()) : -1);
+  J.Key("dropDowns");
+  J.BeginArray();
+  for (int L = 0; L < TrackedLevels(); ++L) {
+    TMenuWindow* W = TrackedWindow(L);
+    if (!W) continue;
+    J.BeginObject();
+    J.Member("item", W->ItemsShown() ? W->ItemsShown()->GetName() : std::string());
+    J.Member("highlight", W->GetHighlight());
+    WriteRect(J, "screen", ScreenRect(W));
+    J.EndObject();
+  }
+  J.EndArray();
+  J.EndObject();
+}
+
 void WriteControl(TJsonWriter& J, TControl* C) {
   J.BeginObject();
   J.Member("class", C->ClassType().Name());
@@ -110,6 +155,13 @@ void WriteControl(TJsonWriter& J, TControl* C) {
   auto* W = dynamic_cast<TWinControl*>(C);
   J.Member("focused", W && W->Focused());
   WriteKindMembers(J, C);
+  if (auto* F = dynamic_cast<TCustomForm*>(C); F && dynamic_cast<TMainMenu*>(F->GetMenu())) {
+    J.Key("mainMenu");
+    J.BeginObject();
+    J.Member("name", F->GetMenu()->GetName());
+    WriteMenuItems(J, static_cast<TMainMenu*>(F->GetMenu())->GetItems());
+    J.EndObject();
+  }
   if (W && W->ControlCount() > 0) {
     J.Key("controls");
     J.BeginArray();
@@ -130,6 +182,7 @@ std::string DumpState(long Sequence) {
   // The control that really has the keyboard focus, not a form's memory of it.
   J.Member("focus", NameOf(FindControl(GetFocus())));
   J.Member("activeForm", NameOf(Screen->GetActiveForm()));
+  WriteOpenMenu(J);
   J.Key("forms");
   J.BeginArray();
   for (int I = 0; I < Screen->FormCount(); ++I) WriteControl(J, Screen->Forms(I));

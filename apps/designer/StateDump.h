@@ -3,8 +3,11 @@
 // for end-to-end tests and for people debugging the program:
 //
 //   { "sequence": n, "focus": name, "activeForm": name,
+//     "openMenu": { "tracking", "menu", "barIndex",
+//                   "dropDowns": [ { "item", "highlight", "screen" } ] },
 //     "forms": [ { "class", "name", "caption", "bounds", "screen",
-//                  "visible", "enabled", "focused", "controls": [...] } ] }
+//                  "visible", "enabled", "focused", "mainMenu",
+//                  "controls": [...] } ] }
 //
 // Each control has the same members as a form and, by kind: a button's
 // "checkState" (and a two-caption button's "caption2"); an edit's "text",
@@ -12,6 +15,8 @@
 // with its "text" and, in an outline list, its "record" (check state,
 // states, level, spare byte); a combo box's "itemIndex", "items" and
 // "droppedDown"; the floating-list button's "choice" and "droppedDown".
+// A form with a menu bar has "mainMenu": its name and the tree of its
+// items (name, caption, shortCut text, enabled, checked, items).
 // "bounds" are the control's own (relative to its parent), "screen" the
 // place on the screen. The sequence number counts the dumps, so a reader
 // can tell a new one from the last.

@@ -1,0 +1,92 @@
+// The main form's menu bar: its commands by shortcut, by Alt and by the
+// mouse, and what the state dump says of an open menu.
+#include "DesignerTestSupport.h"
+#include "JsonReader.h"
+
+#include "apps/designer/StateDump.h"
+#include "platform/controls/menus/MenuPaint.h"
+#include "platform/controls/menus/MenuTracker.h"
+#include "platform/window/Focus.h"
+#include "platform/window/MenuBar.h"
+
+namespace designer_test {
+namespace {
+
+class MainMenuTest : public DesignerTest {
+protected:
+  void TearDown() override {
+    EndMenuTracking();
+    DesignerTest::TearDown();
+  }
+  void Chord(UINT Modifier, UINT VirtualKey) {
+    InputKey(Modifier, true);
+    Key(VirtualKey);
+    InputKey(Modifier, false);
+    Pump();
+  }
+  // The screen point in the middle of bar item Index.
+  TPoint BarItem(int Index) const {
+    const TRect Band = GetMenuBarRect(Main->Handle());
+    const TRect R = MenuBarLayout(*Main->MainMenu()->GetItems(), Band)[static_cast<std::size_t>(Index)];
+    return {Main->GetLeft() + (R.Left + R.Right) / 2, Main->GetTop() + (R.Top + R.Bottom) / 2};
+  }
+};
+
+TEST_F(MainMenuTest, ShortcutsRunTheirCommandsWhileTheFocusStaysInTheEdit) {
+  UniList::TUniList* L = Example()->Outline();
+  const int Before = L->GetItems()->Count();
+  Example()->Calc().Edit()->SetFocus();
+  Chord(VK_CONTROL, 'E');
+  EXPECT_EQ(L->GetItems()->Count(), 17) << "every node of the table shows";
+  EXPECT_GT(L->GetItems()->Count(), Before);
+  EXPECT_EQ(Status(), "Every branch of the outline opened.");
+  EXPECT_EQ(Example()->Calc().Edit()->GetText(), "2+3*4") << "the edit saw no key";
+  Chord(VK_CONTROL, 'K');
+  for (int I = 0; I < L->GetItems()->Count(); ++I) EXPECT_TRUE(L->GetChecked(I)) << I;
+  Chord(VK_CONTROL, 'L');
+  EXPECT_EQ(L->GetItems()->Count(), 4);
+  Key(VK_F4);
+  EXPECT_TRUE(Example()->FruitButton()->DroppedDown());
+  EXPECT_EQ(GetFocus(), Example()->FruitButton()->Handle());
+}
+
+TEST_F(MainMenuTest, AltOpensTheBarAndADumpShowsTheOpenDropDown) {
+  Chord(VK_MENU, 'E');
+  ASSERT_TRUE(MenuTracking());
+  const TJson D = ParseJson(DumpState(0));
+  const TJson& Open = D["openMenu"];
+  EXPECT_TRUE(Open["tracking"].BoolValue);
+  EXPECT_EQ(Open["menu"].Str(), "MainMenu");
+  EXPECT_EQ(Open["barIndex"].Int(), 1);
+  ASSERT_EQ(Open["dropDowns"].Items.size(), 1u);
+  EXPECT_EQ(Open["dropDowns"].Items[0]["item"].Str(), "ExampleMenu");
+  EXPECT_GT(Open["dropDowns"].Items[0]["screen"]["height"].Int(), 40);
+  // Down to the second line, Enter chooses it.
+  Key(VK_DOWN);
+  Key(VK_RETURN);
+  EXPECT_FALSE(MenuTracking());
+  EXPECT_EQ(Status(), "Every branch of the outline closed.");
+  EXPECT_EQ(GetFocus(), Example()->Calc().Edit()->Handle()) << "the menu never took the focus";
+}
+
+TEST_F(MainMenuTest, AClickOnTheBarOpensAMenuAndTheDumpListsTheItems) {
+  InputMouseButton(VK_LBUTTON, true, BarItem(1).X, BarItem(1).Y);
+  InputMouseButton(VK_LBUTTON, false, BarItem(1).X, BarItem(1).Y);
+  Pump();
+  ASSERT_TRUE(MenuTracking());
+  EXPECT_EQ(TrackedBarIndex(Main), 1);
+  const TJson D = ParseJson(DumpState(0));
+  const TJson& Bar = D["forms"].Items[0]["mainMenu"];
+  EXPECT_EQ(Bar["name"].Str(), "MainMenu");
+  ASSERT_EQ(Bar["items"].Items.size(), 3u);
+  const TJson& ExampleMenu = Bar["items"].Items[1];
+  EXPECT_EQ(ExampleMenu["caption"].Str(), "&Example");
+  EXPECT_EQ(ExampleMenu["items"].Items[0]["shortCut"].Str(), "Ctrl+E");
+  EXPECT_EQ(ExampleMenu["items"].Items[6]["shortCut"].Str(), "F4");
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(ParseJson(DumpState(1))["openMenu"]["tracking"].BoolValue);
+}
+
+} // namespace
+} // namespace designer_test
