@@ -6,6 +6,7 @@
 #include "platform/controls/Form.h"
 #include "platform/controls/Screen.h"
 #include "platform/controls/menus/Menu.h"
+#include "platform/controls/menus/MenuPaint.h"
 #include "platform/controls/menus/MenuTracker.h"
 #include "platform/controls/menus/MenuWindow.h"
 #include "platform/controls/stdctrls/CustomComboBox.h"
@@ -13,6 +14,7 @@
 #include "platform/controls/stdctrls/CustomListBox.h"
 #include "platform/core/SafeFile.h"
 #include "platform/window/Focus.h"
+#include "platform/window/MenuBar.h"
 #include "platform/window/WindowPos.h"
 #include "unilist/UniList.h"
 
@@ -101,12 +103,14 @@ void WriteKindMembers(TJsonWriter& J, TControl* C) {
   }
 }
 
-void WriteMenuItems(TJsonWriter& J, const TMenuItem* Parent) {
+// Bar: the places of the items on the menu bar, for the top level only.
+void WriteMenuItems(TJsonWriter& J, const TMenuItem* Parent, const std::vector<TRect>& Bar = {}) {
   J.Key("items");
   J.BeginArray();
   for (int I = 0; I < Parent->Count(); ++I) {
     const TMenuItem* M = Parent->Items(I);
     J.BeginObject();
+    if (static_cast<std::size_t>(I) < Bar.size()) WriteRect(J, "screen", Bar[static_cast<std::size_t>(I)]);
     J.Member("name", M->GetName());
     J.Member("caption", M->GetCaption());
     J.Member("shortCut", ShortCutToText(M->GetShortCut()));
@@ -116,6 +120,18 @@ void WriteMenuItems(TJsonWriter& J, const TMenuItem* Parent) {
     J.EndObject();
   }
   J.EndArray();
+}
+
+void WriteMainMenu(TJsonWriter& J, TCustomForm& F) {
+  const TMenuItem& Root = *static_cast<TMainMenu*>(F.GetMenu())->GetItems();
+  // The band is in window coordinates.
+  std::vector<TRect> Bar = MenuBarLayout(Root, GetMenuBarRect(F.Handle()));
+  for (TRect& R : Bar) OffsetRect(R, F.GetLeft(), F.GetTop());
+  J.Key("mainMenu");
+  J.BeginObject();
+  J.Member("name", F.GetMenu()->GetName());
+  WriteMenuItems(J, &Root, Bar);
+  J.EndObject();
 }
 
 // The open menu: which one, the highlighted bar item, and each open
@@ -155,13 +171,7 @@ void WriteControl(TJsonWriter& J, TControl* C) {
   auto* W = dynamic_cast<TWinControl*>(C);
   J.Member("focused", W && W->Focused());
   WriteKindMembers(J, C);
-  if (auto* F = dynamic_cast<TCustomForm*>(C); F && dynamic_cast<TMainMenu*>(F->GetMenu())) {
-    J.Key("mainMenu");
-    J.BeginObject();
-    J.Member("name", F->GetMenu()->GetName());
-    WriteMenuItems(J, static_cast<TMainMenu*>(F->GetMenu())->GetItems());
-    J.EndObject();
-  }
+  if (auto* F = dynamic_cast<TCustomForm*>(C); F && dynamic_cast<TMainMenu*>(F->GetMenu())) WriteMainMenu(J, *F);
   if (W && W->ControlCount() > 0) {
     J.Key("controls");
     J.BeginArray();

@@ -16,7 +16,8 @@
 // states, level, spare byte); a combo box's "itemIndex", "items" and
 // "droppedDown"; the floating-list button's "choice" and "droppedDown".
 // A form with a menu bar has "mainMenu": its name and the tree of its
-// items (name, caption, shortCut text, enabled, checked, items).
+// items (name, caption, shortCut text, enabled, checked, items), the bar's
+// items with their "screen" places.
 // "bounds" are the control's own (relative to its parent), "screen" the
 // place on the screen. The sequence number counts the dumps, so a reader
 // can tell a new one from the last.

@@ -81,6 +81,10 @@ TEST_F(MainMenuTest, AClickOnTheBarOpensAMenuAndTheDumpListsTheItems) {
   ASSERT_EQ(Bar["items"].Items.size(), 3u);
   const TJson& ExampleMenu = Bar["items"].Items[1];
   EXPECT_EQ(ExampleMenu["caption"].Str(), "&Example");
+  const TJson& Place = ExampleMenu["screen"];
+  EXPECT_EQ(Place["left"].Int() + Place["width"].Int() / 2, BarItem(1).X) << "the bar item's place on the screen";
+  EXPECT_EQ(Place["top"].Int() + Place["height"].Int() / 2, BarItem(1).Y);
+  EXPECT_FALSE(ExampleMenu["items"].Items[0].Has("screen")) << "only the bar's items have a place";
   EXPECT_EQ(ExampleMenu["items"].Items[0]["shortCut"].Str(), "Ctrl+E");
   EXPECT_EQ(ExampleMenu["items"].Items[6]["shortCut"].Str(), "F4");
   Key(VK_ESCAPE);
