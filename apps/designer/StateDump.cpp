@@ -67,12 +67,21 @@ void WriteRecord(TJsonWriter& J, const UniList::TItemInfo& Info) {
   J.EndObject();
 }
 
-void WriteItems(TJsonWriter& J, TStrings* Items, UniList::TUniList* Records) {
+// List: the list box whose items these are, so each item's place on the
+// screen goes with it; nullptr for a combo box.
+void WriteItems(TJsonWriter& J, TStrings* Items, TCustomListBox* List) {
+  auto* Records = dynamic_cast<UniList::TUniList*>(List);
   J.Key("items");
   J.BeginArray();
   for (int I = 0; I < Items->Count(); ++I) {
     J.BeginObject();
     J.Member("text", Items->Strings(I));
+    if (List && List->HandleAllocated()) {
+      TRect R = List->ItemRect(I);
+      const TPoint Origin = List->ClientToScreen({0, 0});
+      OffsetRect(R, Origin.X, Origin.Y);
+      WriteRect(J, "screen", R);
+    }
     if (Records && I < Records->RecordCount()) WriteRecord(J, Records->GetItemInfo(I));
     J.EndObject();
   }
@@ -90,7 +99,7 @@ void WriteKindMembers(TJsonWriter& J, TControl* C) {
   }
   if (auto* L = dynamic_cast<TCustomListBox*>(C)) {
     J.Member("itemIndex", L->GetItemIndex());
-    WriteItems(J, L->GetItems(), dynamic_cast<UniList::TUniList*>(C));
+    WriteItems(J, L->GetItems(), L);
   }
   if (auto* Box = dynamic_cast<TCustomComboBox*>(C)) {
     J.Member("itemIndex", Box->GetItemIndex());

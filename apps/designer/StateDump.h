@@ -12,8 +12,8 @@
 // Each control has the same members as a form and, by kind: a button's
 // "checkState" (and a two-caption button's "caption2"); an edit's "text",
 // "selStart", "selLength"; a list's "itemIndex" and "items", each item
-// with its "text" and, in an outline list, its "record" (check state,
-// states, level, spare byte); a combo box's "itemIndex", "items" and
+// with its "text", its "screen" place and, in an outline list, its
+// "record" (check state, states, level, spare byte); a combo box's "itemIndex", "items" and
 // "droppedDown"; the floating-list button's "choice" and "droppedDown".
 // A form with a menu bar has "mainMenu": its name and the tree of its
 // items (name, caption, shortCut text, enabled, checked, items), the bar's

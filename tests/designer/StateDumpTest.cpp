@@ -61,11 +61,17 @@ TEST_F(StateDumpTest, ListItemsWithTheirRecords) {
   EXPECT_EQ(Apple["record"]["level"].Int(), 1);
   EXPECT_EQ(Apple["record"]["spare"].Int(), 1) << "the node number of the table";
   EXPECT_EQ(Items.Items[2]["record"]["checkState"].Str(), "unchecked");
+  TRect R = Example()->Outline()->ItemRect(2);
+  const TPoint P = Example()->Outline()->ClientToScreen({R.Left, R.Top});
+  EXPECT_EQ(Items.Items[2]["screen"]["left"].Int(), P.X) << "each item's place on the screen";
+  EXPECT_EQ(Items.Items[2]["screen"]["top"].Int(), P.Y);
+  EXPECT_EQ(Items.Items[2]["screen"]["height"].Int(), R.Height());
 
   const TJson& Size = *FindNamed(D, "Size");
   EXPECT_EQ(Size["itemIndex"].Int(), 2);
   EXPECT_EQ(Size["items"].Items.size(), 4u);
   EXPECT_FALSE(Size["items"].Items[0].Has("record")) << "only an outline list has records";
+  EXPECT_FALSE(Size["items"].Items[0].Has("screen")) << "a combo box's items have no place of their own";
   EXPECT_FALSE(Size["droppedDown"].BoolValue);
 }
 

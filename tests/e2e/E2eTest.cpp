@@ -48,19 +48,20 @@ TEST_F(E2eTest, TheMainFormOnTheScreenLooksAsItsHeadlessRendering) {
 
 TEST_F(E2eTest, ACheckCellOfTheOutlineTogglesAndABranchOpens) {
   TJson D = Dump();
-  const TScreenRect L = ScreenOf(D, "Outline");
-  ASSERT_EQ(ItemsOf(D, "Outline").Items[2]["text"].Str(), "Banana");
-  // Items are 17 pixels high below a two-pixel edge; the check cell is at
-  // the left of each.
-  const int ItemH = 17, Edge = 2;
-  ClickAt(L.Left + Edge + 6, L.Top + Edge + 2 * ItemH + ItemH / 2);
+  const TJson& Banana = ItemsOf(D, "Outline").Items[2];
+  ASSERT_EQ(Banana["text"].Str(), "Banana");
+  // The check cell is at the left of the item.
+  const TScreenRect Cell = RectOf(Banana["screen"]);
+  ClickAt(Cell.Left + 6, Cell.CentreY());
   D = WaitFor("Banana checked",
               [](const TJson& J) { return ItemsOf(J, "Outline").Items[2]["record"]["checkState"].Str() == "checked"; });
   EXPECT_EQ(StatusOf(D), "Banana checked.");
 
-  // A double click on "Vegetables" (the fifth line) opens it.
-  ASSERT_EQ(ItemsOf(D, "Outline").Items[4]["text"].Str(), "Vegetables");
-  ClickAt(L.Left + 80, L.Top + Edge + 4 * ItemH + ItemH / 2, 2);
+  // A double click on the text of "Vegetables" opens it.
+  const TJson& Vegetables = ItemsOf(D, "Outline").Items[4];
+  ASSERT_EQ(Vegetables["text"].Str(), "Vegetables");
+  const TScreenRect Line = RectOf(Vegetables["screen"]);
+  ClickAt(Line.Left + 60, Line.CentreY(), 2);
   D = WaitFor("Vegetables opened", [](const TJson& J) { return ItemsOf(J, "Outline").Items.size() == 10; });
   const TJson& Carrot = ItemsOf(D, "Outline").Items[5];
   EXPECT_EQ(Carrot["text"].Str(), "Carrot");
@@ -150,6 +151,13 @@ TEST_F(E2eTest, TheFloatingListDropsByMouseAndChoosesByKeysWhileTheOwnerKeepsThe
 
 TEST_F(E2eTest, MenusOpenByAltAndByClickAndRunByShortcut) {
   TJson D = Dump();
+  // Alt alone highlights the bar's first item and opens nothing.
+  Keys({"alt"});
+  D = WaitFor("the bar highlighted by Alt", [](const TJson& J) { return J["openMenu"]["tracking"].BoolValue; });
+  EXPECT_EQ(D["openMenu"]["barIndex"].Int(), 0);
+  EXPECT_TRUE(D["openMenu"]["dropDowns"].Items.empty());
+  Keys({"Escape"});
+  WaitFor("the bar left", [](const TJson& J) { return !J["openMenu"]["tracking"].BoolValue; });
   Keys({"alt+e"});
   D = WaitFor("the Example menu open by Alt+E", [](const TJson& J) {
     return J["openMenu"]["dropDowns"].Items.size() == 1 &&
