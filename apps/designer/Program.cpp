@@ -30,6 +30,13 @@ struct TUnits {
   ~TUnits() { Uni::Finalize(); }
 };
 
+// The forms the application owns are freed when the run ends, with their
+// windows and everything the windows hold: the application itself lives
+// as long as the process, and would keep them to the end.
+struct TForms {
+  ~TForms() { Application->DestroyComponents(); }
+};
+
 int Render(const std::string& Dir, std::ostream& Out) {
   std::filesystem::create_directories(Dir);
   CreateForms();
@@ -96,10 +103,12 @@ int RunProgram(const std::vector<std::string_view>& Args, std::ostream& Out, std
       SetVirtualClock(true);
       Application->Initialize();
       TUnits Units;
+      TForms Forms;
       return Render(O.RenderDir, Out);
     }
     Application->Initialize();
     TUnits Units;
+    TForms Forms;
     if (O.Headless) return RunLoop(O.StateFile, Err);
     const char* Display = std::getenv("DISPLAY");
     if (!Display || !*Display) {
