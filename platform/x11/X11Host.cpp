@@ -100,6 +100,11 @@ public:
   void Publish(const std::optional<std::string>& Text);
   std::optional<std::string> Fetch();
   bool Owned() const { return FOwnSelection; }
+  Window XidOf(HWND Wnd) const {
+    auto It = FMirrors.find(Wnd);
+    return It == FMirrors.end() ? 0 : It->second.Xid;
+  }
+  Display* Connection() const { return FDisplay; }
 
 private:
   Atom Intern(const char* Name) { return XInternAtom(FDisplay, Name, False); }
@@ -109,6 +114,8 @@ private:
   void HandleSelectionRequest(const XSelectionRequestEvent& E);
   void HandleConfigure(const XConfigureEvent& E, HWND Wnd);
   void ReleaseHeldKeys();
+  // After the focus went out of a window: whether it left the program.
+  void CheckFocusLeft();
   HWND WindowOf(Window Xid) const;
 
   void Sync();
@@ -148,6 +155,7 @@ private:
   std::unordered_map<unsigned, Cursor> FCursors;
   HWND FLastActive = nullptr;
   HWND FFocusWanted = nullptr;
+  bool FCheckFocus = false;
   // The key code each held key went down as, so its release matches even
   // if Num Lock changed in between.
   std::array<UINT, 256> FHeldKeys{};
@@ -212,6 +220,10 @@ HWND TX11Host::WindowOf(Window Xid) const {
 
 bool TX11Host::DeliverPending() {
   bool Delivered = Drain();
+  if (FCheckFocus) {
+    FCheckFocus = false;
+    CheckFocusLeft();
+  }
   Sync();
   XFlush(FDisplay);
   // Replies waited for while bringing the windows up to date may have
@@ -313,6 +325,7 @@ void TX11Host::Handle(XEvent& E) {
     // Keys held when the focus went are released now: their releases
     // will go to whichever window has it then.
     ReleaseHeldKeys();
+    FCheckFocus = true;
     break;
   case ClientMessage:
     if (E.xclient.message_type == FProtocols && static_cast<Atom>(E.xclient.data.l[0]) == FDeleteWindow &&
@@ -321,6 +334,17 @@ void TX11Host::Handle(XEvent& E) {
     break;
   default: break;
   }
+}
+
+void TX11Host::CheckFocusLeft() {
+  ::Window Focus = None;
+  int Revert = 0;
+  XGetInputFocus(FDisplay, &Focus, &Revert);
+  // With the focus following the pointer (PointerRoot) it may still be
+  // ours; only a focus plainly elsewhere deactivates.
+  if (Focus == PointerRoot || WindowOf(Focus) || !GetActiveWindow()) return;
+  FLastActive = nullptr;
+  SetActiveWindow(nullptr);
 }
 
 void TX11Host::ReleaseHeldKeys() {
@@ -404,9 +428,11 @@ void TX11Host::HandleConfigure(const XConfigureEvent& E, HWND Wnd) {
   // only shows the clipped part of it.
   if (Resized && DesiredRect(*W).Width() != Now.Width()) Target.Right = Target.Left + Now.Width();
   if (Resized && DesiredRect(*W).Height() != Now.Height()) Target.Bottom = Target.Top + Now.Height();
+  if (Resized) M.Damage.Add(Bounds(0, 0, Now.Width(), Now.Height()));
+  // Last: the window's handlers may run a loop of their own, which brings
+  // the mirrors up to date (and may drop this one).
   if (Target != W->Rect)
     SetWindowPos(Wnd, nullptr, Target.Left, Target.Top, Target.Width(), Target.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-  if (Resized) M.Damage.Add(Bounds(0, 0, Now.Width(), Now.Height()));
 }
 
 void TX11Host::HandleSelectionRequest(const XSelectionRequestEvent& E) {
@@ -845,5 +871,9 @@ void Close() {
 }
 
 bool IsOpen() { return Host != nullptr; }
+
+unsigned long XWindowOf(HWND Wnd) { return Host ? Host->XidOf(Wnd) : 0; }
+
+std::string DisplayName() { return Host ? DisplayString(Host->Connection()) : std::string(); }
 
 } // namespace platform::x11

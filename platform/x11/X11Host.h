@@ -34,6 +34,10 @@
 // no CPU. A lost connection ends the program with a message on stderr and
 // exit status 1.
 
+#include "platform/window/WinTypes.h"
+
+#include <string>
+
 namespace platform::x11 {
 
 // nullptr: $DISPLAY. False, without raising, when no display can be opened
@@ -43,5 +47,11 @@ bool Open(const char* DisplayName = nullptr);
 // stay.
 void Close();
 bool IsOpen();
+
+// The X window standing for a top-level window (0: none yet, or no
+// display), for tests and tools that look at the screen from outside.
+unsigned long XWindowOf(HWND Wnd);
+// The display's name as opened (empty when closed).
+std::string DisplayName();
 
 } // namespace platform::x11
