@@ -232,6 +232,10 @@ void TCustomForm::Show() {
   if (!GetVisible()) PlaceOnShow();
   SetVisible(true);
   SetActiveWindow(Handle());
+  // The window may have been activated before its children's windows were
+  // made; the remembered control takes the focus once they are.
+  TWinControl* Active = GetActiveControl();
+  if (Active && GetActiveWindow() == Handle() && Active->CanFocus() && !Active->Focused()) Active->SetFocus();
 }
 
 void TCustomForm::Close() {
@@ -356,6 +360,8 @@ void TCustomForm::WMActivate(TMessage& M) {
   DefaultHandler(M);
   if (Alive.expired()) return;
   if (LOWORD(M.WParam) == WA_INACTIVE) {
+    // Its open bar closes with the activation.
+    CancelMenuTracking(this);
     if (FOnDeactivate) FOnDeactivate(this);
     return;
   }
@@ -372,9 +378,10 @@ void TCustomForm::WMShowWindow(TMessage& M) {
   if (Alive.expired()) return;
   if (M.WParam) {
     if (FOnShow) FOnShow(this);
-  } else if (FOnHide) {
-    FOnHide(this);
+    return;
   }
+  CancelMenuTracking(this);
+  if (FOnHide) FOnHide(this);
 }
 
 void TCustomForm::WMNCPaint(TMessage& M) {

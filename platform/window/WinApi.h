@@ -27,6 +27,7 @@
 #include "platform/window/Input.h"
 #include "platform/window/KeyState.h"
 #include "platform/window/KeyboardLayout.h"
+#include "platform/window/MenuBar.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/MessageLoop.h"
 #include "platform/window/MessageSpy.h"

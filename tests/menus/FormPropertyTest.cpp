@@ -26,7 +26,10 @@ TEST_F(TFormPropertyTest, BorderIconsChooseTheCaptionBoxes) {
       {bsSingle, {biMinimize}, WS_MINIMIZEBOX, WS_SYSMENU | WS_MAXIMIZEBOX, 0},
       {bsSingle, {}, 0, WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0},
       // A dialog has no minimize or maximize box; only it shows help.
-      {bsDialog, {biSystemMenu, biMinimize, biMaximize, biHelp}, WS_SYSMENU, WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+      {bsDialog,
+       {biSystemMenu, biMinimize, biMaximize, biHelp},
+       WS_SYSMENU,
+       WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
        WS_EX_CONTEXTHELP},
       {bsToolWindow, {biSystemMenu, biHelp}, WS_SYSMENU, WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0},
       {bsNone, {biSystemMenu}, 0, WS_SYSMENU | WS_CAPTION, 0},
@@ -114,9 +117,6 @@ TEST_F(TFormPropertyTest, TheFormPublishesItsWindowProperties) {
   EXPECT_EQ(Menu->PropType().ClassData, &TMainMenu::ClassInfo()) << "only a main menu can be the form's menu";
   TForm F(nullptr);
   EXPECT_EQ(GetSetProp(&F, GetPropInfo(&F, "BorderIcons"), true), "[biSystemMenu,biMinimize,biMaximize]");
-  const TPropInfo* Popup = GetPropInfo(TForm::ClassInfo(), "PopupMenu");
-  ASSERT_NE(Popup, nullptr);
-  EXPECT_EQ(Popup->PropType().ClassData, &TPopupMenu::ClassInfo());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The bar in the form's frame and its drop-downs, by mouse and by keys.
 #include "MenuTestSupport.h"
 
+#include "platform/controls/menus/MenuPaint.h"
+
 #include "platform/window/Clock.h"
 #include "platform/window/Focus.h"
 #include "platform/window/MenuBar.h"
@@ -42,6 +44,7 @@ TEST_F(TMenuTest, AClickOnTheBarDropsDownAWindowThatTakesNeitherActivationNorFoc
   EXPECT_EQ(GetActiveWindow(), Form->Handle());
   EXPECT_EQ(GetFocus(), Body->Handle());
   EXPECT_EQ(TrackedBarIndex(Form), 1);
+  EXPECT_EQ(Log, TLog{"Body:cancelmode"}) << "the focused control ends what it had going";
   // Just below the bar item.
   const TRect Bar = GetMenuBarRect(Form->Handle());
   EXPECT_EQ(Drop->GetTop(), Form->GetTop() + Bar.Bottom);
@@ -67,6 +70,19 @@ TEST_F(TMenuTest, MovingOverLinesHighlightsThemAndShowsTheirHint) {
   EXPECT_EQ(Clicks, (std::vector<std::string>{"JustifyCenter1"}));
   EXPECT_FALSE(MenuTracking());
   EXPECT_EQ(Application->GetHint(), "") << "the hint goes with the menu";
+}
+
+TEST_F(TMenuTest, AnOnHintHandlerThatClosesTheMenuIsSafe) {
+  std::vector<std::string> Hints;
+  Application->SetOnHint([&](TObject*) {
+    Hints.push_back(Application->GetHint());
+    if (Application->GetHint() == "Copy selected text into clipboard") EndMenuTracking();
+  });
+  Click(BarItemCentre(2));
+  Move(LineCentre(0, 3));
+  Application->SetOnHint(nullptr);
+  EXPECT_FALSE(MenuTracking());
+  EXPECT_EQ(Hints, (std::vector<std::string>{"Edit the text", "Copy selected text into clipboard", ""}));
 }
 
 TEST_F(TMenuTest, AReleaseOnALineClicksItWithTheItemAsSender) {
@@ -97,6 +113,7 @@ TEST_F(TMenuTest, DisabledLinesAndSeparatorsAreNotChosen) {
 TEST_F(TMenuTest, APressElsewhereClosesTheMenuAndIsEaten) {
   Click(BarItemCentre(1));
   ASSERT_TRUE(MenuTracking());
+  Log.clear();
   Click(At(Body, 10, 10));
   EXPECT_FALSE(MenuTracking());
   EXPECT_EQ(Log, TLog{}) << "the control under the press saw nothing of it";
@@ -134,14 +151,16 @@ TEST_F(TMenuTest, KeysWalkTheBarAndTheDropDowns) {
       {{VK_RIGHT}, 1, 0, 0},
       {{VK_LEFT}, 4, 0, 0},
       {{VK_RIGHT, VK_DOWN}, 1, 1, 0},
-      {{VK_RIGHT, VK_RETURN, VK_UP}, 1, 1, 4},          // wraps to Cancel
+      {{VK_RIGHT, VK_RETURN, VK_UP}, 1, 1, 4},           // wraps to Cancel
       {{VK_RIGHT, VK_RIGHT, VK_DOWN, VK_DOWN}, 2, 1, 2}, // over the separator to Cut
       {{VK_RIGHT, VK_DOWN, VK_RIGHT}, 2, 1, 0},          // no sub-menu: next bar item
       {{VK_RIGHT, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT}, 1, 2, 0},
       {{VK_RIGHT, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_LEFT}, 1, 1, 2},
-      {{VK_RIGHT, VK_DOWN, VK_LEFT}, 0, 0, 0},           // Clear has no drop-down
+      {{VK_RIGHT, VK_DOWN, VK_LEFT}, 0, 0, 0}, // Clear has no drop-down
       {{VK_RIGHT, VK_DOWN, VK_ESCAPE}, 1, 0, 0},
-      {{'A'}, 3, 1, 0},                                  // the only item of that letter opens
+      {{VK_RIGHT, VK_RIGHT, VK_DOWN, VK_END}, 2, 1, 7},
+      {{VK_RIGHT, VK_RIGHT, VK_DOWN, VK_END, VK_HOME}, 2, 1, 0},
+      {{'A'}, 3, 1, 0}, // the only item of that letter opens
   };
   for (const TKeyWalk& W : Walks) {
     SCOPED_TRACE(::testing::PrintToString(W.Keys));
@@ -197,11 +216,14 @@ TEST_F(TMenuTest, AltPressedAndReleasedAloneHighlightsTheBar) {
 }
 
 TEST_F(TMenuTest, ShortCutsAreAnsweredBeforeTheFocusedControlSeesTheKey) {
-  std::vector<WORD> Seen;
+  std::vector<WORD> Seen, Previewed;
   Body->SetOnKeyDown([&](TObject*, WORD& K, TShiftState) { Seen.push_back(K); });
+  Form->SetKeyPreview(true);
+  Form->SetOnKeyDown([&](TObject*, WORD& K, TShiftState) { Previewed.push_back(K); });
   KeyWith(VK_CONTROL, 'Z');
   EXPECT_EQ(Clicks, (std::vector<std::string>{"Undo2"}));
   EXPECT_EQ(Seen, (std::vector<WORD>{VK_CONTROL})) << "Z went to the menu only";
+  EXPECT_EQ(Previewed, Seen) << "before the form's key preview too";
   KeyWith(VK_CONTROL, VK_DELETE);
   EXPECT_EQ(Clicks.back(), "Delete1");
   // A disabled item, or one under a disabled parent, lets the key through.
@@ -212,6 +234,33 @@ TEST_F(TMenuTest, ShortCutsAreAnsweredBeforeTheFocusedControlSeesTheKey) {
   KeyWith(VK_CONTROL, 'X');
   EXPECT_EQ(Clicks.size(), 2u);
   EXPECT_EQ(Seen, (std::vector<WORD>{VK_CONTROL, 'C', VK_CONTROL, 'X'}));
+}
+
+TEST_F(TMenuTest, AnOpenDropDownFollowsChangesOfItsItems) {
+  Click(BarItemCentre(2));
+  TMenuWindow* W = TrackedWindow(0);
+  const int Width = W->GetWidth(), Height = W->GetHeight();
+  const int Left = W->GetLeft();
+  Item("Cut1")->SetCaption("Cu&t the selected text into the clipboard");
+  EXPECT_GT(W->GetWidth(), Width + 50);
+  Item("SelectAll1")->SetVisible(false);
+  EXPECT_EQ(W->GetHeight(), Height - MenuMetrics::LineHeight);
+  EXPECT_EQ(W->GetLeft(), Left);
+}
+
+TEST_F(TMenuTest, TheBarClosesWhenItsFormLosesActivationOrHides) {
+  TForm Other(nullptr);
+  Other.SetBounds(600, 400, 100, 100);
+  Click(BarItemCentre(1));
+  ASSERT_TRUE(MenuTracking());
+  Other.Show();
+  EXPECT_FALSE(MenuTracking());
+  Form->Show();
+  Pump();
+  Key(VK_F10);
+  ASSERT_TRUE(MenuTracking());
+  Form->Hide();
+  EXPECT_FALSE(MenuTracking());
 }
 
 TEST_F(TMenuTest, AHandlerThatFreesTheFormIsSafe) {

@@ -3,9 +3,11 @@
 // size with the bar come back.
 #include "MenuTestSupport.h"
 
+#include "platform/controls/CustomPanel.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Reader.h"
 #include "platform/core/Writer.h"
+#include "platform/window/Focus.h"
 #include "platform/window/MenuBar.h"
 
 namespace zelmar_test {
@@ -41,8 +43,8 @@ class TMenuFormFileTest : public TControlTest {
 protected:
   void SetUp() override {
     TControlTest::SetUp();
-    RegisterClasses({&TEditDlg::ClassInfo(), &TMainMenu::ClassInfo(), &TPopupMenu::ClassInfo(),
-                     &TMenuItem::ClassInfo()});
+    RegisterClasses(
+        {&TEditDlg::ClassInfo(), &TMainMenu::ClassInfo(), &TPopupMenu::ClassInfo(), &TMenuItem::ClassInfo()});
   }
 
   TMenuItem* Add(TEditDlg* Dlg, TMenuItem* Parent, const std::string& Name, const std::string& Caption) {
@@ -55,8 +57,8 @@ protected:
 
   // Everything an item stores, depth first.
   static std::string Describe(const TMenuItem& I, int Depth = 0) {
-    std::string S = std::string(static_cast<std::size_t>(Depth) * 2, ' ') + I.GetName() + " '" + I.GetCaption() +
-                    "' " + std::to_string(I.GetShortCut()) + " '" + I.GetHint() + "' " + std::to_string(I.GetTag()) +
+    std::string S = std::string(static_cast<std::size_t>(Depth) * 2, ' ') + I.GetName() + " '" + I.GetCaption() + "' " +
+                    std::to_string(I.GetShortCut()) + " '" + I.GetHint() + "' " + std::to_string(I.GetTag()) +
                     (I.GetChecked() ? " checked" : "") + (I.GetRadioItem() ? " radio" : "") +
                     (I.GetEnabled() ? "" : " disabled") + (I.GetVisible() ? "" : " hidden") +
                     (I.GetDefault() ? " default" : "") + " g" + std::to_string(I.GetGroupIndex()) + "\n";
@@ -153,6 +155,27 @@ TEST_F(TMenuFormFileTest, APopupMenuAndItsReferenceRoundTrip) {
   EXPECT_NE(Again.find("  object PopupMenu1: TPopupMenu\n    AutoPopup = False\n    object Copy1: TMenuItem\n"),
             std::string::npos)
       << Again;
+}
+
+TEST_F(TMenuFormFileTest, TheActiveControlComesBackAndTakesTheFocus) {
+  RegisterClasses({&TPanel::ClassInfo()});
+  const std::string Text = "object StrEditDlg: TEditDlg\n"
+                           "  ActiveControl = Second\n"
+                           "  object First: TPanel\n"
+                           "  end\n"
+                           "  object Second: TPanel\n"
+                           "    Top = 50\n"
+                           "  end\n"
+                           "end\n";
+  std::unique_ptr<TComponent> Read(ReadComponentFromText(Text));
+  auto* Dlg = dynamic_cast<TEditDlg*>(Read.get());
+  ASSERT_NE(Dlg, nullptr);
+  auto* Second = dynamic_cast<TPanel*>(Dlg->FindComponent("Second"));
+  EXPECT_EQ(Dlg->GetActiveControl(), Second);
+  Dlg->Show();
+  Pump();
+  EXPECT_EQ(GetFocus(), Second->Handle());
+  EXPECT_NE(WriteComponentToText(Dlg).find("  ActiveControl = Second\n"), std::string::npos);
 }
 
 TEST_F(TMenuFormFileTest, AMenuReferenceOfTheWrongClassIsRefused) {

@@ -1,6 +1,7 @@
 // The item tree: insertion, removal, freeing, radio groups, accelerators
 // and the shortcut search.
 #include "platform/controls/menus/Menu.h"
+#include "platform/core/PropAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -84,8 +85,9 @@ TEST(MenuItems, AcceleratorsAndShownCaptions) {
     char Accelerator;
     const char* Shown;
   };
-  const TCase Cases[] = {{"&File", 'F', "File"},  {"Cu&t", 'T', "Cut"}, {"Save && &quit", 'Q', "Save & quit"},
-                         {"No letter", 0, "No letter"}, {"Trailing&", 0, "Trailing&"}, {"-", 0, "-"}};
+  const TCase Cases[] = {
+      {"&File", 'F', "File"},        {"Cu&t", 'T', "Cut"},          {"Save && &quit", 'Q', "Save & quit"},
+      {"No letter", 0, "No letter"}, {"Trailing&", 0, "Trailing&"}, {"-", 0, "-"}};
   TComponent Owner(nullptr);
   for (const TCase& C : Cases) {
     SCOPED_TRACE(C.Caption);
@@ -117,6 +119,35 @@ TEST(MenuItems, TheShortCutSearchSkipsHiddenAndDisabledBranches) {
   EXPECT_FALSE(Menu.IsShortCut(16474));
   EXPECT_FALSE(Menu.IsShortCut(0)) << "no code matches the items without one";
   EXPECT_EQ(UndoClicks + AgainClicks, 2);
+}
+
+} // namespace
+
+namespace {
+
+using namespace platform;
+
+// Name, then the default in text ("-" for none).
+std::string PublishedList(const TClassInfo& Class) {
+  std::string S;
+  for (const TPropInfo* P : GetPropList(Class)) {
+    S += P->Name() + "=";
+    const TPropDefault& D = P->Default();
+    if (const auto* I = std::get_if<std::int64_t>(&D))
+      S += std::to_string(*I);
+    else
+      S += "-";
+    S += " ";
+  }
+  return S;
+}
+
+TEST(MenuItems, EachMenuClassPublishesItsListInStreamOrder) {
+  EXPECT_EQ(PublishedList(TMenuItem::ClassInfo()),
+            "Name=- Tag=0 Caption=- Checked=0 Default=0 Enabled=1 GroupIndex=0 Hint=- RadioItem=0 ShortCut=0 "
+            "Visible=1 OnClick=- ");
+  EXPECT_EQ(PublishedList(TMainMenu::ClassInfo()), "Name=- Tag=0 ");
+  EXPECT_EQ(PublishedList(TPopupMenu::ClassInfo()), "Name=- Tag=0 Alignment=0 AutoPopup=1 OnPopup=- ");
 }
 
 } // namespace

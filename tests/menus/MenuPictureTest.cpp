@@ -45,8 +45,39 @@ TEST_F(TMenuTest, AFormWithItsBarAndAnOpenMenu) {
   // The check of Paste in its column.
   bool Tick = false;
   for (int X = Lines[4].Left; X < Lines[4].Left + MenuMetrics::CheckColumn; ++X)
-    for (int Y = Lines[4].Top; Y < Lines[4].Bottom; ++Y) Tick = Tick || Pixel({O.X + X, O.Y + Y}) == ColorToRGB(clMenuText);
+    for (int Y = Lines[4].Top; Y < Lines[4].Bottom; ++Y)
+      Tick = Tick || Pixel({O.X + X, O.Y + Y}) == ColorToRGB(clMenuText);
   EXPECT_TRUE(Tick);
+}
+
+TEST_F(TMenuTest, ASubMenuOpensBesideItsLineAndRadioItemsShowADot) {
+  Item("Load1")->SetRadioItem(true);
+  Item("Load1")->SetChecked(true);
+  Key(VK_F10);
+  Key(VK_RIGHT);
+  Key(VK_DOWN);
+  Key(VK_DOWN);
+  Key(VK_DOWN);
+  Key(VK_RIGHT);
+  ASSERT_EQ(TrackedLevels(), 2);
+  Pump();
+  SaveScreenPNG(std::string(ZELMAR_MENUS_TEST_OUT) + "/menus_sub_menu.png");
+  TMenuWindow* First = TrackedWindow(0);
+  TMenuWindow* Sub = TrackedWindow(1);
+  const TPoint O = First->ClientToScreen({0, 0});
+  const TRect Recent = DropDownLayout(*First->ItemsShown())[2];
+  // The sub-menu's first line lies level with its parent's line.
+  EXPECT_EQ(Sub->ClientToScreen(DropDownLayout(*Sub->ItemsShown())[0].TopLeft()).Y, O.Y + Recent.Top);
+  // The parent line stays lit, its arrow in the highlight's text colour.
+  bool Arrow = false;
+  for (int X = Recent.Right - MenuMetrics::ArrowColumn; X < Recent.Right; ++X)
+    for (int Y = Recent.Top; Y < Recent.Bottom; ++Y)
+      Arrow = Arrow || GetScreenPixel(O.X + X, O.Y + Y) == ColorToRGB(clHighlightText);
+  EXPECT_TRUE(Arrow);
+  // The radio dot of Load: solid in the middle of its check cell.
+  const TRect Load = DropDownLayout(*First->ItemsShown())[0];
+  EXPECT_EQ(GetScreenPixel(O.X + Load.Left + MenuMetrics::CheckColumn / 2, O.Y + (Load.Top + Load.Bottom) / 2),
+            ColorToRGB(clMenuText));
 }
 
 } // namespace

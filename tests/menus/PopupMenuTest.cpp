@@ -47,6 +47,19 @@ TEST_F(TPopupMenuTest, PopupShowsTheItemsAtThePoint) {
   EXPECT_FALSE(MenuTracking());
 }
 
+TEST_F(TPopupMenuTest, AlignmentPlacesTheMenuAgainstThePoint) {
+  for (TPopupAlignment A : {paLeft, paRight, paCenter}) {
+    SCOPED_TRACE(static_cast<int>(A));
+    Popup->SetAlignment(A);
+    Popup->Popup(300, 200);
+    TMenuWindow* W = TrackedWindow(0);
+    ASSERT_NE(W, nullptr);
+    const int Expected = A == paLeft ? 300 : A == paRight ? 300 - W->GetWidth() : 300 - W->GetWidth() / 2;
+    EXPECT_EQ(W->GetLeft(), Expected);
+    EndMenuTracking();
+  }
+}
+
 TEST_F(TPopupMenuTest, APopupNearTheScreenEdgeStaysOnTheScreen) {
   const TSize Screen = GetScreenSize();
   Popup->Popup(Screen.cx - 5, Screen.cy - 5);
@@ -96,6 +109,18 @@ TEST_F(TPopupMenuTest, TheFocusedControlsPopupMenuAnswersShortCuts) {
   KeyWith(VK_CONTROL, 'O');
   EXPECT_EQ(Clicks, (std::vector<std::string>{"Open1"}));
   EXPECT_EQ(Popups, 0) << "a shortcut does not show the menu";
+}
+
+TEST_F(TPopupMenuTest, TheContextMenuKeyShowsTheFocusedControlsMenuAtItsCorner) {
+  Body->SetPopupMenu(Popup);
+  Key(VK_APPS);
+  ASSERT_EQ(TrackedLevels(), 1);
+  EXPECT_EQ(TrackedWindow(0)->GetLeft(), Body->ClientOrigin().X);
+  EXPECT_EQ(TrackedWindow(0)->GetTop(), Body->ClientOrigin().Y);
+  Key(VK_ESCAPE);
+  KeyWith(VK_SHIFT, VK_F10);
+  EXPECT_EQ(Popups, 2);
+  EXPECT_EQ(TrackedBarIndex(Form), -1) << "Shift+F10 is not the bar's key";
 }
 
 TEST_F(TPopupMenuTest, FreeingThePopupMenuDropsItsReferences) {

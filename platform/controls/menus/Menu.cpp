@@ -2,6 +2,7 @@
 
 #include "platform/controls/Control.h"
 #include "platform/controls/Form.h"
+#include "platform/controls/menus/MenuPaint.h"
 #include "platform/controls/menus/MenuTracker.h"
 #include "platform/window/MenuBar.h"
 
@@ -105,6 +106,9 @@ void TPopupMenu::Popup(int X, int Y) {
     FOnPopup(this);
     if (Watch.Gone()) return;
   }
+  const int Width = DropDownSize(*GetItems()).cx;
+  if (FAlignment == paRight) X -= Width;
+  if (FAlignment == paCenter) X -= Width / 2;
   TrackPopupMenu(this, {X, Y});
 }
 

@@ -59,6 +59,10 @@ private:
   TCustomForm* FForm = nullptr;
 };
 
+// Where a pop-up opens against the point: its left edge, its right edge
+// or its middle there.
+enum TPopupAlignment : std::uint8_t { paLeft, paRight, paCenter };
+
 class TPopupMenu : public TMenu {
 public:
   static const TClassInfo& ClassInfo();
@@ -71,6 +75,8 @@ public:
   // screen point (moved to stay on the screen). Returns at once: the menu
   // stays open until an item is chosen or it is dismissed.
   virtual void Popup(int X, int Y);
+  TPopupAlignment GetAlignment() const { return FAlignment; }
+  void SetAlignment(TPopupAlignment Value) { FAlignment = Value; }
   bool GetAutoPopup() const { return FAutoPopup; }
   void SetAutoPopup(bool Value) { FAutoPopup = Value; }
   // The control that was right-clicked to show the menu.
@@ -83,6 +89,7 @@ protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
+  TPopupAlignment FAlignment = paLeft;
   bool FAutoPopup = true;
   TComponent* FPopupComponent = nullptr;
   TNotifyEvent FOnPopup;
@@ -91,6 +98,12 @@ private:
 // Shows the pop-up menu of the control or of its nearest parent that has
 // one with AutoPopup, at the screen point; true when one was shown.
 bool AutoPopupMenu(TControl* Control, TPoint Screen);
+
+template <>
+struct EnumInfo<TPopupAlignment> {
+  static constexpr const char* Name = "TPopupAlignment";
+  static constexpr const char* Values[] = {"paLeft", "paRight", "paCenter"};
+};
 
 template <>
 struct Published<TMainMenu> {
@@ -104,6 +117,7 @@ struct Published<TPopupMenu> {
   using T = TPopupMenu;
   static constexpr auto Props = std::tuple{
       Prop<&T::GetName, &T::SetName>("Name").NotStored(), Prop<&T::GetTag, &T::SetTag>("Tag", 0),
+      Prop<&T::GetAlignment, &T::SetAlignment>("Alignment", paLeft),
       Prop<&T::GetAutoPopup, &T::SetAutoPopup>("AutoPopup", true), Prop<&T::GetOnPopup, &T::SetOnPopup>("OnPopup")};
 };
 

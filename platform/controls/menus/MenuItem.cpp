@@ -152,7 +152,10 @@ void TMenuItem::UncheckSiblings() {
 }
 
 void TMenuItem::Changed() {
-  if (TMenu* Menu = GetParentMenu()) Menu->MenuChanged();
+  TMenu* Menu = GetParentMenu();
+  if (!Menu) return;
+  MenuTrackingChanged(Menu);
+  Menu->MenuChanged();
 }
 
 void TMenuItem::Click() {

@@ -7,6 +7,8 @@
 #include "platform/controls/HintWindow.h"
 #include "platform/controls/menus/MenuPaint.h"
 #include "platform/controls/menus/MenuWindow.h"
+#include "platform/window/Capture.h"
+#include "platform/window/Dispatch.h"
 #include "platform/window/Focus.h"
 #include "platform/window/KeyState.h"
 #include "platform/window/MenuBar.h"
@@ -32,6 +34,10 @@ struct TTrackState {
   std::vector<std::unique_ptr<TMenuWindow>> Levels;
   bool AltPending = false; // Alt went down with no other key yet
   UINT SwallowUp = 0;      // the release of the press that closed the menu
+  // The hint to show once the state is settled: Application's OnHint is
+  // user code, which may close the menu.
+  const TMenuItem* HintItem = nullptr;
+  bool HintDue = false;
 };
 
 TTrackState& State() {
@@ -42,7 +48,16 @@ TTrackState& State() {
 bool Tracking() { return State().Menu != nullptr; }
 
 void ShowHintOf(const TMenuItem* Item) {
-  if (Application) Application->SetHint(Item ? GetLongHint(Item->GetHint()) : std::string());
+  State().HintItem = Item;
+  State().HintDue = true;
+}
+
+void FlushHint() {
+  TTrackState& S = State();
+  if (!S.HintDue) return;
+  S.HintDue = false;
+  const std::string Hint = S.HintItem ? GetLongHint(S.HintItem->GetHint()) : std::string();
+  if (Application) Application->SetHint(Hint);
 }
 
 void RedrawBar() {
@@ -62,6 +77,7 @@ void CloseAll() {
   RedrawBar();
   S = TTrackState();
   ShowHintOf(nullptr);
+  FlushHint();
 }
 
 TMenuItem* ItemAt(const TMenuItem* Parent, int Index) {
@@ -209,6 +225,8 @@ void DropDownKey(WPARAM Key) {
   switch (Key) {
   case VK_UP:
   case VK_DOWN: Highlight(Last, NextSelectable(Parent, W.GetHighlight(), Key == VK_UP ? -1 : 1)); return;
+  case VK_HOME: Highlight(Last, NextSelectable(Parent, -1, 1)); return;
+  case VK_END: Highlight(Last, NextSelectable(Parent, 0, -1)); return;
   case VK_LEFT:
     if (Last > 0)
       CloseLevelsFrom(Last);
@@ -386,7 +404,8 @@ TWinControl* ControlOf(HWND Wnd) {
   return nullptr;
 }
 
-// While no menu is open: shortcuts, Alt, F10, Alt+letter.
+// While no menu is open: shortcuts, Alt, F10, Alt+letter, the
+// context-menu key.
 bool ClosedMessage(const MSG& Msg) {
   TTrackState& S = State();
   if (S.SwallowUp && IsMouse(Msg.message) && Msg.message != WM_MOUSEMOVE && Msg.message != WM_NCMOUSEMOVE) {
@@ -422,7 +441,13 @@ bool ClosedMessage(const MSG& Msg) {
     S.AltPending = false;
     if (Key != VK_SHIFT && Key != VK_CONTROL && DispatchShortCut(Control, Key, KeyboardStateToShiftState()))
       return true;
-    if (Key == VK_F10 && Bar && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0) {
+    // The context-menu key, or Shift+F10: the focused control's pop-up menu.
+    const bool Shifted = GetKeyState(VK_SHIFT) < 0;
+    if (Key == VK_APPS || (Key == VK_F10 && Shifted && GetKeyState(VK_CONTROL) >= 0)) {
+      SendMessage(Msg.hwnd, WM_CONTEXTMENU, HandleToWParam(Msg.hwnd), PointToLParam({-1, -1}));
+      return true;
+    }
+    if (Key == VK_F10 && Bar && !Shifted && GetKeyState(VK_CONTROL) >= 0) {
       TrackMenuBar(Form, Menu, -1, false);
       return true;
     }
@@ -451,25 +476,40 @@ bool ClosedMessage(const MSG& Msg) {
 
 } // namespace
 
+namespace {
+
+// A menu that opens ends what the focused control had going (a dropped
+// list, a press held with the capture).
+void CancelModeForMenu(const TControl* Sender) {
+  if (HWND Captured = GetCapture()) SendMessage(Captured, WM_CANCELMODE, 0, 0);
+  if (TWinControl* Focused = FindControl(GetFocus())) Focused->Perform(CM_CANCELMODE, 0, ControlToLParam(Sender));
+}
+
+} // namespace
+
 void TrackMenuBar(TCustomForm* Form, TMainMenu* Menu, int Index, bool Open, bool HighlightFirst) {
   if (!Form || !Menu) return;
   CloseAll();
   if (Index < 0) Index = NextSelectable(*Menu->GetItems(), -1, 1);
   if (Index < 0) return;
   if (Application) Application->CancelHint();
+  CancelModeForMenu(Form);
   TTrackState& S = State();
   S.Menu = Menu;
   S.Form = Form;
   SelectBar(Index, Open, HighlightFirst);
+  FlushHint();
 }
 
 void TrackPopupMenu(TPopupMenu* Menu, TPoint Screen) {
   CloseAll();
   if (!Menu || !Menu->GetItems()->HasVisibleItems()) return;
   if (Application) Application->CancelHint();
+  CancelModeForMenu(nullptr);
   TTrackState& S = State();
   S.Menu = Menu;
   OpenLevel(Menu->GetItems(), Screen, Screen.X, false);
+  FlushHint();
 }
 
 void EndMenuTracking() { CloseAll(); }
@@ -483,6 +523,12 @@ void CancelMenuTracking(const TComponent* Gone) {
   }
   auto* Item = dynamic_cast<const TMenuItem*>(Gone);
   if (Item && Item->GetParentMenu() == S.Menu) CloseAll();
+}
+
+void MenuTrackingChanged(const TMenu* Menu) {
+  TTrackState& S = State();
+  if (!Menu || S.Menu != Menu) return;
+  for (auto& W : S.Levels) W->Refit();
 }
 
 bool MenuTracking() { return Tracking(); }
@@ -505,6 +551,10 @@ bool DispatchShortCut(TWinControl* Control, WORD Key, TShiftState Shift) {
   return Form && Form->IsShortCut(Key, Shift);
 }
 
-bool IsMenuMessage(MSG& Msg) { return Tracking() ? TrackingMessage(Msg) : ClosedMessage(Msg); }
+bool IsMenuMessage(MSG& Msg) {
+  const bool Taken = Tracking() ? TrackingMessage(Msg) : ClosedMessage(Msg);
+  FlushHint();
+  return Taken;
+}
 
 } // namespace platform

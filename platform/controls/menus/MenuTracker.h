@@ -23,8 +23,10 @@
 //
 // Without an open menu it watches a form's keys: Alt pressed and released
 // alone, or F10, highlight the first bar item; Alt+letter opens the bar
-// item with that accelerator; every key first goes to the shortcuts of the
-// pop-up menus of the focused control and its parents, then of its form.
+// item with that accelerator; the context-menu key and Shift+F10 ask the
+// focused control for its pop-up menu (WM_CONTEXTMENU at (-1, -1)); every
+// key first goes to the shortcuts of the pop-up menus of the focused
+// control and its parents, then of its form.
 //
 // Choosing closes every drop-down first, then clicks the item. The
 // highlighted item's hint (its long part) is Application's Hint while it
@@ -47,6 +49,9 @@ void TrackPopupMenu(TPopupMenu* Menu, TPoint Screen);
 void EndMenuTracking();
 // Closes the open menu when Gone is its menu, its form, or an item of it.
 void CancelMenuTracking(const TComponent* Gone);
+
+// The items of the menu changed: its open drop-downs fit them again.
+void MenuTrackingChanged(const TMenu* Menu);
 
 bool MenuTracking();
 TMenu* TrackedMenu();

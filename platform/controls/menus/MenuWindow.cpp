@@ -33,6 +33,13 @@ void TMenuWindow::ShowAt(TPoint Screen) {
   Invalidate();
 }
 
+void TMenuWindow::Refit() {
+  if (!HandleAllocated()) return;
+  const TSize Size = DropDownSize(*FItems);
+  SetWindowPos(Handle(), nullptr, 0, 0, Size.cx, Size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Invalidate();
+}
+
 void TMenuWindow::Paint() { PaintDropDown(GetCanvas()->GetHandle(), GetClientRect(), *FItems, FHighlight); }
 
 } // namespace platform

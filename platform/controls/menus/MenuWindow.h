@@ -21,6 +21,8 @@ public:
   void SetHighlight(int Index);
   // Sized to its items, at the screen point, shown above every window.
   void ShowAt(TPoint Screen);
+  // Sized to its items again where it is (they changed while shown).
+  void Refit();
   void SetFocus() override {}
 
 protected:

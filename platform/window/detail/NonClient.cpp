@@ -135,6 +135,8 @@ void PaintFrame(HWND Wnd) {
   PaintBorder(DC, *W, L, R);
   if (L.Frame > 1) FillRect(DC, R, clBtnFace);
   PaintCaption(DC, *W, L.Caption);
+  // The band's face; the window draws its bar's items over it.
+  if (!IsRectEmpty(L.Menu)) FillRect(DC, L.Menu, clMenu);
   if (L.Edge > 0) {
     TRect Edge = {L.Frame, L.Caption.Bottom > 0 ? L.Caption.Bottom : L.Frame, W->Rect.Width() - L.Frame,
                   W->Rect.Height() - L.Frame};
