@@ -16,7 +16,7 @@
 //   UniListDraw.cpp    construction, window parameters, drawing, measuring
 
 #include "platform/controls/stdctrls/CustomListBox.h"
-#include "platform/window/native/ListBoxGapVector.h"
+#include "platform/core/GapVector.h"
 #include "unilist/UniListTypes.h"
 
 #include <vector>
@@ -125,7 +125,7 @@ private:
 
   TUniListStyle FListStyle = lsStandard;
   TUniListOptions FListOptions{loAutoCheck, loDrawFocus};
-  platform::TListBoxGapVector<TItemInfo> FItemInfos;
+  platform::TGapVector<TItemInfo> FItemInfos;
   // As wide as an item index, so a list of any length gets its records
   // back after its window is made again; -1 when no restore is under way.
   int FRestoreIndex = -1;

@@ -3,12 +3,14 @@
 #include "unilist/UniList.h"
 
 #include "package/Uni.h"
+#include "platform/graphics/CanvasGuard.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/GdiConsts.h"
 #include "platform/window/Beep.h"
 #include "platform/window/KeyState.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
+#include "platform/window/WindowCanvas.h"
 #include "platform/window/WindowPos.h"
 #include "platform/window/native/ListBoxConsts.h"
 #include "platform/window/native/OwnerDraw.h"
@@ -18,47 +20,6 @@ namespace UniList {
 using namespace platform;
 
 namespace {
-
-// Gives the canvas a context of the window for measuring outside a paint,
-// and takes it back at the end of the scope; a canvas that already draws
-// somewhere is left alone.
-class TMeasuringDC {
-public:
-  TMeasuringDC(TCanvas* Canvas, HWND Wnd) : FCanvas(Canvas), FWnd(Wnd) {
-    if (FCanvas->HandleAllocated()) return;
-    FDC = GetDC(FWnd);
-    FCanvas->SetHandle(FDC);
-  }
-  ~TMeasuringDC() {
-    if (!FDC) return;
-    FCanvas->SetHandle(nullptr);
-    ReleaseDC(FWnd, FDC);
-  }
-  TMeasuringDC(const TMeasuringDC&) = delete;
-  TMeasuringDC& operator=(const TMeasuringDC&) = delete;
-
-private:
-  TCanvas* FCanvas;
-  HWND FWnd;
-  HDC FDC = nullptr;
-};
-
-// Attaches the canvas to a context for one drawing and detaches it after,
-// also when a handler raises.
-class TCanvasOn {
-public:
-  TCanvasOn(TCanvas* Canvas, HDC DC)
-      : FCanvas(Canvas), FPrevious(Canvas->HandleAllocated() ? Canvas->GetHandle() : nullptr) {
-    FCanvas->SetHandle(DC);
-  }
-  ~TCanvasOn() { FCanvas->SetHandle(FPrevious); }
-  TCanvasOn(const TCanvasOn&) = delete;
-  TCanvasOn& operator=(const TCanvasOn&) = delete;
-
-private:
-  TCanvas* FCanvas;
-  HDC FPrevious;
-};
 
 int NativeCount(TUniList& List) { return static_cast<int>(List.Perform(LB_GETCOUNT, 0, 0)); }
 
@@ -99,7 +60,7 @@ void TUniList::SetListOptions(TUniListOptions Value) {
 void TUniList::ResetItemHeight() {
   if (!HandleAllocated()) return;
   TCanvas* C = GetCanvas();
-  TMeasuringDC DC(C, Handle());
+  TWindowDCGuard DC(*C, Handle());
   C->SetFont(GetFont());
   const int N = NativeCount(*this);
   switch (GetStyle()) {
@@ -135,7 +96,7 @@ void TUniList::MeasureItem(int Index, int& Height) {
     return;
   }
   TCanvas* C = GetCanvas();
-  TMeasuringDC DC(C, Handle());
+  TWindowDCGuard DC(*C, Handle());
   if (Index >= NativeCount(*this)) {
     Height = C->TextHeight("Wg");
     return;
@@ -169,7 +130,7 @@ void TUniList::CNDrawItem(TMessage& M) {
   const auto& D = *reinterpret_cast<const DRAWITEMSTRUCT*>(M.LParam);
   const auto State = TOwnerDrawState::FromRaw(static_cast<std::uint8_t>(D.itemState & 0xFF));
   TCanvas* C = GetCanvas();
-  TCanvasOn On(C, D.hDC);
+  TCanvasDCGuard On(*C, D.hDC);
   C->SetFont(GetFont());
   C->GetBrush()->SetColor(GetColor());
   const int Index = D.itemID == ODI_NONE ? -1 : static_cast<int>(D.itemID);
@@ -299,7 +260,7 @@ void TUniList::WndProc(TMessage& M) {
   case LB_GETITEMRECT:
     if (M.LParam && NativeCount(*this) == 0) {
       auto& R = *reinterpret_cast<TRect*>(M.LParam);
-      TMeasuringDC DC(GetCanvas(), Handle());
+      TWindowDCGuard DC(*GetCanvas(), Handle());
       R.Bottom = R.Top + GetCanvas()->TextHeight("Wg");
     }
     break;
@@ -319,7 +280,7 @@ void TUniList::WMEraseBkgnd(TMessage& M) {
   const int N = NativeCount(*this);
   if (N > 0) OffsetRect(R, 0, ItemRect(N - 1).Bottom);
   TCanvas* C = GetCanvas();
-  TCanvasOn On(C, reinterpret_cast<HDC>(M.WParam));
+  TCanvasDCGuard On(*C, reinterpret_cast<HDC>(M.WParam));
   C->GetBrush()->SetColor(GetColor());
   C->FillRect(R);
   M.Result = 1;

@@ -1,6 +1,7 @@
 #include "platform/controls/CustomControl.h"
 
 #include "platform/graphics/Brush.h"
+#include "platform/graphics/CanvasGuard.h"
 
 namespace platform {
 
@@ -13,11 +14,7 @@ TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), FCanva
 TCustomControl::~TCustomControl() = default;
 
 void TCustomControl::PaintWindow(HDC DC) {
-  FCanvas->SetHandle(DC);
-  struct TDetach {
-    TCanvas& Canvas;
-    ~TDetach() { Canvas.SetHandle(nullptr); }
-  } Detach{*FCanvas};
+  TCanvasDCGuard Lent(*FCanvas, DC);
   FCanvas->SetFont(GetFont());
   FCanvas->GetBrush()->SetColor(GetColor());
   Paint();

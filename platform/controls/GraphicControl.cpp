@@ -1,5 +1,6 @@
 #include "platform/controls/GraphicControl.h"
 
+#include "platform/graphics/CanvasGuard.h"
 #include "platform/window/Messages.h"
 
 namespace platform {
@@ -21,12 +22,8 @@ void TGraphicControl::Dispatch(TMessage& M) {
 void TGraphicControl::WMPaint(TMessage& M) {
   TWMPaint P(M);
   if (!P.DC) return;
-  FCanvas->SetHandle(P.DC);
   // The parent's context outlives this paint; the canvas lets go of it.
-  struct TDetach {
-    TCanvas& Canvas;
-    ~TDetach() { Canvas.SetHandle(nullptr); }
-  } Detach{*FCanvas};
+  TCanvasDCGuard Lent(*FCanvas, P.DC);
   FCanvas->SetFont(GetFont());
   Paint();
 }

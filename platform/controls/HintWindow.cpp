@@ -4,6 +4,8 @@
 #include "platform/graphics/GdiConsts.h"
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
+#include "platform/window/SystemMetrics.h"
+#include "platform/window/WindowCanvas.h"
 #include "platform/window/WindowPos.h"
 
 namespace platform {
@@ -11,6 +13,10 @@ namespace platform {
 namespace {
 
 constexpr unsigned HintTextFormat = DT_LEFT | DT_NOPREFIX | DT_WORDBREAK;
+// Air between the border and the text: on the left and right, and above
+// and below, so descenders stay clear of the border.
+constexpr int HintAirX = 2;
+constexpr int HintAirY = 1;
 
 } // namespace
 
@@ -42,16 +48,13 @@ void THintWindow::CreateParams(TCreateParams& Params) {
 
 TRect THintWindow::CalcHintRect(int MaxWidth, const std::string& Hint) {
   TRect R = Rect(0, 0, MaxWidth, 0);
-  HDC DC = GetDC(nullptr);
   TCanvas Measure;
-  Measure.SetHandle(DC);
+  TWindowDCGuard DC(Measure, nullptr);
   Measure.SetFont(GetFont());
   DrawText(Measure.GetHandle(), Hint, R, HintTextFormat | DT_CALCRECT);
-  Measure.SetHandle(nullptr);
-  ReleaseDC(nullptr, DC);
   // Room for the border and a little air around the text.
-  R.Right += 6;
-  R.Bottom += 2;
+  R.Right += 2 * GetSystemMetrics(SM_CXBORDER) + 2 * HintAirX;
+  R.Bottom += 2 * GetSystemMetrics(SM_CYBORDER) + 2 * HintAirY;
   return R;
 }
 
@@ -74,8 +77,8 @@ void THintWindow::Paint() {
   TCanvas* C = GetCanvas();
   TRect R = GetClientRect();
   C->FillRect(R);
-  R.Left += 2;
-  R.Top += 1;
+  R.Left += HintAirX;
+  R.Top += HintAirY;
   SetBkMode(C->GetHandle(), TRANSPARENT);
   DrawText(C->GetHandle(), GetCaption(), R, HintTextFormat);
 }

@@ -9,11 +9,6 @@
 
 namespace platform {
 
-struct TBeepRecord {
-  UINT Type = 0; // 0, 0xFFFFFFFF (simple beep) or an MB_ICON* sound
-  DWORD Time = 0;
-};
-
 bool MessageBeep(UINT Type);
 const std::vector<TBeepRecord>& BeepLog();
 void ClearBeepLog();

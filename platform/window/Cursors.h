@@ -10,8 +10,6 @@
 
 namespace platform {
 
-using TCursor = std::int16_t;
-
 inline constexpr TCursor crDefault = 0;
 inline constexpr TCursor crNone = -1;
 inline constexpr TCursor crArrow = -2;
@@ -35,12 +33,6 @@ inline constexpr TCursor crHelp = -20;
 inline constexpr TCursor crHandPoint = -21;
 inline constexpr TCursor crSizeAll = -22;
 inline constexpr TCursor crSize = -22;
-
-struct TCursorShape {
-  TCursor Shape;
-  const char* Name; // "arrow", "ibeam", "hsplit", ...
-};
-using HCURSOR = const TCursorShape*;
 
 // The handle of a shape. crDefault gives the arrow, crNone no cursor
 // (nullptr); a number that names no standard shape gives the arrow too.

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 namespace platform {
 namespace {
@@ -52,6 +53,19 @@ LRESULT EraseBackground(HWND Wnd, const TWindowRecord& W, WPARAM DC) {
   GetClientRect(Wnd, Client);
   FillRect(reinterpret_cast<HDC>(DC), Client, Background);
   return 1;
+}
+
+// Labelled controls (buttons, check boxes, static texts) stand on their
+// parent, so their background is the parent's own, not the button face.
+// One brush per colour, kept for the program's life, so the answer stays
+// valid for as long as the control may read it.
+LRESULT ParentBackgroundBrush(const TWindowRecord& W) {
+  const TColor Background = W.Class ? W.Class->Info.hbrBackground : clNone;
+  if (Background == clNone) return 0;
+  static std::map<TColor, TLogBrush> Brushes;
+  TLogBrush& Brush = Brushes[Background];
+  Brush = {Background, bsSolid};
+  return reinterpret_cast<LRESULT>(&Brush);
 }
 
 void Paint(HWND Wnd) {
@@ -164,6 +178,8 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     if ((WParam & 0xFFF0) == SC_CLOSE) SendMessage(Wnd, WM_CLOSE, 0, 0);
     return 0;
   case WM_ERASEBKGND: return EraseBackground(Wnd, *W, WParam);
+  case WM_CTLCOLORBTN:
+  case WM_CTLCOLORSTATIC: return ParentBackgroundBrush(*W);
   case WM_PAINT: Paint(Wnd); return 0;
   case WM_NCPAINT: detail::PaintFrame(Wnd); return 0;
   case WM_NCACTIVATE: detail::InvalidateFrame(*W); return 1;

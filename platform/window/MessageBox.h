@@ -47,17 +47,6 @@ inline constexpr int IDIGNORE = 5;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
-struct TMessageBoxCall {
-  HWND Owner = nullptr;
-  std::string Text;
-  std::string Caption;
-  UINT Type = 0;
-  int Answer = 0;
-  bool Scripted = false;
-};
-
-using TMessageBoxHandler = std::function<int(const TMessageBoxCall& Call)>;
-
 int MessageBox(HWND Owner, const std::string& Text, const std::string& Caption, UINT Type);
 
 void SetMessageBoxHandler(TMessageBoxHandler Handler);

@@ -53,7 +53,6 @@ bool PumpMessages();
 // A class library's own processing of each message the built-in loops take
 // (PumpMessages, AdvanceClock, modal waits): true means handled, and the
 // message is neither translated nor dispatched.
-using TMessagePreprocessor = std::function<bool(MSG& Msg)>;
 void SetMessagePreprocessor(TMessagePreprocessor Preprocessor);
 void SetIdleHandler(std::function<void()> Idle);
 
@@ -67,7 +66,6 @@ void UnwatchFd(int Fd);
 // A host's wait for its own events, for at most the given milliseconds
 // (nullopt: until something arrives). It feeds events through the input
 // entry points and returns.
-using TMessageWaitHook = std::function<void(std::optional<DWORD> TimeoutMs)>;
 void SetMessageWaitHook(TMessageWaitHook Wait);
 
 } // namespace platform

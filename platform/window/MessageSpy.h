@@ -13,16 +13,6 @@
 
 namespace platform {
 
-struct TSpyEntry {
-  HWND Wnd = nullptr;
-  UINT Msg = 0;
-  WPARAM WParam = 0;
-  LPARAM LParam = 0;
-  bool Posted = false; // dispatched from the queue, not sent
-};
-
-using TMessageHook = std::function<void(const TSpyEntry& Entry)>;
-
 // Wnd nullptr watches every window. Returns an id for RemoveMessageHook.
 int AddMessageHook(HWND Wnd, TMessageHook Hook);
 void RemoveMessageHook(int Id);

@@ -1,12 +1,16 @@
 #pragma once
 // The value types of the windowing system: handles, message parameters, the
 // queued message, the message record the class library dispatches, and the
-// records some messages point to. Widths follow the classic 64-bit system,
+// records some messages point to, window classes, cursor handles, and the
+// records and hooks kept for hosts and tests. Widths follow the classic 64-bit system,
 // so a pointer or a handle fits in WPARAM and LPARAM.
 
+#include "platform/graphics/Colors.h"
 #include "platform/graphics/Types.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -113,5 +117,61 @@ struct STYLESTRUCT {
   DWORD styleOld = 0;
   DWORD styleNew = 0;
 };
+
+} // namespace platform
+
+namespace platform {
+
+// Cursor handles (the shapes and LoadCursor are in Cursors.h): a handle
+// names one of the standard shapes by its number and name.
+using TCursor = std::int16_t;
+
+struct TCursorShape {
+  TCursor Shape;
+  const char* Name; // "arrow", "ibeam", "hsplit", ...
+};
+using HCURSOR = const TCursorShape*;
+
+// A window class (WindowClass.h registers them).
+struct WNDCLASS {
+  UINT style = 0;                // CS_* bits
+  WNDPROC lpfnWndProc = nullptr; // the procedure every window starts with
+  int cbWndExtra = 0;            // bytes of per-window data (GetWindowLongPtr at 0, 8, ...)
+  HCURSOR hCursor = nullptr;     // shown over the client area; nullptr: left alone
+  TColor hbrBackground = clNone; // WM_ERASEBKGND fills with it; clNone: not erased
+  std::string lpszClassName;     // names compare ignoring letter case
+};
+
+// The records and hooks the system keeps for its hosts and tests: a beep
+// (Beep.h), a message box asked and answered (MessageBox.h), a message seen
+// by a spy (MessageSpy.h), and the message loop's hooks (MessageLoop.h).
+struct TBeepRecord {
+  UINT Type = 0; // 0, 0xFFFFFFFF (simple beep) or an MB_ICON* sound
+  DWORD Time = 0;
+};
+
+struct TMessageBoxCall {
+  HWND Owner = nullptr;
+  std::string Text;
+  std::string Caption;
+  UINT Type = 0;
+  int Answer = 0;
+  bool Scripted = false;
+};
+
+using TMessageBoxHandler = std::function<int(const TMessageBoxCall& Call)>;
+
+struct TSpyEntry {
+  HWND Wnd = nullptr;
+  UINT Msg = 0;
+  WPARAM WParam = 0;
+  LPARAM LParam = 0;
+  bool Posted = false; // dispatched from the queue, not sent
+};
+
+using TMessageHook = std::function<void(const TSpyEntry& Entry)>;
+
+using TMessagePreprocessor = std::function<bool(MSG& Msg)>;
+using TMessageWaitHook = std::function<void(std::optional<DWORD> TimeoutMs)>;
 
 } // namespace platform

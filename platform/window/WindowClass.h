@@ -14,15 +14,6 @@
 
 namespace platform {
 
-struct WNDCLASS {
-  UINT style = 0;                // CS_* bits
-  WNDPROC lpfnWndProc = nullptr; // the procedure every window starts with
-  int cbWndExtra = 0;            // bytes of per-window data (GetWindowLongPtr at 0, 8, ...)
-  HCURSOR hCursor = nullptr;     // shown over the client area; nullptr: left alone
-  TColor hbrBackground = clNone; // WM_ERASEBKGND fills with it; clNone: not erased
-  std::string lpszClassName;     // names compare ignoring letter case
-};
-
 // Registers an application class; 0 when the name is taken or the class
 // has no procedure, else a number naming the class.
 ATOM RegisterClass(const WNDCLASS& Class);

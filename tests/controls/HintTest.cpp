@@ -95,6 +95,44 @@ TEST_F(THintTest, TheShortPartShowsAfterThePauseAndGoesAfterTheHidePause) {
   EXPECT_FALSE(HintShowing()) << "not again until the pointer comes back";
 }
 
+// The text stands inside the border with air all round: the rows and
+// columns just inside the border hold no ink, descenders included, and one
+// and two lines of text both fit.
+TEST_F(THintTest, HintTextFitsInsideItsWindow) {
+  for (const char* Text : {"Wg jpq|long", "A hint of two lines\ngj pq yy under the first|long"}) {
+    Hinted->SetHint(Text);
+    Move(At(Plain, 5, 5));
+    Move(At(Hinted, 5, 5));
+    AdvanceClock(Application->GetHintPause() + 10);
+    ASSERT_TRUE(HintShowing()) << Text;
+    Application->HintWindow()->Update();
+    TRect R;
+    GetWindowRect(Application->HintWindow()->Handle(), R);
+    const TColor Back = ColorToRGB(clInfoBk), Ink = ColorToRGB(clInfoText);
+    const auto Shot = CaptureScreen();
+    auto Pixel = [&](int X, int Y) { return Shot->GetPixel(X, Y); };
+    int InkRows = 0, LowestInk = -1;
+    for (int Y = R.Top + 1; Y < R.Bottom - 1; ++Y) {
+      bool Any = false;
+      for (int X = R.Left + 1; X < R.Right - 1; ++X) Any |= Pixel(X, Y) == Ink;
+      if (Any) LowestInk = Y, ++InkRows;
+    }
+    EXPECT_GT(InkRows, 0) << Text;
+    EXPECT_LT(LowestInk, R.Bottom - 2) << "the lowest stroke leaves a row of air above the border: " << Text;
+    for (int X = R.Left + 1; X < R.Right - 1; ++X) {
+      EXPECT_EQ(Pixel(X, R.Top + 1), Back) << "top row inside the border, x " << X;
+      EXPECT_EQ(Pixel(X, R.Bottom - 2), Back) << "bottom row inside the border, x " << X;
+    }
+    for (int Y = R.Top + 1; Y < R.Bottom - 1; ++Y) {
+      EXPECT_EQ(Pixel(R.Left + 1, Y), Back) << "left column inside the border, y " << Y;
+      EXPECT_EQ(Pixel(R.Right - 2, Y), Back) << "right column inside the border, y " << Y;
+    }
+    SaveScreenPNG(std::string(ZELMAR_CONTROLS_TEST_OUT) + "/controls_hint_fit.png");
+    Move(At(Plain, 5, 5));
+    AdvanceClock(Application->GetHintHidePause() + 10);
+  }
+}
+
 TEST_F(THintTest, LeavingOrPressingTakesTheHintAway) {
   Move(At(Hinted, 5, 5));
   AdvanceClock(600);

@@ -6,6 +6,7 @@
 #include "PixelFixture.h"
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/CanvasGuard.h"
 #include "platform/graphics/Frame3D.h"
 #include "platform/graphics/RecordingDC.h"
 
@@ -164,6 +165,30 @@ TEST(Canvas, OnChangeFollowsEveryDrawingCall) {
   Canvas.MoveTo(1, 1); // moves, draws nothing
   Canvas.TextExtent("x");
   EXPECT_EQ(Changes, 2);
+}
+
+// A lent context is given back on every exit, also when drawing raises, and
+// the canvas returns to the context it had before.
+TEST(Canvas, GuardLendsAContextForOneScope) {
+  TPixelCanvas Outer(4, 4);
+  TPixelCanvas Inner(4, 4);
+  TCanvas Canvas;
+  {
+    TCanvasDCGuard Lent(Canvas, Inner.Handle());
+    Canvas.GetBrush()->SetColor(clRed);
+    Canvas.FillRect({0, 0, 1, 1});
+  }
+  EXPECT_FALSE(Canvas.HandleAllocated());
+  EXPECT_EQ(Inner.At(0, 0), clRed);
+  Canvas.SetHandle(Outer.Handle());
+  EXPECT_THROW(
+      {
+        TCanvasDCGuard Lent(Canvas, Inner.Handle());
+        EXPECT_EQ(Canvas.GetHandle(), Inner.Handle());
+        throw EInvalidGraphicOperation("raised while lent");
+      },
+      EInvalidGraphicOperation);
+  EXPECT_EQ(Canvas.GetHandle(), Outer.Handle());
 }
 
 } // namespace

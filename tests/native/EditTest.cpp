@@ -295,7 +295,7 @@ TEST_F(EditTest, AlignmentPlacesTheText) {
     ASSERT_EQ(Texts.size(), 1u);
     const int X = Texts[0].Point.X;
     if (Align == ES_LEFT) {
-      EXPECT_EQ(X, 1);
+      EXPECT_EQ(X, 2) << "the classic margin from the border";
     } else if (Align == ES_CENTER) {
       EXPECT_NEAR(X, 45, 6);
     } else {

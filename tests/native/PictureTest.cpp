@@ -52,5 +52,28 @@ TEST_F(PictureTest, ControlsWindowPicture) {
   EXPECT_EQ(GetScreenPixel(Corner.X, Corner.Y), ColorToRGB(clWindowFrame));
 }
 
+// Labelled buttons stand on their parent: the background around the label
+// is the parent's own (its class background), the button face only where
+// the parent has none. A parent that answers WM_CTLCOLORBTN is asked first
+// (the stdctrls tests cover that).
+TEST_F(PictureTest, LabelledButtonsShowTheParentsBackground) {
+  SetWindowPos(Parent, nullptr, 20, 20, 200, 80, SWP_NOZORDER);
+  HWND Check = Control("BUTTON", BS_AUTOCHECKBOX, Bounds(10, 10, 150, 20), "Check box", 2);
+  HWND Radio = Control("BUTTON", BS_AUTORADIOBUTTON, Bounds(10, 40, 150, 20), "Radio button", 3);
+  for (TColor Background : {clWhite, clAqua, clNone}) {
+    SetClassLongPtr(Parent, GCLP_HBRBACKGROUND, static_cast<LONG_PTR>(Background));
+    RedrawWindow(Parent, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump();
+    const TColor Expected = ColorToRGB(Background == clNone ? clBtnFace : Background);
+    for (HWND B : {Check, Radio}) {
+      TPoint P{145, 10};
+      ClientToScreen(B, P);
+      EXPECT_EQ(GetScreenPixel(P.X, P.Y), Expected) << GetWindowText(B) << " on " << Background;
+    }
+    if (Background == clAqua) SaveWindowPNG(Parent, std::string(ZELMAR_NATIVE_TEST_OUT) + "/native_parent_colour.png");
+  }
+  SetClassLongPtr(Parent, GCLP_HBRBACKGROUND, static_cast<LONG_PTR>(clWhite));
+}
+
 } // namespace
 } // namespace zelmar_test

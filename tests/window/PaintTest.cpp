@@ -2,6 +2,7 @@
 #include "WindowTestSupport.h"
 
 #include "platform/graphics/Gdi.h"
+#include "platform/window/WindowCanvas.h"
 
 namespace zelmar_test {
 namespace {
@@ -81,6 +82,35 @@ TEST_F(TPaintTest, PaintReachesOnlyTheInvalidArea) {
   EXPECT_EQ(GetScreenPixel(29, 29), clRed);
   EXPECT_EQ(GetScreenPixel(30, 30), clWhite);
   EXPECT_EQ(GetScreenPixel(9, 15), clWhite);
+}
+
+// A canvas given a window's context draws on the window, lets go of the
+// context at the end of the scope and releases it; a canvas that already
+// has a context keeps drawing there.
+TEST_F(TPaintTest, WindowDCGuardLendsAndReleasesAContext) {
+  HWND W = TopLevel(Bounds(0, 0, 40, 40));
+  Pump();
+  TCanvas Canvas;
+  HDC Lent = nullptr;
+  {
+    TWindowDCGuard DC(Canvas, W);
+    Lent = Canvas.GetHandle();
+    Canvas.GetBrush()->SetColor(clRed);
+    Canvas.FillRect(Bounds(5, 5, 10, 10));
+  }
+  EXPECT_FALSE(Canvas.HandleAllocated());
+  EXPECT_EQ(GetScreenPixel(7, 7), clRed);
+  EXPECT_EQ(ReleaseDC(W, Lent), 0) << "the guard has released it already";
+
+  HDC Own = GetDC(W);
+  Canvas.SetHandle(Own);
+  {
+    TWindowDCGuard DC(Canvas, W);
+    EXPECT_EQ(Canvas.GetHandle(), Own);
+  }
+  EXPECT_EQ(Canvas.GetHandle(), Own);
+  Canvas.SetHandle(nullptr);
+  EXPECT_EQ(ReleaseDC(W, Own), 1);
 }
 
 TEST_F(TPaintTest, ClipChildrenKeepsTheParentOffItsChildren) {

@@ -115,6 +115,8 @@ void TCustomEdit::Dispatch(TMessage& M) {
     M.Result = AnswerControlColors(*this, FColorBrush, M.WParam);
     return;
   }
+  // The border is chosen when the window is made.
+  if (M.Msg == CM_CTL3DCHANGED) RecreateWnd();
   TWinControl::Dispatch(M);
 }
 

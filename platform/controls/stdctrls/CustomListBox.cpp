@@ -1,6 +1,7 @@
 #include "platform/controls/stdctrls/CustomListBox.h"
 
 #include "platform/controls/stdctrls/ControlColors.h"
+#include "platform/graphics/CanvasGuard.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/window/Dispatch.h"
 #include "platform/window/Messages.h"
@@ -142,6 +143,11 @@ void TCustomListBox::Dispatch(TMessage& M) {
   case CN_DRAWITEM: CNDrawItem(M); return;
   case CN_MEASUREITEM: CNMeasureItem(M); return;
   case CN_CTLCOLORLISTBOX: M.Result = AnswerControlColors(*this, FColorBrush, M.WParam); return;
+  // The border is chosen when the window is made.
+  case CM_CTL3DCHANGED:
+    RecreateWnd();
+    TWinControl::Dispatch(M);
+    return;
   default: TWinControl::Dispatch(M);
   }
 }
@@ -159,11 +165,7 @@ void TCustomListBox::CNDrawItem(TMessage& M) {
   TOwnerDrawState State;
   for (int Bit = 0; Bit <= odFocused; ++Bit)
     if (D.itemState & (1u << Bit)) State.Include(static_cast<TOwnerDrawStateItem>(Bit));
-  FCanvas->SetHandle(D.hDC);
-  struct TDetach {
-    TCanvas& C;
-    ~TDetach() { C.SetHandle(nullptr); }
-  } Detach{*FCanvas};
+  TCanvasDCGuard Lent(*FCanvas, D.hDC);
   FCanvas->SetFont(GetFont());
   FCanvas->GetBrush()->SetColor(GetColor());
   const int Index = D.itemID == ODI_NONE ? -1 : static_cast<int>(D.itemID);

@@ -1,7 +1,7 @@
 #pragma once
 // The registered window classes, by name without regard to letter case.
 
-#include "platform/window/WindowClass.h"
+#include "platform/window/WinTypes.h"
 
 #include <map>
 #include <memory>

@@ -2,11 +2,6 @@
 // The plain state of the smaller parts of the system, kept together in the
 // window system so that one reset returns all of it to the start.
 
-#include "platform/window/Beep.h"
-#include "platform/window/Cursors.h"
-#include "platform/window/MessageBox.h"
-#include "platform/window/MessageLoop.h"
-#include "platform/window/MessageSpy.h"
 #include "platform/window/WinTypes.h"
 
 #include <array>
@@ -65,7 +60,8 @@ struct TCaretState {
 };
 
 struct TCursorState {
-  HCURSOR Current = LoadCursor(crArrow);
+  // The arrow, set by the system (it starts and resets with it).
+  HCURSOR Current = nullptr;
   int ShowCount = 0;
 };
 

@@ -63,8 +63,9 @@ TRect TEditWindow::FormatRect() const {
   if (FHasRect) return FRect;
   TRect R;
   GetClientRect(Handle(), R);
-  // A small margin keeps the caret and the first letter off the border.
-  InflateRect(R, -1, 0);
+  // The classic small margin keeps the first letter off the border and
+  // leaves the caret room before it.
+  InflateRect(R, -EditTextMargin, 0);
   if (Multiline()) R.Top += 1;
   return R;
 }
@@ -174,7 +175,9 @@ void TEditWindow::Scroll(WORD Code, int ThumbPos) {
 void TEditWindow::PlaceCaret() {
   if (!FFocused || GetCaretInfo().Owner != Handle()) return;
   const TPoint P = PosToPoint(FText.Caret());
-  SetCaretPos(P.X, P.Y);
+  // The caret stands in the column before the character, not over its
+  // first stroke.
+  SetCaretPos(P.X - 1, P.Y);
 }
 
 LRESULT TEditWindow::EraseBackground(HDC DC) {

@@ -18,6 +18,9 @@
 
 namespace platform {
 
+// Pixels between the client area's left and right sides and the text.
+inline constexpr int EditTextMargin = 2;
+
 class TEditWindow : public TNativeWindow {
 public:
   explicit TEditWindow(HWND Wnd) : TNativeWindow(Wnd) {}

@@ -3,8 +3,8 @@
 // only), a data value and, in a variable-height list, a height each. Pure
 // state: no window, no drawing.
 
+#include "platform/core/GapVector.h"
 #include "platform/window/WinTypes.h"
-#include "platform/window/native/ListBoxGapVector.h"
 
 #include <string>
 #include <string_view>
@@ -49,7 +49,7 @@ private:
   template <class Match>
   int FindFrom(int Start, Match M) const;
 
-  TListBoxGapVector<TItem> FItems;
+  TGapVector<TItem> FItems;
 };
 
 } // namespace platform

@@ -1,12 +1,17 @@
-#include "platform/window/detail/SystemInstance.h"
+// The one instance of the system's state, its start and its reset.
+#include "platform/window/WindowSystem.h"
 
+#include "platform/window/Cursors.h"
 #include "platform/window/Screen.h"
 #include "platform/window/Window.h"
-#include "platform/window/WindowSystem.h"
+#include "platform/window/detail/SystemInstance.h"
 
 namespace platform::detail {
 
-TWindowSystem::TWindowSystem() { Windows.Desktop().Rect = Bounds(0, 0, DefaultScreenWidth, DefaultScreenHeight); }
+TWindowSystem::TWindowSystem() {
+  Windows.Desktop().Rect = Bounds(0, 0, DefaultScreenWidth, DefaultScreenHeight);
+  Cursor.Current = LoadCursor(crArrow);
+}
 
 void TWindowSystem::ResetState() {
   Queue.Clear();
@@ -16,6 +21,7 @@ void TWindowSystem::ResetState() {
   Focus = {};
   Caret = {};
   Cursor = {};
+  Cursor.Current = LoadCursor(crArrow);
   MessageBoxes = {};
   Beeps = {};
   Spies.clear();

@@ -1,5 +1,5 @@
-// The list box item store against a plain vector doing the same edits.
-#include "platform/window/native/ListBoxGapVector.h"
+// The gap vector against a plain vector doing the same edits.
+#include "platform/core/GapVector.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace zelmar_test {
 namespace {
 
-using platform::TListBoxGapVector;
+using platform::TGapVector;
 
 // One edit: erase at Index, or insert Text at Index.
 struct TEdit {
@@ -23,7 +23,7 @@ struct TEditCase {
   std::vector<TEdit> Edits;
 };
 
-std::vector<std::string> Contents(const TListBoxGapVector<std::string>& V) {
+std::vector<std::string> Contents(const TGapVector<std::string>& V) {
   std::vector<std::string> Out;
   for (std::size_t I = 0; I < V.size(); ++I) Out.push_back(V[I]);
   return Out;
@@ -32,7 +32,7 @@ std::vector<std::string> Contents(const TListBoxGapVector<std::string>& V) {
 class GapVectorEdits : public ::testing::TestWithParam<TEditCase> {};
 
 TEST_P(GapVectorEdits, MatchesAPlainVectorAfterEveryEdit) {
-  TListBoxGapVector<std::string> Gap;
+  TGapVector<std::string> Gap;
   std::vector<std::string> Plain;
   for (int I = 0; I < 10; ++I) {
     Gap.Insert(Gap.size(), std::to_string(I));
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(GapVector, CompactLeavesOnlyTheLiveValues) {
-  TListBoxGapVector<std::string> V;
+  TGapVector<std::string> V;
   V.Insert(0, std::string(100, 'a'));
   V.Insert(1, "b");
   V.Erase(0);
@@ -84,7 +84,7 @@ TEST(GapVector, CompactLeavesOnlyTheLiveValues) {
 }
 
 TEST(GapVector, ResizeAndClearCloseTheGap) {
-  TListBoxGapVector<int> V;
+  TGapVector<int> V;
   V.resize(5, 7);
   V.Erase(1);
   V.Erase(1);

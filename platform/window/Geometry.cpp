@@ -132,31 +132,32 @@ TPoint ClientOriginInParent(const TWindowRecord& W) {
   return {W.Rect.Left + C.Left, W.Rect.Top + C.Top};
 }
 
-TPoint WindowOriginOnScreen(const TWindowRecord& W) {
-  if (W.IsDesktop() || !W.Parent) return W.Rect.TopLeft();
-  TPoint P = ClientOriginOnScreen(*W.Parent);
-  return {P.X + W.Rect.Left, P.Y + W.Rect.Top};
-}
+namespace {
 
-TPoint ClientOriginOnScreen(const TWindowRecord& W) {
+// The origin of a window, or of its client area, on the screen or (InRoot)
+// in its top-level window, which is where the two part.
+TPoint WindowOrigin(const TWindowRecord& W, bool InRoot);
+
+TPoint ClientOrigin(const TWindowRecord& W, bool InRoot) {
   if (W.IsDesktop()) return {0, 0};
-  TPoint P = WindowOriginOnScreen(W);
+  TPoint P = WindowOrigin(W, InRoot);
   TRect C = ClientRectInWindow(W);
   return {P.X + C.Left, P.Y + C.Top};
 }
 
-TPoint WindowOriginInRoot(const TWindowRecord& W) {
-  if (W.IsDesktop() || W.IsTopLevel() || !W.Parent) return {0, 0};
-  TPoint P = ClientOriginInRoot(*W.Parent);
+TPoint WindowOrigin(const TWindowRecord& W, bool InRoot) {
+  if (W.IsDesktop() || !W.Parent) return InRoot ? TPoint{0, 0} : W.Rect.TopLeft();
+  if (InRoot && W.IsTopLevel()) return {0, 0};
+  TPoint P = ClientOrigin(*W.Parent, InRoot);
   return {P.X + W.Rect.Left, P.Y + W.Rect.Top};
 }
 
-TPoint ClientOriginInRoot(const TWindowRecord& W) {
-  if (W.IsDesktop()) return {0, 0};
-  TPoint P = WindowOriginInRoot(W);
-  TRect C = ClientRectInWindow(W);
-  return {P.X + C.Left, P.Y + C.Top};
-}
+} // namespace
+
+TPoint WindowOriginOnScreen(const TWindowRecord& W) { return WindowOrigin(W, false); }
+TPoint ClientOriginOnScreen(const TWindowRecord& W) { return ClientOrigin(W, false); }
+TPoint WindowOriginInRoot(const TWindowRecord& W) { return WindowOrigin(W, true); }
+TPoint ClientOriginInRoot(const TWindowRecord& W) { return ClientOrigin(W, true); }
 
 TRect ScreenRect(const TWindowRecord& W) {
   TPoint P = WindowOriginOnScreen(W);

@@ -1,7 +1,8 @@
 #pragma once
-// The item store of a list box: a vector with a movable gap of erased
-// slots. Collapsing outline branches deletes items one by one, each run
-// next to or a little before the last; erasing each from a plain vector
+// TGapVector: a vector with a movable gap of erased slots, the item store of
+// the native list box and of TUniList's records. Collapsing outline
+// branches deletes items one by one, each run next to or a little before
+// the last; erasing each from a plain vector
 // would move the whole tail every time (quadratic), while moving the gap
 // costs only the distance between two deletes. Any other change closes the
 // gap first, so inserts and appends behave as in a plain vector.
@@ -13,7 +14,7 @@
 namespace platform {
 
 template <class T>
-class TListBoxGapVector {
+class TGapVector {
 public:
   std::size_t size() const { return FSlots.size() - FGapCount; }
   T& operator[](std::size_t I) { return FSlots[Slot(I)]; }
