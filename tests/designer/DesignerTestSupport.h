@@ -28,6 +28,7 @@ protected:
     Application->Initialize();
     Uni::Initialize();
     Main = new TMainForm(nullptr);
+    Application->SetMainForm(Main);
     Main->Show();
     Pump();
   }

@@ -94,3 +94,15 @@ TEST_F(MainMenuTest, AClickOnTheBarOpensAMenuAndTheDumpListsTheItems) {
 
 } // namespace
 } // namespace designer_test
+
+namespace designer_test {
+namespace {
+
+TEST_F(MainMenuTest, CtrlQEndsTheProgram) {
+  Chord(VK_CONTROL, 'Q');
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_FALSE(Main->GetVisible());
+}
+
+} // namespace
+} // namespace designer_test
