@@ -149,6 +149,17 @@ TEST_F(E2eTest, TheFloatingListDropsByMouseAndChoosesByKeysWhileTheOwnerKeepsThe
   EXPECT_EQ(D["focus"].Str(), "FruitButton");
 }
 
+TEST_F(E2eTest, TheComboBoxDropsByMouseAndChoosesByKeys) {
+  const TScreenRect C = ScreenOf(Dump(), "Size");
+  ClickAt(C.Left + C.Width - 8, C.CentreY());
+  WaitFor("the combo box dropped", [](const TJson& J) { return Control(J, "Size")["droppedDown"].BoolValue; });
+  Keys({"Down", "Return"});
+  const TJson D = WaitFor("A5 chosen", [](const TJson& J) { return Control(J, "Size")["itemIndex"].Int() == 3; });
+  EXPECT_FALSE(Control(D, "Size")["droppedDown"].BoolValue);
+  EXPECT_EQ(Control(D, "Size")["caption"].Str(), "A5");
+  EXPECT_EQ(StatusOf(D), "Paper A5 chosen.");
+}
+
 TEST_F(E2eTest, MenusOpenByAltAndByClickAndRunByShortcut) {
   TJson D = Dump();
   // Alt alone highlights the bar's first item and opens nothing.
