@@ -86,8 +86,8 @@ void TMainForm::UncheckAll() {
 void TMainForm::DropFloatingList() { FExample->FruitButton()->DropDown(); }
 
 void TMainForm::About() {
-  Application->MessageBox("Zelmar Designer shows the Zelmar components live in a form.", "About Zelmar Designer",
-                          MB_OK | MB_ICONINFORMATION);
+  Application->MessageBox("Zelmar Designer 0.1: the Zelmar components, live in a form on this display.",
+                          "About Zelmar Designer", MB_OK | MB_ICONINFORMATION);
 }
 
 void TMainForm::Exit() { Close(); }

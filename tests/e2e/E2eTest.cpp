@@ -14,6 +14,9 @@
 namespace e2e_test {
 namespace {
 
+using designer_test::RunToEnd;
+using designer_test::TRunResult;
+
 // Channels may differ this much (none should: both are the same pixels).
 constexpr int Tolerance = 8;
 // Pixels that may differ: the caret blinks on the screen, and the headless
@@ -193,6 +196,22 @@ TEST_F(E2eTest, MenusOpenByAltAndByClickAndRunByShortcut) {
   EXPECT_EQ(StatusOf(D), "Every branch of the outline opened.");
   Keys({"ctrl+l"});
   WaitFor("every branch closed", [](const TJson& J) { return ItemsOf(J, "Outline").Items.size() == 4; });
+}
+
+TEST_F(E2eTest, TheAboutBoxIsAModalWindowOfItsOwnAnsweredByEnter) {
+  Dump();
+  Keys({"F1"});
+  Xdo({"search", "--sync", "--onlyvisible", "--name", "About Zelmar Designer"});
+  // The modal loop still takes the signal, so the program answers.
+  const TJson During = Dump();
+  EXPECT_NE(During["activeForm"].Str(), "MainForm") << "the box is active, not the form";
+  Keys({"Return"});
+  const TJson After =
+      WaitFor("the form active again", [](const TJson& J) { return J["activeForm"].Str() == "MainForm"; });
+  EXPECT_EQ(After["focus"].Str(), "Expression") << "the focus is back where it was";
+  const TRunResult Left = RunToEnd(Which("xdotool"), {"search", "--onlyvisible", "--name", "About Zelmar Designer"},
+                                   {"DISPLAY=" + Display});
+  EXPECT_EQ(Left.Exit.Status, 1) << "no box left on the screen: " << Left.Out;
 }
 
 TEST_F(E2eTest, CopyOutOfAnEditGoesToTheClipboardOfOtherPrograms) {
