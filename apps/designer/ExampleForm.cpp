@@ -31,7 +31,7 @@ TExampleForm::TExampleForm(TComponent* AOwner, TWinControl* Parent) : TCustomPan
   MakeLists();
   MakeButtons();
   MakeFields();
-  FStatus = Caption("Status", "Ready.", LeftX, DesignedHeight - 26, DesignedWidth - 2 * LeftX);
+  MakeStatusLine();
 }
 
 TExampleForm::~TExampleForm() = default;
@@ -154,6 +154,21 @@ void TExampleForm::MakeFields() {
   for (const char* S : {"Letter", "Legal", "A4", "A5"}) FSize->GetItems()->Add(S);
   FSize->SetItemIndex(2);
   FSize->SetOnChange([this](TObject*) { Report("Paper " + FSize->GetText() + " chosen."); });
+}
+
+void TExampleForm::MakeStatusLine() {
+  // A sunken strip across the bottom, so the line reads as the form's status.
+  auto* Strip = new TPanel(this);
+  Strip->SetName("StatusLine");
+  Strip->SetBevelOuter(bvLowered);
+  Strip->SetCaption("");
+  Strip->SetBounds(LeftX, DesignedHeight - 30, DesignedWidth - 2 * LeftX, 20);
+  Strip->SetParent(this);
+  FStatus = new TLabel(this);
+  FStatus->SetName("Status");
+  FStatus->SetCaption("Ready.");
+  FStatus->SetBounds(4, 2, Strip->GetWidth() - 8, 16);
+  FStatus->SetParent(Strip);
 }
 
 TUniButton* TExampleForm::Button(TButtonStyle Kind) const { return FButtons[Kind]; }

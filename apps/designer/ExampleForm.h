@@ -67,6 +67,7 @@ private:
   void MakeLists();
   void MakeButtons();
   void MakeFields();
+  void MakeStatusLine();
   TLabel* Caption(const std::string& Name, const std::string& Text, int X, int Y, int W);
   UniButton::TUniButton* MakeButton(UniButton::TButtonStyle Kind, const std::string& Name, const std::string& Text,
                                     const platform::TRect& R);
