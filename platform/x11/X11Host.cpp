@@ -99,7 +99,11 @@ public:
 
   void Publish(const std::optional<std::string>& Text);
   std::optional<std::string> Fetch();
-  bool Owned() const { return FOwnSelection; }
+  // Asks the server: a SelectionClear may still be on its way.
+  bool Owned() {
+    FOwnSelection = FOwnSelection && XGetSelectionOwner(FDisplay, FClipboard) == FUtility;
+    return FOwnSelection;
+  }
   Window XidOf(HWND Wnd) const {
     auto It = FMirrors.find(Wnd);
     return It == FMirrors.end() ? 0 : It->second.Xid;
@@ -116,6 +120,7 @@ private:
   void ReleaseHeldKeys();
   // After the focus went out of a window: whether it left the program.
   void CheckFocusLeft();
+  void RequestFocus(::Window Xid);
   HWND WindowOf(Window Xid) const;
 
   void Sync();
@@ -156,6 +161,8 @@ private:
   HWND FLastActive = nullptr;
   HWND FFocusWanted = nullptr;
   bool FCheckFocus = false;
+  // The window we last gave the focus, until its FocusIn comes back.
+  ::Window FRequestedFocus = None;
   // The key code each held key went down as, so its release matches even
   // if Num Lock changed in between.
   std::array<UINT, 256> FHeldKeys{};
@@ -264,7 +271,7 @@ void TX11Host::Handle(XEvent& E) {
     M.Viewable = true;
     M.Damage.Add(Bounds(0, 0, M.Rect.Width(), M.Rect.Height()));
     if (FFocusWanted == Wnd && !M.OverrideRedirect) {
-      XSetInputFocus(FDisplay, M.Xid, RevertToParent, CurrentTime);
+      RequestFocus(M.Xid);
       FFocusWanted = nullptr;
     }
     break;
@@ -314,6 +321,12 @@ void TX11Host::Handle(XEvent& E) {
   case FocusIn:
     if (E.xfocus.mode == NotifyGrab || E.xfocus.detail == NotifyPointer) break;
     if (M.Ic) XSetICFocus(M.Ic);
+    // The answer to our own request changes nothing: activation may have
+    // moved on since it was asked for.
+    if (M.Xid == FRequestedFocus) {
+      FRequestedFocus = None;
+      break;
+    }
     if (GetActiveWindow() != Wnd && IsWindowEnabled(Wnd)) {
       FLastActive = Wnd;
       SetActiveWindow(Wnd);
@@ -334,6 +347,11 @@ void TX11Host::Handle(XEvent& E) {
     break;
   default: break;
   }
+}
+
+void TX11Host::RequestFocus(::Window Xid) {
+  FRequestedFocus = Xid;
+  XSetInputFocus(FDisplay, Xid, RevertToParent, CurrentTime);
 }
 
 void TX11Host::CheckFocusLeft() {
@@ -517,7 +535,7 @@ std::optional<std::string> TX11Host::ReadSelectionAs(Atom Target) {
 }
 
 std::optional<std::string> TX11Host::Fetch() {
-  if (FOwnSelection) return FSelectionText;
+  if (Owned()) return FSelectionText;
   if (XGetSelectionOwner(FDisplay, FClipboard) == None) return std::nullopt;
   if (auto Text = ReadSelectionAs(FUtf8String)) return Text;
   return ReadSelectionAs(XA_STRING);
@@ -834,7 +852,7 @@ void TX11Host::SyncFocus() {
   if (It == FMirrors.end() || It->second.OverrideRedirect || !It->second.Mapped) return;
   // A window not yet on screen takes the focus once it is (MapNotify).
   if (It->second.Viewable)
-    XSetInputFocus(FDisplay, It->second.Xid, RevertToParent, CurrentTime);
+    RequestFocus(It->second.Xid);
   else
     FFocusWanted = Active;
 }

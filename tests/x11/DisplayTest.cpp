@@ -263,6 +263,30 @@ TEST_F(TDisplayTest, MovesAndSizesFromOutsideReachTheSystemWindow) {
   EXPECT_TRUE(PixelBecomes(150 + 240, 120 + 160, Red));
 }
 
+TEST_F(TDisplayTest, ConfiguresOfTheHostsOwnMovesDoNotMoveTheWindowBack) {
+  HWND W = Make("X11Red", Bounds(10, 10, 100, 100), WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE);
+  ASSERT_TRUE(OnScreen(W));
+  TMessageRecorder Moves(W);
+  // The server stands still while the window moves three times, so the
+  // configures of the first moves come back when it is already elsewhere:
+  // they must not be taken for moves made from outside.
+  kill(Server.Pid(), SIGSTOP);
+  for (int X : {50, 90, 130}) {
+    MoveWindow(W, X, 40, 100, 100, true);
+    PumpFor(30);
+  }
+  kill(Server.Pid(), SIGCONT);
+  const unsigned long Xid = x11::XWindowOf(W);
+  ASSERT_TRUE(PumpUntil([&] { return Watch->Info(Xid).Rect == Bounds(130, 40, 100, 100); }));
+  PumpFor(100);
+  TRect R;
+  GetWindowRect(W, R);
+  EXPECT_EQ(R, Bounds(130, 40, 100, 100));
+  int MovesMade = 0;
+  for (const TSpyEntry& E : Moves.Entries()) MovesMade += E.Msg == WM_MOVE;
+  EXPECT_EQ(MovesMade, 3); // one for each move, none sent back by the host
+}
+
 TEST_F(TDisplayTest, WindowFarLargerThanTheScreenIsClipped) {
   HWND W = Make("X11Red", Bounds(0, 0, 100000, 60000));
   ASSERT_TRUE(OnScreen(W));
@@ -362,6 +386,8 @@ TEST_F(TDisplayTest, ClipboardGoesBothWaysWithXclip) {
 
   // Another program copies: pasting takes its text.
   ASSERT_TRUE(Tool({"xclip", "-selection", "clipboard", "-i"}, "from \xC3\xA9lsewhere"));
+  // xclip may take the selection just after it returns.
+  ASSERT_TRUE(PumpUntil([&] { return GetClipboardText() == "from \xC3\xA9lsewhere"; }));
   SetWindowText(Edit, "");
   SendMessage(Edit, WM_PASTE, 0, 0);
   EXPECT_EQ(GetWindowText(Edit), "from \xC3\xA9lsewhere");
@@ -378,6 +404,7 @@ TEST_F(TDisplayTest, ClipboardGoesBothWaysWithXclip) {
   ASSERT_TRUE(Tool({"xclip", "-selection", "clipboard", "-o"}, {}, &Out));
   EXPECT_EQ(Out, "typed");
   ASSERT_TRUE(Tool({"xclip", "-selection", "clipboard", "-i"}, "pasted"));
+  ASSERT_TRUE(PumpUntil([&] { return GetClipboardText() == "pasted"; }));
   SendMessage(Edit, EM_SETSEL, 0, 0);
   ASSERT_TRUE(Xdotool({"key", "ctrl+v"}));
   EXPECT_TRUE(PumpUntil([&] { return GetWindowText(Edit) == "pastedtyped keys"; })) << GetWindowText(Edit);

@@ -99,6 +99,7 @@ bool TXvfb::Start(int Width, int Height) {
 
 void TXvfb::Stop() {
   if (FPid <= 0) return;
+  kill(FPid, SIGCONT); // a test may have stopped it
   kill(FPid, SIGTERM);
   int Status;
   waitpid(FPid, &Status, 0);
