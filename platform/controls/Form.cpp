@@ -5,6 +5,7 @@
 #include "platform/controls/menus/MenuPaint.h"
 #include "platform/controls/menus/MenuTracker.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/window/Focus.h"
 #include "platform/window/KeyState.h"
 #include "platform/window/MenuBar.h"
@@ -114,7 +115,8 @@ void TCustomForm::SetMenu(TMainMenu* Value) {
     FMenu->SetForm(nullptr);
   }
   // A menu shows on one form at a time.
-  if (Value && Value->GetForm()) Value->GetForm()->SetMenu(nullptr);
+  if (Value && Value->GetForm())
+    throw EInvalidOperation(Format("Menu '%s' is already being used by another form", {Value->GetName()}));
   FMenu = Value;
   if (Value) {
     Value->FreeNotification(this);
@@ -127,7 +129,9 @@ bool TCustomForm::HasMenuBand() const { return FMenu && FMenu->GetItems()->HasVi
 
 void TCustomForm::UpdateMenuBar() {
   if (!HandleAllocated()) return;
-  SetMenuBar(Handle(), HasMenuBand());
+  // As many rows as the items take in the band's width.
+  const int Rows = HasMenuBand() ? std::max(1, MenuBarRows(*FMenu->GetItems(), GetMenuBarWidth(Handle()))) : 0;
+  SetMenuBar(Handle(), Rows);
   DrawMenuBar(Handle());
 }
 
@@ -340,6 +344,13 @@ void TCustomForm::Dispatch(TMessage& M) {
   case WM_ACTIVATE: WMActivate(M); return;
   case WM_SHOWWINDOW: WMShowWindow(M); return;
   case WM_NCPAINT: WMNCPaint(M); return;
+  case WM_SIZE: {
+    // A narrower window may need more rows of the bar, a wider one fewer.
+    auto Alive = AliveToken();
+    TWinControl::Dispatch(M);
+    if (!Alive.expired() && FMenu) UpdateMenuBar();
+    return;
+  }
   case CM_DIALOGKEY: CMDialogKey(M); return;
   case CM_RELEASE: delete this; return;
   case CM_VISIBLECHANGED:

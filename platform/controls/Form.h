@@ -12,6 +12,11 @@
 // the menu has visible items. Its shortcuts are answered before the focused
 // control sees a key (IsShortCut).
 //
+// Position applies when the form is shown: centred on the screen, the main
+// form or the owner form (kept on the screen), or placed and sized by the
+// system's default cascade. BorderIcons chooses the caption's boxes where
+// the border style has room for them.
+//
 // ShowModal shows the form, disables the other forms and runs the message
 // loop until ModalResult is set; closing the form sets mrCancel. Before
 // the loop runs, the modal answerer (when one is set: a test's script or a

@@ -99,9 +99,10 @@ TFrameLayout FrameLayout(const TWindowRecord& W) {
     L.Caption = Normalized({L.Frame, L.Frame, Width - L.Frame, L.Frame + Caption});
     Top += Caption;
   }
-  if (W.MenuBar && !(W.Style & WS_CHILD)) {
-    L.Menu = Normalized({L.Frame, Top, Width - L.Frame, Top + GetSystemMetrics(SM_CYMENU)});
-    Top += GetSystemMetrics(SM_CYMENU);
+  if (W.MenuBarRows > 0 && !(W.Style & WS_CHILD)) {
+    const int Band = W.MenuBarRows * GetSystemMetrics(SM_CYMENU);
+    L.Menu = Normalized({L.Frame, Top, Width - L.Frame, Top + Band});
+    Top += Band;
   }
   TRect Inner = Normalized({L.Frame + L.Edge, Top + L.Edge, Width - L.Frame - L.Edge, Height - L.Frame - L.Edge});
   const bool V = (W.Style & WS_VSCROLL) != 0;

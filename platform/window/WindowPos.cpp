@@ -278,7 +278,7 @@ bool AdjustWindowRectEx(TRect& Rect, DWORD Style, bool Menu, DWORD ExStyle) {
   detail::TWindowRecord Probe;
   Probe.Style = Style & ~(WS_VSCROLL | WS_HSCROLL);
   Probe.ExStyle = ExStyle;
-  Probe.MenuBar = Menu;
+  Probe.MenuBarRows = Menu ? 1 : 0;
   Probe.Rect = Bounds(0, 0, 1000, 1000);
   const TRect Client = detail::ClientRectInWindow(Probe);
   Rect.Left -= Client.Left;

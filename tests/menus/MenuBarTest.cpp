@@ -34,6 +34,42 @@ TEST_F(TMenuTest, TheBarTakesABandOfTheFrameAboveTheClientArea) {
   EXPECT_EQ(Form->ClientHeight(), WithBar + Band);
 }
 
+TEST_F(TMenuTest, AMenuServesOneFormAtATime) {
+  TForm Other(nullptr);
+  EXPECT_THROW(Other.SetMenu(Menu), EInvalidOperation);
+  EXPECT_EQ(Other.GetMenu(), nullptr);
+  EXPECT_EQ(Menu->GetForm(), Form);
+  Form->SetMenu(nullptr);
+  Other.SetMenu(Menu);
+  EXPECT_EQ(Menu->GetForm(), &Other);
+  delete Menu;
+  EXPECT_EQ(Other.GetMenu(), nullptr) << "a freed menu leaves its form";
+}
+
+TEST_F(TMenuTest, ANarrowFormWrapsTheBarOntoMoreRows) {
+  const int Row = GetSystemMetrics(SM_CYMENU);
+  const int OneRow = Form->ClientHeight();
+  Form->SetWidth(110);
+  const TRect Band = GetMenuBarRect(Form->Handle());
+  ASSERT_GE(Band.Height(), 2 * Row);
+  EXPECT_EQ(Band.Height() % Row, 0);
+  EXPECT_EQ(Form->ClientHeight(), OneRow - (Band.Height() - Row));
+  // Every item has its place in the band, and the last one opens.
+  const std::vector<TRect> Layout = MenuBarLayout(*Menu->GetItems(), Band);
+  for (const TRect& R : Layout) {
+    EXPECT_FALSE(IsRectEmpty(R));
+    EXPECT_TRUE(R.Left >= Band.Left && R.Right <= Band.Right && R.Top >= Band.Top && R.Bottom <= Band.Bottom);
+  }
+  Click(BarItemCentre(3));
+  ASSERT_EQ(TrackedLevels(), 1);
+  EXPECT_EQ(TrackedWindow(0)->ItemsShown(), Item("Align1"));
+  EXPECT_EQ(TrackedWindow(0)->GetTop(), Form->GetTop() + Layout[3].Bottom) << "below its own row";
+  EndMenuTracking();
+  Form->SetWidth(400);
+  EXPECT_EQ(GetMenuBarRect(Form->Handle()).Height(), Row);
+  EXPECT_EQ(Form->ClientHeight(), OneRow);
+}
+
 TEST_F(TMenuTest, AClickOnTheBarDropsDownAWindowThatTakesNeitherActivationNorFocus) {
   Click(BarItemCentre(1));
   ASSERT_EQ(TrackedLevels(), 1);

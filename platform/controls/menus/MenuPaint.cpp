@@ -4,6 +4,7 @@
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/GdiConsts.h"
 #include "platform/window/Painting.h"
+#include "platform/window/SystemMetrics.h"
 
 #include <algorithm>
 
@@ -109,17 +110,30 @@ void PaintLine(HDC DC, const TRect& R, const TMenuItem& Item, bool Highlighted) 
 std::vector<TRect> MenuBarLayout(const TMenuItem& Root, const TRect& Band) {
   std::vector<TRect> Result(static_cast<std::size_t>(Root.Count()));
   TMeasure M;
-  int X = Band.Left;
+  const int RowHeight = GetSystemMetrics(SM_CYMENU);
+  int X = Band.Left, Y = Band.Top;
   for (int I = 0; I < Root.Count(); ++I) {
     const TMenuItem& Item = *Root.Items(I);
     if (!Item.GetVisible()) continue;
     const int W = M.Width(Item.GetCaption(), Item.GetDefault(), true) + 2 * BarItemPadding;
-    // One row: what does not fit is left off.
-    if (X + W > Band.Right) break;
-    Result[static_cast<std::size_t>(I)] = Rect(X, Band.Top, X + W, Band.Bottom);
+    // An item that does not fit starts the next row (one wider than the
+    // band has a row of its own, cut at the right).
+    if (X + W > Band.Right && X > Band.Left) {
+      X = Band.Left;
+      Y += RowHeight;
+    }
+    Result[static_cast<std::size_t>(I)] = Rect(X, Y, std::min(X + W, Band.Right), Y + RowHeight);
     X += W;
   }
   return Result;
+}
+
+int MenuBarRows(const TMenuItem& Root, int Width) {
+  const std::vector<TRect> Layout = MenuBarLayout(Root, Rect(0, 0, Width, 0));
+  int Bottom = 0;
+  for (const TRect& R : Layout)
+    if (!IsRectEmpty(R)) Bottom = std::max(Bottom, R.Bottom);
+  return Bottom / GetSystemMetrics(SM_CYMENU);
 }
 
 void PaintMenuBar(HDC DC, const TRect& Band, const TMenuItem& Root, int Highlight) {

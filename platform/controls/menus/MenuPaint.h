@@ -28,9 +28,12 @@ inline constexpr int ShortCutGap = 16;
 inline constexpr int ArrowColumn = 16;
 } // namespace MenuMetrics
 
-// One rectangle per sub-item of Root, in Band's coordinates; empty for a
-// hidden item or one that does not fit on the row.
+// One rectangle per sub-item of Root, in Band's coordinates, in rows of
+// SM_CYMENU from the band's top (an item that does not fit on a row starts
+// the next); empty for a hidden item.
 std::vector<TRect> MenuBarLayout(const TMenuItem& Root, const TRect& Band);
+// The rows the visible sub-items of Root take in a band Width wide.
+int MenuBarRows(const TMenuItem& Root, int Width);
 void PaintMenuBar(HDC DC, const TRect& Band, const TMenuItem& Root, int Highlight);
 
 // The outer size of the drop-down listing Parent's sub-items.

@@ -112,8 +112,9 @@ TRect BarItemOnScreen(int Index) {
   return R;
 }
 
-// Keeps a drop-down of Size on the screen; Flip is the x to use when it
-// would leave at the right (a sub-menu opens to the left of its parent).
+// Keeps a drop-down of Size on the screen; FlipX is where its right edge
+// goes when it would leave at the right (a sub-menu then opens to the left
+// of its parent, a bar's drop-down ends under its item).
 TPoint OnScreen(TPoint At, TSize Size, int FlipX) {
   const TSize Screen = GetScreenSize();
   if (At.X + Size.cx > Screen.cx) At.X = FlipX - Size.cx;

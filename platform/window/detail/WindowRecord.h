@@ -64,8 +64,8 @@ struct TWindowRecord {
 
   TScrollBarState VScroll;
   TScrollBarState HScroll;
-  // A menu bar band below the caption (top-level windows only).
-  bool MenuBar = false;
+  // The rows of a menu bar band below the caption (top-level windows only).
+  int MenuBarRows = 0;
 
   bool Alive = true;
   bool Destroying = false;
