@@ -3,7 +3,8 @@
 //
 //   zelmar-designer                 the forms in windows on $DISPLAY
 //   zelmar-designer --render DIR    every form drawn headless into DIR as
-//                                   PNG files, then exit
+//                                   PNG files (and the floating list and
+//                                   the Example menu open), then exit
 //   zelmar-designer --state FILE    also: on each SIGUSR1, the state of
 //                                   the forms written to FILE as JSON
 //   zelmar-designer --headless      the forms headless, without a display,

@@ -7,6 +7,8 @@
 #include "apps/designer/StateDump.h"
 #include "package/Uni.h"
 #include "platform/controls/Application.h"
+#include "platform/controls/menus/MenuTracker.h"
+#include "platform/controls/menus/MenuWindow.h"
 #include "platform/core/Exceptions.h"
 #include "platform/window/Clock.h"
 #include "platform/window/Window.h"
@@ -48,6 +50,10 @@ int Render(const std::string& Dir, std::ostream& Out) {
   Drop->DropDown();
   Paths.push_back(RenderWindow(Drop->List()->Handle(), Dir, Drop->List()->GetName()));
   Drop->List()->CloseUp(false);
+  // The Example menu, open as Alt+E opens it.
+  TrackMenuBar(Main, Main->MainMenu(), 1, true, true);
+  Paths.push_back(RenderWindow(TrackedWindow(0)->Handle(), Dir, "ExampleMenu"));
+  EndMenuTracking();
   for (const std::string& P : Paths) Out << P << '\n';
   return 0;
 }

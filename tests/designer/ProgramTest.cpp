@@ -64,11 +64,12 @@ TEST(ProgramTest, RenderDrawsEveryFormAndTheFloatingListIntoTheFolder) {
   const std::string Out = Dir / "pictures";
   const TRunResult R = RunToEnd(Program, {"--render", Out}, {"DISPLAY="});
   ASSERT_EQ(R.Exit.Status, 0) << R.Err;
-  EXPECT_EQ(R.Out, Out + "/MainForm.png\n" + Out + "/FloatingList.png\n");
+  EXPECT_EQ(R.Out, Out + "/MainForm.png\n" + Out + "/FloatingList.png\n" + Out + "/ExampleMenu.png\n");
   const auto [W, H] = PngSize(Out + "/MainForm.png");
   EXPECT_GT(W, 600);
   EXPECT_GT(H, 400);
   EXPECT_GT(PngSize(Out + "/FloatingList.png").first, 100);
+  EXPECT_GT(PngSize(Out + "/ExampleMenu.png").second, 80);
 
   const TRunResult Bad = RunToEnd(Program, {"--render", "/proc/no-such-place"}, {"DISPLAY="});
   EXPECT_EQ(Bad.Exit.Status, 1);

@@ -140,7 +140,7 @@ TEST_F(E2eTest, TheFloatingListDropsByMouseAndChoosesByKeysWhileTheOwnerKeepsThe
       ScreenPartUntil(L, [&](const TPicture& P) { return Compare(P, Headless, Tolerance).Pixels == 0; });
   const TDifference Diff = Compare(Shot, Headless, Tolerance);
   ASSERT_TRUE(Diff.SameSize);
-  EXPECT_LE(Diff.Pixels, 0) << "of " << Diff.Total;
+  EXPECT_EQ(Diff.Pixels, 0) << "of " << Diff.Total;
 
   Keys({"Down", "Down"});
   D = WaitFor("Banana highlighted", [](const TJson& J) { return Control(J, "FloatingList")["itemIndex"].Int() == 2; });
@@ -179,6 +179,14 @@ TEST_F(E2eTest, MenusOpenByAltAndByClickAndRunByShortcut) {
   });
   EXPECT_EQ(D["openMenu"]["barIndex"].Int(), 1);
   EXPECT_EQ(D["focus"].Str(), "Expression") << "a menu never takes the focus";
+  // On the screen as in the headless picture of the open menu.
+  const TScreenRect Drop = RectOf(D["openMenu"]["dropDowns"].Items[0]["screen"]);
+  const TPicture Headless = Rendered("ExampleMenu");
+  const TPicture Shot =
+      ScreenPartUntil(Drop, [&](const TPicture& P) { return Compare(P, Headless, Tolerance).Pixels == 0; });
+  const TDifference Diff = Compare(Shot, Headless, Tolerance);
+  ASSERT_TRUE(Diff.SameSize);
+  EXPECT_EQ(Diff.Pixels, 0) << "of " << Diff.Total;
   Keys({"Escape", "Escape"});
   D = WaitFor("the menu closed", [](const TJson& J) { return !J["openMenu"]["tracking"].BoolValue; });
 
