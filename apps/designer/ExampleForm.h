@@ -6,16 +6,17 @@
 //
 //   Outline        TUniList, check boxes and a collapsible outline
 //   RadioGroup     TUniList of radio buttons, one choice at a time
-//   Buttons        TUniButton of the group-box kind, framing the rest:
+//   Buttons        TUniButton of the group-box kind, framing the others:
 //     ThreeState, CheckBox, RadioButton, PushButton   TUniButton kinds
 //     OwnerDrawn   TUniButton drawn by the program (TPaintedButton)
-//     StartStop    TStartButton: its two captions swap at every click
+//   StartStop      TStartButton: its two captions swap at every click
 //   Expression     TEdit evaluated by a TCalculator as it is typed,
 //                  ExpressionResult showing the answer or the error
 //   FruitButton    a button that drops FloatingList (TPopupListBox)
 //   Notes          TMemo
 //   Size           TComboBox (a drop-down list)
-//   Status         the last thing done, for people and for tests
+//   Status         the last thing done, in a sunken strip (StatusLine),
+//                  for people and for tests
 
 #include "apps/designer/CalcField.h"
 #include "apps/designer/DropButton.h"
