@@ -51,9 +51,10 @@ int MessageBox(HWND Owner, const std::string& Text, const std::string& Caption, 
 
 void SetMessageBoxHandler(TMessageBoxHandler Handler);
 
-// The box as a window of the system: the text, wrapped, over a row of
-// BUTTON windows, centred over the owner's top-level window (or the
-// screen), which is disabled until the box is answered. It runs its own
+// The box as a window of the system: the icon the type names and the
+// text, wrapped, over a row of BUTTON windows, centred over the owner's
+// top-level window (no owner: the active window; none: the screen), which
+// is disabled until the box is answered. It runs its own
 // loop: a button's click, Enter (the focused button, else the default),
 // Escape or the close box (Cancel where there is one, OK when alone), a
 // button's underlined letter. Tab and the arrows move between the buttons.

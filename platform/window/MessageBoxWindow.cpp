@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -34,6 +35,7 @@ constexpr int ButtonHeight = 23;
 constexpr int ButtonGap = 6;
 constexpr int MinTextWidth = 120;
 constexpr int MaxTextWidth = 420;
+constexpr int IconSize = 32;
 
 const char* ButtonCaption(int Id) {
   switch (Id) {
@@ -48,11 +50,49 @@ const char* ButtonCaption(int Id) {
   }
 }
 
+bool HasIcon(UINT Type) {
+  const UINT Icon = Type & MB_ICONMASK;
+  return Icon == MB_ICONERROR || Icon == MB_ICONQUESTION || Icon == MB_ICONWARNING || Icon == MB_ICONINFORMATION;
+}
+
+// The classic icons, drawn: a red disc with a white cross (error), a white
+// disc with a blue question mark or letter i, a yellow triangle with a
+// black exclamation mark; each outlined in black.
+void DrawIcon(HDC DC, UINT Type, TPoint At) {
+  const UINT Icon = Type & MB_ICONMASK;
+  const bool Triangle = Icon == MB_ICONWARNING;
+  const TColor Fill = Icon == MB_ICONERROR ? clRed : Triangle ? clYellow : clWhite;
+  const TColor Mark = Icon == MB_ICONERROR ? clWhite : Triangle ? clBlack : clBlue;
+  const char* Glyph = Icon == MB_ICONERROR ? "X" : Triangle ? "!" : Icon == MB_ICONQUESTION ? "?" : "i";
+  // Twice the coordinates, so the pixel centres are whole numbers.
+  auto Inside = [&](int X, int Y) {
+    if (X < 0 || Y < 0 || X >= IconSize || Y >= IconSize) return false;
+    const int Cx = 2 * X + 1 - IconSize, Cy = 2 * Y + 1 - IconSize;
+    if (Triangle) return 2 * std::abs(Cx) <= 2 * Y + 1 + 1; // apex at the top
+    return Cx * Cx + Cy * Cy <= IconSize * IconSize;
+  };
+  for (int Y = 0; Y < IconSize; ++Y)
+    for (int X = 0; X < IconSize; ++X) {
+      if (!Inside(X, Y)) continue;
+      const bool Rim = !Inside(X - 1, Y) || !Inside(X + 1, Y) || !Inside(X, Y - 1) || !Inside(X, Y + 1);
+      DC->SetPixel(At.X + X, At.Y + Y, Rim ? clBlack : Fill);
+    }
+  TLogFont F;
+  F.Height = -20;
+  F.Style = TFontStyles{fsBold};
+  DC->SelectFont(F);
+  SetBkMode(DC, TRANSPARENT);
+  SetTextColor(DC, Mark);
+  TRect Cell = Bounds(At.X, At.Y + (Triangle ? 6 : 0), IconSize, IconSize - (Triangle ? 6 : 0));
+  DrawText(DC, Glyph, Cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
 // What the box's window keeps while it runs (one box at a time per box
 // window; boxes may nest, each with its own).
 struct TBox {
   std::string Text;
   TRect TextRect;
+  UINT Type = 0;
   int Answer = 0;
   std::vector<int> Buttons;
 };
@@ -74,6 +114,7 @@ LRESULT BoxProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     PAINTSTRUCT Ps;
     HDC DC = BeginPaint(Wnd, Ps);
     if (Box) {
+      if (HasIcon(Box->Type)) DrawIcon(DC, Box->Type, {Margin, Margin});
       DC->SelectFont(TLogFont{});
       SetBkMode(DC, TRANSPARENT);
       SetTextColor(DC, GetSysColor(COLOR_WINDOWTEXT));
@@ -162,6 +203,7 @@ int ShowMessageBoxWindow(HWND Owner, const std::string& Text, const std::string&
   RegisterBoxClass();
   TBox Box;
   Box.Text = Text;
+  Box.Type = Type;
   Box.Buttons = MessageBoxButtons(Type);
   HWND OwnerRoot = Owner ? GetAncestor(Owner, GA_ROOT) : GetActiveWindow();
 
@@ -173,10 +215,14 @@ int ShowMessageBoxWindow(HWND Owner, const std::string& Text, const std::string&
   ReleaseDC(nullptr, DC);
   const int Count = static_cast<int>(Box.Buttons.size());
   const int RowWidth = Count * ButtonWidth + (Count - 1) * ButtonGap;
-  const int TextWidth = std::max({Measure.Width(), MinTextWidth, RowWidth});
-  Box.TextRect = Bounds(Margin, Margin, TextWidth, Measure.Height());
-  const int ClientW = TextWidth + 2 * Margin;
-  const int ClientH = Margin + Measure.Height() + Margin + ButtonHeight + Margin;
+  // The icon stands left of the text, which is centred on it when short.
+  const int IconSpace = HasIcon(Type) ? IconSize + Margin : 0;
+  const int TextWidth = std::max({Measure.Width(), MinTextWidth, RowWidth - IconSpace});
+  const int TextHeight = std::max(Measure.Height(), IconSpace ? IconSize : 0);
+  const int TextTop = Margin + (TextHeight - Measure.Height()) / 2;
+  Box.TextRect = Bounds(Margin + IconSpace, TextTop, TextWidth, Measure.Height());
+  const int ClientW = IconSpace + TextWidth + 2 * Margin;
+  const int ClientH = Margin + TextHeight + Margin + ButtonHeight + Margin;
 
   const DWORD Style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   const DWORD ExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST;

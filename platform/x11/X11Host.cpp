@@ -1,7 +1,9 @@
 #include "platform/x11/X11Host.h"
 
+#include "platform/window/Capture.h"
 #include "platform/window/Caret.h"
 #include "platform/window/Cursors.h"
+#include "platform/window/Dispatch.h"
 #include "platform/window/Focus.h"
 #include "platform/window/Input.h"
 #include "platform/window/KeyState.h"
@@ -18,6 +20,7 @@
 #include "platform/window/native/Clipboard.h"
 #include "platform/x11/CursorMap.h"
 #include "platform/x11/Damage.h"
+#include "platform/x11/FrameDrag.h"
 #include "platform/x11/KeyMap.h"
 #include "platform/x11/SelectionText.h"
 
@@ -118,6 +121,13 @@ private:
   void HandleSelectionRequest(const XSelectionRequestEvent& E);
   void HandleConfigure(const XConfigureEvent& E, HWND Wnd);
   void ReleaseHeldKeys();
+  // Shift and Ctrl as a pointer event says they are: they may have gone
+  // down or up while another program had the keyboard.
+  void SyncModifiers(unsigned State);
+  // A press on the caption or a sizing border, under a window manager
+  // that moves windows: handed to it; true when it was.
+  bool HandToWindowManager(TMirror& M, HWND Wnd, int X, int Y);
+  bool WindowManagerMovesWindows();
   // After the focus went out of a window: whether it left the program.
   void CheckFocusLeft();
   void RequestFocus(::Window Xid);
@@ -150,7 +160,7 @@ private:
   Window FUtility;
 
   Atom FProtocols, FDeleteWindow, FClipboard, FUtf8String, FTargets, FText, FTransfer, FMotifHints, FNetWmName,
-      FNetWmState, FNetWmStateAbove, FIncr;
+      FNetWmState, FNetWmStateAbove, FIncr, FNetSupported, FNetMoveResize;
 
   std::unordered_map<HWND, TMirror> FMirrors;
   std::unordered_map<Window, HWND> FByXid;
@@ -189,6 +199,8 @@ TX11Host::TX11Host(Display* D)
   FNetWmState = Intern("_NET_WM_STATE");
   FNetWmStateAbove = Intern("_NET_WM_STATE_ABOVE");
   FIncr = Intern("INCR");
+  FNetSupported = Intern("_NET_SUPPORTED");
+  FNetMoveResize = Intern("_NET_WM_MOVERESIZE");
 
   XSetWindowAttributes A{};
   A.event_mask = PropertyChangeMask;
@@ -301,7 +313,9 @@ void TX11Host::Handle(XEvent& E) {
   case ButtonRelease: {
     const bool Down = E.type == ButtonPress;
     FLastTime = E.xbutton.time;
+    SyncModifiers(E.xbutton.state);
     const int X = E.xbutton.x_root, Y = E.xbutton.y_root;
+    if (Down && E.xbutton.button == Button1 && HandToWindowManager(M, Wnd, X, Y)) break;
     switch (E.xbutton.button) {
     case Button1: InputMouseButton(VK_LBUTTON, Down, X, Y); break;
     case Button2: InputMouseButton(VK_MBUTTON, Down, X, Y); break;
@@ -365,6 +379,68 @@ void TX11Host::CheckFocusLeft() {
   SetActiveWindow(nullptr);
 }
 
+bool TX11Host::WindowManagerMovesWindows() {
+  Atom Type = None;
+  int Format = 0;
+  unsigned long Count = 0, After = 0;
+  unsigned char* Data = nullptr;
+  bool Supported = false;
+  if (XGetWindowProperty(FDisplay, FRoot, FNetSupported, 0, 4096, False, XA_ATOM, &Type, &Format, &Count, &After,
+                         &Data) == Success &&
+      Data && Format == 32) {
+    const Atom* Atoms = reinterpret_cast<const Atom*>(Data);
+    for (unsigned long I = 0; I < Count; ++I) Supported = Supported || Atoms[I] == FNetMoveResize;
+  }
+  if (Data) XFree(Data);
+  return Supported;
+}
+
+bool TX11Host::HandToWindowManager(TMirror& M, HWND Wnd, int X, int Y) {
+  if (M.OverrideRedirect || !IsWindowEnabled(Wnd) || GetCapture()) return false;
+  const LRESULT Hit = SendMessage(Wnd, WM_NCHITTEST, 0, MAKELPARAM(static_cast<WORD>(X), static_cast<WORD>(Y)));
+  const int Direction = FrameDragDirection(Hit);
+  if (Direction == NoFrameDrag || !IsWindow(Wnd) || !WindowManagerMovesWindows()) return false;
+  // The press's implicit grab must end, or the window manager cannot
+  // take the pointer.
+  XUngrabPointer(FDisplay, FLastTime);
+  XEvent E{};
+  E.xclient.type = ClientMessage;
+  E.xclient.window = M.Xid;
+  E.xclient.message_type = FNetMoveResize;
+  E.xclient.format = 32;
+  E.xclient.data.l[0] = X;
+  E.xclient.data.l[1] = Y;
+  E.xclient.data.l[2] = Direction;
+  E.xclient.data.l[3] = Button1;
+  E.xclient.data.l[4] = 1; // from a normal program
+  XSendEvent(FDisplay, FRoot, False, SubstructureRedirectMask | SubstructureNotifyMask, &E);
+  XFlush(FDisplay);
+  return true;
+}
+
+void TX11Host::SyncModifiers(unsigned State) {
+  // Alt is left alone: a press and release made up here would look like
+  // Alt pressed alone, which opens the menu bar.
+  struct TModifier {
+    unsigned Mask;
+    UINT Common, Left, Right;
+  };
+  const TModifier Modifiers[] = {{ShiftMask, VK_SHIFT, VK_LSHIFT, VK_RSHIFT},
+                                 {ControlMask, VK_CONTROL, VK_LCONTROL, VK_RCONTROL}};
+  for (const TModifier& M : Modifiers) {
+    const bool Down = (State & M.Mask) != 0;
+    if (Down == (GetAsyncKeyState(static_cast<int>(M.Common)) < 0)) continue;
+    if (Down) {
+      InputKey(M.Left, true);
+      continue;
+    }
+    for (UINT& Held : FHeldKeys)
+      if (Held == M.Left || Held == M.Right) Held = 0;
+    for (UINT Key : {M.Left, M.Right})
+      if (GetAsyncKeyState(static_cast<int>(Key)) < 0) InputKey(Key, false);
+  }
+}
+
 void TX11Host::ReleaseHeldKeys() {
   for (UINT& Key : FHeldKeys)
     if (Key) {
@@ -394,8 +470,15 @@ void TX11Host::HandleKey(XKeyEvent& E, HWND Wnd) {
   TMirror& M = FMirrors[Wnd];
   if (M.Ic) {
     Status St = 0;
-    const int N = Xutf8LookupString(M.Ic, &E, Buffer, sizeof Buffer, &Sym, &St);
-    if (St == XLookupChars || St == XLookupBoth) Text = DecodeUtf8(std::string_view(Buffer, N > 0 ? N : 0));
+    int N = Xutf8LookupString(M.Ic, &E, Buffer, sizeof Buffer, &Sym, &St);
+    std::string Long;
+    if (St == XBufferOverflow && N > 0) {
+      // A long string from the input method: asked again with room for it.
+      Long.resize(static_cast<std::size_t>(N));
+      N = Xutf8LookupString(M.Ic, &E, Long.data(), N, &Sym, &St);
+    }
+    const char* Chars = Long.empty() ? Buffer : Long.data();
+    if (St == XLookupChars || St == XLookupBoth) Text = DecodeUtf8(std::string_view(Chars, N > 0 ? N : 0));
     if (St != XLookupKeySym && St != XLookupBoth) Sym = NoSymbol;
   } else {
     XLookupString(&E, Buffer, sizeof Buffer, &Sym, nullptr);

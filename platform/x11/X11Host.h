@@ -14,7 +14,9 @@
 //     and they never take the focus. Topmost windows stay above; owned
 //     windows (modal dialogs) are transient for their owner's X window.
 //     Windows draw their own frames, so the window manager is asked for no
-//     decorations and the screen looks as the headless pictures do.
+//     decorations and the screen looks as the headless pictures do; a
+//     press on the caption or a sizing border is handed to a window
+//     manager that moves windows (FrameDrag.h).
 //   - the pixels come from the window's bitmap: on expose, and after
 //     painting only the damaged area (Damage.h), with the caret inverted
 //     over them as on the composed screen. The caret blinks.

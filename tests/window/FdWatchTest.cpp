@@ -4,6 +4,7 @@
 #include "WindowTestSupport.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/window/WindowHost.h"
 
 #include <unistd.h>
 
@@ -131,6 +132,57 @@ TEST_F(TFdWatchTest, RealClockWaitEndsAtTheTimerOrTheDescriptor) {
   ASSERT_TRUE(GetMessage(M, nullptr, 0, 0));
   EXPECT_TRUE(Ran);
   EXPECT_EQ(M.message, WM_USER + 1);
+}
+
+// A host on a display: what it has already read is delivered before the
+// loop blocks, and its connection is polled with everything else.
+class TPipeHost : public TWindowHost {
+public:
+  TPipeHost(int Fd, HWND Target) : FFd(Fd), FTarget(Target) {}
+  int ConnectionFd() override { return FFd; }
+  bool DeliverPending() override {
+    ++Delivers;
+    if (Buffered == 0) return false;
+    --Buffered;
+    PostMessage(FTarget, WM_USER + 10, 0, 0);
+    return true;
+  }
+  void ReadConnection() override {
+    char C;
+    if (read(FFd, &C, 1) == 1) PostMessage(FTarget, WM_USER + 20, static_cast<WPARAM>(C), 0);
+  }
+  int Buffered = 0;
+  int Delivers = 0;
+
+private:
+  int FFd;
+  HWND FTarget;
+};
+
+TEST_F(TFdWatchTest, HostDeliversWhatItHoldsBeforeTheLoopPollsItsConnection) {
+  SetVirtualClock(false);
+  HWND W = TopLevel(Bounds(0, 0, 10, 10));
+  Pump();
+  TPipeHost Host(Pipe[0], W);
+  SetWindowHost(&Host);
+  struct TDetach {
+    ~TDetach() { SetWindowHost(nullptr); }
+  } Detach;
+  Host.Buffered = 1;
+  Send('q');
+  MSG M;
+  // First what the host already held, then what came on its connection.
+  ASSERT_TRUE(GetMessage(M, nullptr, 0, 0));
+  EXPECT_EQ(M.message, WM_USER + 10);
+  ASSERT_TRUE(GetMessage(M, nullptr, 0, 0));
+  EXPECT_EQ(M.message, WM_USER + 20);
+  EXPECT_EQ(M.wParam, static_cast<WPARAM>('q'));
+  EXPECT_GE(Host.Delivers, 2);
+  // With a host there is always something to wait for: no raise. A timer
+  // ends this wait.
+  SetTimer(W, 9, 20, nullptr);
+  ASSERT_TRUE(GetMessage(M, nullptr, 0, 0));
+  EXPECT_EQ(M.message, WM_TIMER);
 }
 
 } // namespace

@@ -106,6 +106,49 @@ TEST_F(TMessageBoxWindowTest, ClickedButtonAnswersAndTheOwnerWaits) {
   EXPECT_EQ(GetActiveWindow(), TheOwner);
 }
 
+struct TIconSeen {
+  TColor Body = clNone; // inside the shape, clear of the mark
+  TColor Corner = clNone;
+  std::string Picture;
+};
+TIconSeen IconSeen;
+
+void LookAtIcon(HWND, UINT, UINT_PTR Id, DWORD) {
+  HWND Box = FindBox();
+  if (!Box) return;
+  KillTimer(nullptr, Id);
+  std::unique_ptr<TBitmapImage> Picture = CaptureWindow(Box);
+  TPoint Client{0, 0};
+  ClientToScreen(Box, Client);
+  TRect W;
+  GetWindowRect(Box, W);
+  const int X = Client.X - W.Left + 12, Y = Client.Y - W.Top + 12; // the icon's corner
+  IconSeen.Body = Picture->GetPixel(X + 9, Y + 28);
+  IconSeen.Corner = Picture->GetPixel(X + 1, Y + 1);
+  SaveWindowPNG(Box, (std::filesystem::path(ZELMAR_WINDOW_TEST_OUT) / IconSeen.Picture).string());
+  InputKey(VK_RETURN, true);
+  InputKey(VK_RETURN, false);
+}
+
+TEST_F(TMessageBoxWindowTest, IconsStandLeftOfTheText) {
+  struct TCase {
+    UINT Icon;
+    TColor Body;
+  };
+  const TCase Cases[] = {
+      {MB_ICONERROR, clRed}, {MB_ICONQUESTION, clWhite}, {MB_ICONWARNING, clYellow}, {MB_ICONINFORMATION, clWhite},
+      {0, clBtnFace}, // no icon: the face shows
+  };
+  for (const TCase& C : Cases) {
+    IconSeen = {};
+    IconSeen.Picture = "message-box-icon-" + std::to_string(C.Icon >> 4) + ".png";
+    SetTimer(nullptr, 0, 20, LookAtIcon);
+    EXPECT_EQ(ShowMessageBoxWindow(nullptr, "Something happened.", "Box", MB_OK | C.Icon), IDOK);
+    EXPECT_EQ(IconSeen.Body, ColorToRGB(C.Body)) << C.Icon;
+    EXPECT_EQ(IconSeen.Corner, ColorToRGB(clBtnFace)) << C.Icon; // round, not square
+  }
+}
+
 TEST_F(TMessageBoxWindowTest, QuitRequestEndsTheBoxWithItsDefaultAndStaysQueued) {
   HWND Owner = TopLevel(Bounds(0, 0, 100, 100));
   Pump();

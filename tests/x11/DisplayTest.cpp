@@ -91,8 +91,9 @@ constexpr std::uint32_t Blue = 0x0000FF;
 std::vector<TSpyEntry>* Log = nullptr;
 
 LRESULT RecordingProc(HWND Wnd, UINT Msg, WPARAM W, LPARAM L) {
-  if (Log && (Msg == WM_MOUSEWHEEL || Msg == WM_LBUTTONDOWN || Msg == WM_RBUTTONDOWN || Msg == WM_MBUTTONDOWN ||
-              Msg == WM_KEYDOWN || Msg == WM_CHAR || Msg == WM_CLOSE || Msg == WM_MOUSELEAVE))
+  if (Log &&
+      (Msg == WM_MOUSEWHEEL || Msg == WM_LBUTTONDOWN || Msg == WM_RBUTTONDOWN || Msg == WM_MBUTTONDOWN ||
+       Msg == WM_KEYDOWN || Msg == WM_CHAR || Msg == WM_CLOSE || Msg == WM_MOUSELEAVE || Msg == WM_NCLBUTTONDOWN))
     Log->push_back({Wnd, Msg, W, L, false});
   return DefWindowProc(Wnd, Msg, W, L);
 }
@@ -315,6 +316,43 @@ TEST_F(TDisplayTest, WindowsThatNeverActivateAreOverrideRedirectAndTakeNoFocus) 
   PumpFor(100);
   EXPECT_EQ(Watch->Focus(), MainX);
   EXPECT_EQ(GetActiveWindow(), Main);
+}
+
+TEST_F(TDisplayTest, CaptionPressGoesToAWindowManagerThatMovesWindowsElseToTheWindow) {
+  REQUIRE_TOOL("xdotool");
+  HWND W = Make("X11Red", Bounds(100, 100, 200, 150), WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 0, "Drag me");
+  ASSERT_TRUE(OnScreen(W));
+  auto Presses = [&] {
+    return std::count_if(Messages.begin(), Messages.end(),
+                         [](const TSpyEntry& E) { return E.Msg == WM_NCLBUTTONDOWN; });
+  };
+  // No window manager: the caption press is the window's.
+  ASSERT_TRUE(Xdotool({"mousemove", "150", "108", "click", "1"}));
+  EXPECT_TRUE(PumpUntil([&] { return Presses() == 1; }));
+
+  // A stand-in window manager that says it moves windows and listens.
+  Display* D = Watch->D();
+  const Atom MoveResize = XInternAtom(D, "_NET_WM_MOVERESIZE", False);
+  XChangeProperty(D, DefaultRootWindow(D), XInternAtom(D, "_NET_SUPPORTED", False), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&MoveResize), 1);
+  XSelectInput(D, DefaultRootWindow(D), SubstructureNotifyMask);
+  XSync(D, False);
+  ASSERT_TRUE(Xdotool({"mousemove", "160", "108", "mousedown", "1"}));
+  XEvent Asked{};
+  EXPECT_TRUE(PumpUntil([&] {
+    while (XPending(D)) {
+      XNextEvent(D, &Asked);
+      if (Asked.type == ClientMessage && Asked.xclient.message_type == MoveResize) return true;
+    }
+    return false;
+  }));
+  EXPECT_EQ(Asked.xclient.window, x11::XWindowOf(W));
+  EXPECT_EQ(Asked.xclient.data.l[0], 160);
+  EXPECT_EQ(Asked.xclient.data.l[1], 108);
+  EXPECT_EQ(Asked.xclient.data.l[2], 8); // move
+  ASSERT_TRUE(Xdotool({"mouseup", "1"}));
+  PumpFor(50);
+  EXPECT_EQ(Presses(), 1); // handed over, not given to the window
 }
 
 TEST_F(TDisplayTest, ClicksAndKeysFromXdotoolReachTheControlUnderThePointer) {
@@ -577,6 +615,44 @@ TEST_F(TDisplayTest, HeldKeyRepeatsAsKeyDowns) {
   }));
   EXPECT_EQ(Repeats, (std::vector<bool>{false, true, true}));
   EXPECT_EQ(Typed, "aaa");
+}
+
+// Shift went down while another program had the keyboard: the pointer
+// events that say so bring the system's key state along.
+TEST_F(TDisplayTest, ShiftAndCtrlFollowThePointerEventsState) {
+  HWND W = Make("X11Red", Bounds(0, 0, 100, 100), WS_POPUP | WS_VISIBLE);
+  ASSERT_TRUE(OnScreen(W));
+  Display* D = Watch->D();
+  auto Button = [&](int Type, unsigned State) {
+    XEvent E{};
+    E.xbutton.type = Type;
+    E.xbutton.display = D;
+    E.xbutton.window = x11::XWindowOf(W);
+    E.xbutton.root = DefaultRootWindow(D);
+    E.xbutton.x = E.xbutton.x_root = 50;
+    E.xbutton.y = E.xbutton.y_root = 50;
+    E.xbutton.button = Button1;
+    E.xbutton.state = State;
+    E.xbutton.same_screen = True;
+    XSendEvent(D, E.xbutton.window, False, ButtonPressMask | ButtonReleaseMask, &E);
+    XFlush(D);
+  };
+  auto LastPressKeys = [&]() -> WPARAM {
+    for (auto It = Messages.rbegin(); It != Messages.rend(); ++It)
+      if (It->Msg == WM_LBUTTONDOWN) return It->WParam;
+    return 0;
+  };
+  Button(ButtonPress, ShiftMask);
+  Button(ButtonRelease, ShiftMask | Button1Mask);
+  ASSERT_TRUE(PumpUntil([&] { return LastPressKeys() != 0; }));
+  EXPECT_EQ(LastPressKeys() & (MK_SHIFT | MK_CONTROL), MK_SHIFT);
+  EXPECT_LT(GetAsyncKeyState(VK_SHIFT), 0);
+  Messages.clear();
+  Button(ButtonPress, ControlMask);
+  Button(ButtonRelease, ControlMask | Button1Mask);
+  ASSERT_TRUE(PumpUntil([&] { return LastPressKeys() != 0; }));
+  EXPECT_EQ(LastPressKeys() & (MK_SHIFT | MK_CONTROL), MK_CONTROL);
+  EXPECT_GE(GetAsyncKeyState(VK_SHIFT), 0);
 }
 
 std::string ToolDisplay;

@@ -1,9 +1,11 @@
 // The pure parts of the X11 host: keysyms to key codes, cursor numbers to
 // cursor-font shapes, the damage to copy, the text of clipboard replies.
 #include "platform/x11/KeyMap.h"
+#include "platform/window/Messages.h"
 #include "platform/window/VirtualKeys.h"
 #include "platform/x11/CursorMap.h"
 #include "platform/x11/Damage.h"
+#include "platform/x11/FrameDrag.h"
 #include "platform/x11/SelectionText.h"
 #include "platform/x11/X11Host.h"
 
@@ -130,6 +132,18 @@ TEST(X11Damage, ManyPiecesAreCopiedAsTheirBoundingBox) {
   // Damage wholly outside the pixels copies nothing.
   D.Add(Bounds(500, 500, 10, 10));
   EXPECT_TRUE(D.Take(Bounds(0, 0, 100, 100)).empty());
+}
+
+TEST(X11FrameDrag, FramePartsGiveTheWindowManagersDirections) {
+  EXPECT_EQ(FrameDragDirection(HTCAPTION), 8);
+  EXPECT_EQ(FrameDragDirection(HTTOPLEFT), 0);
+  EXPECT_EQ(FrameDragDirection(HTTOP), 1);
+  EXPECT_EQ(FrameDragDirection(HTRIGHT), 3);
+  EXPECT_EQ(FrameDragDirection(HTBOTTOMRIGHT), 4);
+  EXPECT_EQ(FrameDragDirection(HTBOTTOMLEFT), 6);
+  EXPECT_EQ(FrameDragDirection(HTLEFT), 7);
+  for (LRESULT Hit : {HTCLIENT, HTCLOSE, HTNOWHERE, HTVSCROLL, HTSYSMENU})
+    EXPECT_EQ(FrameDragDirection(Hit), NoFrameDrag) << Hit;
 }
 
 std::optional<std::string> Reply(TSelectionType Type, int Format, std::string_view Bytes) {
