@@ -51,7 +51,8 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
 
 TCustomForm::~TCustomForm() {
   CancelMenuTracking(this);
-  SetMenu(nullptr);
+  // The window goes with the form: no bar to take away from it.
+  DetachMenu();
   if (Screen) Screen->RemoveForm(this);
   if (Application && Application->GetMainForm() == this) Application->SetMainForm(nullptr);
 }
@@ -109,14 +110,10 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
 
 void TCustomForm::SetMenu(TMainMenu* Value) {
   if (FMenu == Value) return;
-  if (FMenu) {
-    CancelMenuTracking(FMenu);
-    FMenu->RemoveFreeNotification(this);
-    FMenu->SetForm(nullptr);
-  }
   // A menu shows on one form at a time.
   if (Value && Value->GetForm())
     throw EInvalidOperation(Format("Menu '%s' is already being used by another form", {Value->GetName()}));
+  DetachMenu();
   FMenu = Value;
   if (Value) {
     Value->FreeNotification(this);
@@ -125,13 +122,23 @@ void TCustomForm::SetMenu(TMainMenu* Value) {
   UpdateMenuBar();
 }
 
-bool TCustomForm::HasMenuBand() const { return FMenu && FMenu->GetItems()->HasVisibleItems(); }
+void TCustomForm::DetachMenu() {
+  if (!FMenu) return;
+  CancelMenuTracking(FMenu);
+  FMenu->RemoveFreeNotification(this);
+  FMenu->SetForm(nullptr);
+  FMenu = nullptr;
+}
+
+int TCustomForm::MenuBandRows(int Width) const {
+  if (!FMenu || !FMenu->GetItems()->HasVisibleItems()) return 0;
+  return std::max(1, MenuBarRows(*FMenu->GetItems(), Width));
+}
 
 void TCustomForm::UpdateMenuBar() {
   if (!HandleAllocated()) return;
   // As many rows as the items take in the band's width.
-  const int Rows = HasMenuBand() ? std::max(1, MenuBarRows(*FMenu->GetItems(), GetMenuBarWidth(Handle()))) : 0;
-  SetMenuBar(Handle(), Rows);
+  SetMenuBar(Handle(), MenuBandRows(GetMenuBarWidth(Handle())));
   DrawMenuBar(Handle());
 }
 

@@ -127,7 +127,7 @@ protected:
   void CreateParams(TCreateParams& Params) override;
   void CreateWnd() override;
   void Loaded() override;
-  bool HasMenuBand() const override;
+  int MenuBandRows(int Width) const override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
@@ -137,6 +137,7 @@ private:
   void WMShowWindow(TMessage& M);
   void WMNCPaint(TMessage& M);
   void UpdateMenuBar();
+  void DetachMenu();
   void CMDialogKey(TMessage& M);
   void RunModalLoop();
 

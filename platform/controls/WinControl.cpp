@@ -9,6 +9,7 @@
 #include "platform/window/MessageLoop.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
+#include "platform/window/SystemMetrics.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowClass.h"
 #include "platform/window/WindowData.h"
@@ -348,8 +349,10 @@ TSize TWinControl::TopLevelFrame() const {
   TCreateParams Params;
   const_cast<TWinControl*>(this)->CreateParams(Params);
   TRect R = Rect(0, 0, 0, 0);
-  AdjustWindowRectEx(R, Params.Style, HasMenuBand(), Params.ExStyle);
-  return {R.Width(), R.Height()};
+  AdjustWindowRectEx(R, Params.Style, false, Params.ExStyle);
+  // The band spans the window inside its border.
+  const int Rows = MenuBandRows(GetWidth() - R.Width());
+  return {R.Width(), R.Height() + Rows * GetSystemMetrics(SM_CYMENU)};
 }
 
 TPoint TWinControl::ClientOrigin() const {

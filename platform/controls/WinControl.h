@@ -131,8 +131,12 @@ protected:
   // Places the aligned children inside Rect (the client area at first).
   virtual void AlignControls(TControl* AControl, TRect& Rect);
   virtual void AdjustClientRect(TRect& Rect) { (void)Rect; }
-  // A top-level window with a menu bar band in its frame (a form's menu).
-  virtual bool HasMenuBand() const { return false; }
+  // The rows of a menu bar band in a top-level window's frame (a form's
+  // menu) when the band is Width wide; 0 without one.
+  virtual int MenuBandRows(int Width) const {
+    (void)Width;
+    return 0;
+  }
   // Paints the window itself; the default leaves it to the default procedure.
   virtual void PaintWindow(HDC DC);
   void PaintHandler(TMessage& Message);

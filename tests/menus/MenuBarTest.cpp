@@ -36,8 +36,12 @@ TEST_F(TMenuTest, TheBarTakesABandOfTheFrameAboveTheClientArea) {
 
 TEST_F(TMenuTest, AMenuServesOneFormAtATime) {
   TForm Other(nullptr);
+  auto* Own = new TMainMenu(&Other);
+  Other.SetMenu(Own);
   EXPECT_THROW(Other.SetMenu(Menu), EInvalidOperation);
-  EXPECT_EQ(Other.GetMenu(), nullptr);
+  EXPECT_EQ(Other.GetMenu(), Own) << "a refused menu leaves the form's own in place";
+  EXPECT_EQ(Own->GetForm(), &Other);
+  Other.SetMenu(nullptr);
   EXPECT_EQ(Menu->GetForm(), Form);
   Form->SetMenu(nullptr);
   Other.SetMenu(Menu);
@@ -135,6 +139,28 @@ TEST_F(TMenuTest, AReleaseOnALineClicksItWithTheItemAsSender) {
   EXPECT_EQ(Sender, Item("Undo2"));
   EXPECT_FALSE(MenuTracking());
   EXPECT_EQ(TrackedWindow(0), nullptr);
+}
+
+TEST_F(TMenuTest, ABarItemWithoutADropDownIsACommand) {
+  Click(BarItemCentre(0));
+  EXPECT_EQ(Clicks, (std::vector<std::string>{"ClearAll1"}));
+  EXPECT_FALSE(MenuTracking());
+  Key(VK_F10);
+  Key(VK_RETURN);
+  KeyWith(VK_MENU, 'O');
+  EXPECT_EQ(Clicks, (std::vector<std::string>{"ClearAll1", "ClearAll1", "Ok"}));
+  // Pressed on it and released elsewhere: no click.
+  AdvanceClock(1000);
+  const TPoint P = BarItemCentre(0);
+  InputMouseButton(VK_LBUTTON, true, P.X, P.Y);
+  InputMouseButton(VK_LBUTTON, false, P.X, P.Y + 60);
+  Pump();
+  EXPECT_EQ(Clicks.size(), 3u);
+  Item("ClearAll1")->SetEnabled(false);
+  EndMenuTracking();
+  AdvanceClock(1000);
+  Click(BarItemCentre(0));
+  EXPECT_EQ(Clicks.size(), 3u) << "a disabled command is not clicked";
 }
 
 TEST_F(TMenuTest, DisabledLinesAndSeparatorsAreNotChosen) {
@@ -296,6 +322,45 @@ TEST_F(TMenuTest, TheBarClosesWhenItsFormLosesActivationOrHides) {
   Key(VK_F10);
   ASSERT_TRUE(MenuTracking());
   Form->Hide();
+  EXPECT_FALSE(MenuTracking());
+}
+
+// The string-list editor's way out: its menu closes the modal window, and
+// its Cancel command then sets the result.
+TEST_F(TMenuTest, AModalFormIsDrivenAndClosedThroughItsMenu) {
+  Form->Hide();
+  Item("Ok")->SetOnClick([this](TObject*) { Form->Close(); });
+  Item("Cancel2")->SetOnClick([this](TObject*) {
+    Form->Close();
+    Form->SetModalResult(mrAbort);
+  });
+  SetModalAnswerer([](TCustomForm&) {
+    InputKey(VK_MENU, true);
+    InputKey('O', true);
+    InputKey('O', false);
+    InputKey(VK_MENU, false);
+  });
+  EXPECT_EQ(Form->ShowModal(), mrCancel) << "Alt+O chose Ok, which closes the window";
+  SetModalAnswerer([](TCustomForm&) {
+    for (UINT K : {UINT(VK_F10), UINT(VK_RIGHT), UINT(VK_DOWN), UINT(VK_UP), UINT(VK_RETURN)}) {
+      InputKey(K, true);
+      InputKey(K, false);
+    }
+  });
+  EXPECT_EQ(Form->ShowModal(), mrAbort) << "File, up from Load wraps to Cancel";
+  EXPECT_FALSE(MenuTracking());
+}
+
+TEST_F(TMenuTest, AnExceptionFromOnClickReachesTheApplication) {
+  Item("Load1")->SetOnClick([](TObject*) { throw EFOpenError("Cannot open file \"missing.txt\""); });
+  std::vector<std::string> Reported;
+  Application->SetOnException([&](TObject*, const Exception& E) { Reported.push_back(E.Message()); });
+  Click(BarItemCentre(1));
+  Click(LineCentre(0, 0));
+  KeyWith(VK_CONTROL, 'Z'); // the loop goes on
+  Application->SetOnException(nullptr);
+  EXPECT_EQ(Reported, (std::vector<std::string>{"Cannot open file \"missing.txt\""}));
+  EXPECT_EQ(Clicks, (std::vector<std::string>{"Undo2"}));
   EXPECT_FALSE(MenuTracking());
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/Writer.h"
 #include "platform/window/Focus.h"
 #include "platform/window/MenuBar.h"
+#include "platform/window/SystemMetrics.h"
 
 namespace zelmar_test {
 
@@ -129,6 +130,27 @@ TEST_F(TMenuFormFileTest, AFormWithAMenuRoundTrips) {
   EXPECT_EQ(Dlg->ClientHeight(), ClientHeight) << "the window agrees";
   Source->Show();
   EXPECT_EQ(Source->ClientHeight(), ClientHeight);
+}
+
+TEST_F(TMenuFormFileTest, ANarrowFormKeepsItsClientSizeWithABarOfTwoRows) {
+  std::unique_ptr<TEditDlg> Source(new TEditDlg(nullptr));
+  Source->SetName("Narrow");
+  Source->SetBorderStyle(bsSingle);
+  Source->SetBounds(10, 10, 90, 200);
+  auto* Menu = new TMainMenu(Source.get());
+  Menu->SetName("MainMenu1");
+  for (const char* Name : {"File1", "Edit1", "Align1"}) Add(Source.get(), Menu->GetItems(), Name, Name);
+  Source->SetMenu(Menu);
+  Source->Show();
+  ASSERT_EQ(GetMenuBarRect(Source->Handle()).Height(), 2 * GetSystemMetrics(SM_CYMENU));
+  const int ClientHeight = Source->ClientHeight();
+  std::unique_ptr<TComponent> Read(ReadComponentFromText(WriteComponentToText(Source.get())));
+  auto* Dlg = dynamic_cast<TEditDlg*>(Read.get());
+  ASSERT_NE(Dlg, nullptr);
+  EXPECT_EQ(Dlg->ClientHeight(), ClientHeight) << "estimated before the window exists";
+  Dlg->Show();
+  EXPECT_EQ(Dlg->ClientHeight(), ClientHeight);
+  EXPECT_EQ(Dlg->GetHeight(), 200);
 }
 
 TEST_F(TMenuFormFileTest, APopupMenuAndItsReferenceRoundTrip) {

@@ -131,6 +131,18 @@ TEST_F(TPopupMenuTest, FreeingThePopupMenuDropsItsReferences) {
   EXPECT_EQ(Body->GetPopupMenu(), nullptr);
 }
 
+TEST_F(TPopupMenuTest, AnOnPopupThatFreesTheClickedControlIsSafe) {
+  Body->SetPopupMenu(Popup);
+  Popup->SetOnPopup([this](TObject*) {
+    delete Body;
+    Body = nullptr;
+  });
+  Click(At(Body, 30, 40), VK_RBUTTON);
+  EXPECT_EQ(Body, nullptr);
+  EXPECT_EQ(Popup->GetPopupComponent(), nullptr);
+  EXPECT_TRUE(MenuTracking()) << "the menu still opens";
+}
+
 TEST_F(TPopupMenuTest, AnOnPopupThatFreesTheMenuShowsNothing) {
   Popup->SetOnPopup([this](TObject*) {
     delete Popup;

@@ -180,6 +180,20 @@ void Choose(std::size_t Level, int Index) {
   Item->Click();
 }
 
+// A bar item was chosen: its drop-down opens; a command item (one without
+// sub-items) closes the menu and is clicked, the last thing done here.
+void ChooseBar(int Index) {
+  TMenuItem* Item = ItemAt(State().Menu->GetItems(), Index);
+  if (!Item || !Item->Selectable()) return;
+  if (Item->HasVisibleItems()) {
+    SelectBar(Index, true, true);
+    return;
+  }
+  if (!Item->GetEnabled()) return;
+  CloseAll();
+  Item->Click();
+}
+
 // The items whose accelerator is Key among Parent's: the first after
 // From, and whether it is the only one.
 int AcceleratorItem(const TMenuItem& Parent, char Key, int From, bool& Only) {
@@ -204,8 +218,8 @@ void BarKey(WPARAM Key) {
   case VK_LEFT:
   case VK_RIGHT: SelectBar(NextSelectable(Root, S.Bar, Key == VK_LEFT ? -1 : 1), false, false); return;
   case VK_UP:
-  case VK_DOWN:
-  case VK_RETURN: SelectBar(S.Bar, true, true); return;
+  case VK_DOWN: SelectBar(S.Bar, true, true); return;
+  case VK_RETURN: ChooseBar(S.Bar); return;
   case VK_ESCAPE:
   case VK_MENU:
   case VK_F10: CloseAll(); return;
@@ -214,7 +228,11 @@ void BarKey(WPARAM Key) {
   if (!IsAcceleratorKey(Key)) return;
   bool Only = false;
   const int I = AcceleratorItem(Root, static_cast<char>(Key), S.Bar, Only);
-  if (I >= 0) SelectBar(I, Only, true);
+  if (I < 0) return;
+  if (Only)
+    ChooseBar(I);
+  else
+    SelectBar(I, false, false);
 }
 
 void DropDownKey(WPARAM Key) {
@@ -356,6 +374,12 @@ void BarMouse(HWND Wnd, const MSG& Msg) {
     if (I >= 0 && I != S.Bar) SelectBar(I, !S.Levels.empty(), false);
     return;
   }
+  // A command item on the bar answers the release over it.
+  if (Msg.message == WM_NCLBUTTONUP) {
+    TMenuItem* Item = ItemAt(S.Menu->GetItems(), I);
+    if (I >= 0 && I == S.Bar && Item && !Item->HasVisibleItems()) ChooseBar(I);
+    return;
+  }
   if (Msg.message != WM_NCLBUTTONDOWN && Msg.message != WM_NCLBUTTONDBLCLK) return;
   if (I < 0 || (I == S.Bar && !S.Levels.empty()))
     CloseAll();
@@ -468,7 +492,8 @@ bool ClosedMessage(const MSG& Msg) {
     bool Only = false;
     const int I = AcceleratorItem(*Menu->GetItems(), Key, -1, Only);
     if (I < 0) return false;
-    TrackMenuBar(Form, Menu, I, true, true);
+    TrackMenuBar(Form, Menu, I, false);
+    if (Only) ChooseBar(I);
     return true;
   }
   default: return false;
@@ -553,9 +578,17 @@ bool DispatchShortCut(TWinControl* Control, WORD Key, TShiftState Shift) {
 }
 
 bool IsMenuMessage(MSG& Msg) {
-  const bool Taken = Tracking() ? TrackingMessage(Msg) : ClosedMessage(Msg);
-  FlushHint();
-  return Taken;
+  try {
+    const bool Taken = Tracking() ? TrackingMessage(Msg) : ClosedMessage(Msg);
+    FlushHint();
+    return Taken;
+  } catch (const Exception& E) {
+    // A failing OnClick must not leave the loop, as in a window procedure:
+    // the application reports it.
+    if (!Application) throw;
+    Application->HandleException(E);
+    return true;
+  }
 }
 
 } // namespace platform

@@ -11,15 +11,17 @@
 //                   bar, the previous bar item's drop-down
 //   Right           open the highlighted item's sub-menu; else the next
 //                   bar item's drop-down
-//   Enter           bar: open; else choose the highlighted item
+//   Enter           choose the highlighted item (on the bar: open its
+//                   drop-down, or click a bar item without one)
 //   Escape          close the last drop-down (the bar stays highlighted)
 //   Alt, F10        close everything
 //   a letter        the item with that accelerator: chosen when it is the
 //                   only one, else highlighted (the next one each time)
 // Mouse: moving over a line highlights it (and opens its sub-menu), a
 // release on an enabled line chooses it; on the bar a press opens or
-// closes the item's drop-down and moving switches between items; a press
-// anywhere else closes the menu and is eaten.
+// closes the item's drop-down (a bar item without one is clicked on the
+// release over it) and moving switches between items; a press anywhere
+// else closes the menu and is eaten.
 //
 // Without an open menu it watches a form's keys: Alt pressed and released
 // alone, or F10, highlight the first bar item; Alt+letter opens the bar
@@ -65,7 +67,8 @@ TMenuWindow* TrackedWindow(int Level);
 bool DispatchShortCut(TWinControl* Control, WORD Key, TShiftState Shift);
 
 // The application's first look at every message it takes: true when the
-// menu has dealt with it.
+// menu has dealt with it. An exception from an item's OnClick goes to
+// Application's HandleException.
 bool IsMenuMessage(MSG& Msg);
 
 } // namespace platform
