@@ -206,6 +206,33 @@ TEST_F(E2eTest, MenusOpenByAltAndByClickAndRunByShortcut) {
   WaitFor("every branch closed", [](const TJson& J) { return ItemsOf(J, "Outline").Items.size() == 4; });
 }
 
+TEST_F(E2eTest, ExitChosenFromTheFileMenuByTheMouseEndsTheProgram) {
+  const TJson D = Dump();
+  const TScreenRect File = RectOf(D["forms"].Items[0]["mainMenu"]["items"].Items[0]["screen"]);
+  ClickAt(File.CentreX(), File.CentreY());
+  const TJson Open = WaitFor("the File menu open", [](const TJson& J) {
+    return J["openMenu"]["dropDowns"].Items.size() == 1 &&
+           J["openMenu"]["dropDowns"].Items[0]["item"].Str() == "FileMenu";
+  });
+  // Its one line, Exit, just inside the drop-down's frame.
+  const TScreenRect Menu = RectOf(Open["openMenu"]["dropDowns"].Items[0]["screen"]);
+  ClickAt(Menu.CentreX(), Menu.Top + 10);
+  const designer_test::TExit E = Program.Wait(std::chrono::seconds(8));
+  EXPECT_TRUE(E.Exited) << "Exit ended the program";
+  EXPECT_EQ(E.Status, 0) << designer_test::ReadWholeFile(Temp / "designer.err");
+}
+
+TEST_F(E2eTest, TheMemoTakesTypedLines) {
+  const TScreenRect M = ScreenOf(Dump(), "Notes");
+  ClickAt(M.CentreX(), M.CentreY());
+  Keys({"ctrl+End"});
+  TypeText("\nMore text.");
+  const TJson D = WaitFor("the line typed", [](const TJson& J) {
+    return Control(J, "Notes")["caption"].Str().ends_with("Type here.\r\nMore text.");
+  });
+  EXPECT_EQ(D["focus"].Str(), "Notes");
+}
+
 TEST_F(E2eTest, TheAboutBoxIsAModalWindowOfItsOwnAnsweredByEnter) {
   Dump();
   Keys({"F1"});
