@@ -97,6 +97,26 @@ TEST(ProgramTest, HeadlessItDumpsItsStateAtEachSignalAndEndsCleanlyOnTerm) {
   EXPECT_EQ(E.Status, 0) << ReadWholeFile(Dir / "err");
 }
 
+TEST(ProgramTest, ABurstOfSignalsIsTakenInTheLoopAndTheProgramStaysResponsive) {
+  TTempDir Dir;
+  const std::string State = Dir / "state.json";
+  TProcess P;
+  P.Start(Program, {"--headless", "--state", State}, {}, Dir / "out", Dir / "err");
+  WaitForDump(P, State, 0);
+  ASSERT_FALSE(HasFailure());
+  // Signals of one kind coalesce in the kernel, so how many dumps come is
+  // not fixed; that one does, and the program lives on, is.
+  for (int I = 0; I < 500; ++I) P.Signal(SIGUSR1);
+  const TJson D = WaitForDump(P, State, 1);
+  ASSERT_FALSE(HasFailure());
+  const int Seen = D["sequence"].Int();
+  P.Signal(SIGUSR1);
+  WaitForDump(P, State, Seen + 1);
+  EXPECT_TRUE(P.Running());
+  P.Signal(SIGTERM);
+  EXPECT_EQ(P.Wait(std::chrono::seconds(10)).Status, 0) << ReadWholeFile(Dir / "err");
+}
+
 TEST(ProgramTest, AStateFileThatCannotBeWrittenIsReportedAndTheProgramGoesOn) {
   TTempDir Dir;
   TProcess P;
