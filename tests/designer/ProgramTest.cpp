@@ -57,6 +57,10 @@ TEST(ProgramTest, WithoutADisplayItSaysSoAndFails) {
   const TRunResult R = RunToEnd(Program, {}, {"DISPLAY="});
   EXPECT_EQ(R.Exit.Status, 1);
   EXPECT_NE(R.Err.find("DISPLAY is not set"), std::string::npos) << R.Err;
+  // A display that is not there is no better.
+  const TRunResult Gone = RunToEnd(Program, {}, {"DISPLAY=:4095"});
+  EXPECT_EQ(Gone.Exit.Status, 1);
+  EXPECT_NE(Gone.Err.find("cannot open the display \":4095\""), std::string::npos) << Gone.Err;
 }
 
 TEST(ProgramTest, RenderDrawsEveryFormAndTheFloatingListIntoTheFolder) {
