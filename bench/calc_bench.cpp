@@ -1,16 +1,23 @@
 // calc_bench: one-shot evaluation (text to value, parsed anew each time)
 // of calc against fparser and muparser, measured side by side in one run.
 // Prints, per peer, the speedup of calc on each expression and on the
-// whole set: peer time / calc time.
+// whole set: peer time / calc time. Then the growth of a calculator's
+// variable store: the time to fill it with 2N variables over the time for
+// N, which is near 2 when each store costs the same however many precede it.
 
 #include "bench/BenchCases.h"
 #include "bench/CalcEvaluator.h"
 #include "bench/FParserEvaluator.h"
 #include "bench/Harness.h"
 #include "bench/MuParserEvaluator.h"
+#include "calc/Calculator.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <numeric>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +55,40 @@ void PrintSpeedups(std::span<bench::TEvaluator* const> Evaluators, const bench::
   }
 }
 
+constexpr int FillRounds = 31;
+constexpr int FillSmall = 16000;
+
+// Seconds to store the names, one new variable each, in a fresh calculator.
+double FillSeconds(const std::vector<std::string>& Names, size_t Count) {
+  calc::TCalculator C;
+  const auto Start = std::chrono::steady_clock::now();
+  for (size_t I = 0; I < Count; ++I) C.SetVar(Names[I], static_cast<double>(I));
+  const auto Stop = std::chrono::steady_clock::now();
+  if (C.NameOf(static_cast<uint16_t>(Count - 1)) != Names[Count - 1])
+    std::fprintf(stderr, "calc_bench: lost a variable\n");
+  return std::chrono::duration<double>(Stop - Start).count();
+}
+
+double Median(std::vector<double> V) {
+  std::sort(V.begin(), V.end());
+  return V[V.size() / 2];
+}
+
+// The two sizes in turn within every round, so both see the same machine.
+void MeasureFill() {
+  std::vector<std::string> Names;
+  for (int I = 0; I < 2 * FillSmall; ++I) Names.push_back("v" + std::to_string(I));
+  std::vector<double> Small, Large;
+  for (int Round = 0; Round < FillRounds; ++Round) {
+    Small.push_back(FillSeconds(Names, FillSmall));
+    Large.push_back(FillSeconds(Names, 2 * FillSmall));
+  }
+  const double TSmall = Median(Small), TLarge = Median(Large);
+  std::printf("# fill variables: median of %d rounds, %d in %.3f ms, %d in %.3f ms\n", FillRounds, FillSmall,
+              TSmall * 1e3, 2 * FillSmall, TLarge * 1e3);
+  std::printf("fill variables: t(2N)/t(N) = %.2f\n", TLarge / TSmall);
+}
+
 } // namespace
 
 int main() {
@@ -64,5 +105,6 @@ int main() {
   const bench::TTimings Timings = bench::Measure(Evaluators, Batches, Rounds);
   PrintTimings(Evaluators, Timings);
   PrintSpeedups(Evaluators, Timings);
+  MeasureFill();
   return 0;
 }

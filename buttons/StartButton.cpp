@@ -10,8 +10,11 @@ using namespace platform;
 const TClassInfo& TStartButton::ClassInfo() { return ClassInfoOf<TStartButton, UniButton::TUniButton>("TStartButton"); }
 
 void TStartButton::WndProc(TMessage& Message) {
-  // The native window sees every message first.
+  // The native window sees every message first; its click may raise an
+  // OnClick that frees the button.
+  auto Alive = AliveToken();
   TUniButton::WndProc(Message);
+  if (Alive.expired()) return;
   switch (Message.Msg) {
   case BM_GETCHECK: Message.Result = FCaptionState; break;
   case BM_SETCHECK: CheckStateSent(Message); break;
@@ -21,7 +24,10 @@ void TStartButton::WndProc(TMessage& Message) {
 }
 
 void TStartButton::CheckStateSent(TMessage& Message) {
-  const auto State = static_cast<TCheckBoxState>(LOBYTE(Message.WParam));
+  // A byte past the three states reads as checked, as the native button
+  // takes it: the state stays one that Toggle and the form file know.
+  const auto Raw = LOBYTE(Message.WParam);
+  const auto State = Raw > cbGrayed ? cbChecked : static_cast<TCheckBoxState>(Raw);
   if (State == FCaptionState) return;
   FCaptionState = State;
   // While a form file is read, the stored captions are already where they
@@ -35,8 +41,6 @@ void TStartButton::CheckStateSent(TMessage& Message) {
 
 std::vector<const TClassInfo*> PaletteClasses() { return {&TStartButton::ClassInfo()}; }
 
-void Register() {
-  for (const TClassInfo* Class : PaletteClasses()) RegisterClass(*Class);
-}
+void Register() { RegisterClasses(PaletteClasses()); }
 
 } // namespace StartButton

@@ -126,10 +126,8 @@ void TUniButton::SetImage(HBITMAP Image, bool IsIcon) {
 
 std::vector<const TClassInfo*> PaletteClasses() { return {&TUniButton::ClassInfo()}; }
 
-void Register() {
-  // The palette comes with the design layer; until then the classes are
-  // registered for form files and PaletteClasses names them.
-  for (const TClassInfo* Class : PaletteClasses()) RegisterClass(*Class);
-}
+// The palette comes with the design layer; until then the classes are
+// registered for form files and PaletteClasses names them.
+void Register() { RegisterClasses(PaletteClasses()); }
 
 } // namespace UniButton

@@ -6,6 +6,7 @@
 #include "platform/controls/stdctrls/ButtonControl.h"
 #include "platform/core/Set.h"
 #include "platform/core/TypeInfoOf.h"
+#include "platform/window/native/ButtonConsts.h"
 
 #include <array>
 #include <cstdint>
@@ -38,35 +39,31 @@ enum TButtonTextAlign : std::uint8_t {
 
 // Only the non-automatic kinds: the component does the checking itself.
 inline constexpr std::array<std::uint16_t, 6> ButtonStyles = {
-    0x0005, // BS_3STATE
-    0x0002, // BS_CHECKBOX
-    0x0004, // BS_RADIOBUTTON
-    0x0000, // BS_PUSHBUTTON
-    0x000B, // BS_OWNERDRAW
-    0x0007, // BS_GROUPBOX
+    platform::BS_3STATE,     platform::BS_CHECKBOX,  platform::BS_RADIOBUTTON,
+    platform::BS_PUSHBUTTON, platform::BS_OWNERDRAW, platform::BS_GROUPBOX,
 };
 
 inline constexpr std::array<std::uint16_t, 7> ButtonOptionStyles = {
-    0x0001, // BS_DEFPUSHBUTTON
-    0x0000, // no bit: checking on a click is ours
-    0x2000, // BS_MULTILINE
-    0x0020, // BS_LEFTTEXT: the mark right of the text
-    0x1000, // BS_PUSHLIKE
-    0x0080, // BS_BITMAP
-    0x0040, // BS_ICON
+    platform::BS_DEFPUSHBUTTON,
+    0, // boAutoCheck has no bit: checking on a click is ours
+    platform::BS_MULTILINE,
+    platform::BS_LEFTTEXT, // boRightButton: the mark right of the text
+    platform::BS_PUSHLIKE,
+    platform::BS_BITMAP,
+    platform::BS_ICON,
 };
 
 inline constexpr std::array<std::uint16_t, 10> TextAlignStyles = {
-    0x0000, // the native default
-    0x0500, // BS_LEFT | BS_TOP
-    0x0700, // BS_CENTER | BS_TOP
-    0x0600, // BS_RIGHT | BS_TOP
-    0x0D00, // BS_LEFT | BS_VCENTER
-    0x0F00, // BS_CENTER | BS_VCENTER
-    0x0E00, // BS_RIGHT | BS_VCENTER
-    0x0900, // BS_LEFT | BS_BOTTOM
-    0x0B00, // BS_CENTER | BS_BOTTOM
-    0x0A00, // BS_RIGHT | BS_BOTTOM
+    0, // taDefault: the native default
+    platform::BS_LEFT | platform::BS_TOP,
+    platform::BS_CENTER | platform::BS_TOP,
+    platform::BS_RIGHT | platform::BS_TOP,
+    platform::BS_LEFT | platform::BS_VCENTER,
+    platform::BS_CENTER | platform::BS_VCENTER,
+    platform::BS_RIGHT | platform::BS_VCENTER,
+    platform::BS_LEFT | platform::BS_BOTTOM,
+    platform::BS_CENTER | platform::BS_BOTTOM,
+    platform::BS_RIGHT | platform::BS_BOTTOM,
 };
 
 } // namespace UniButton

@@ -2,6 +2,7 @@
 
 #include "calc/Evaluator.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -71,7 +72,8 @@ void TCalcVarList::Add(std::string_view Name, double Value) {
   if (Count() >= MaxCount)
     throw ECalculate("Too many variables: a calculator holds at most " + std::to_string(MaxCount) + ".");
   // Make room first, so that a failed allocation leaves the list as it was.
-  FItems.reserve(FItems.size() + 1);
+  // The room doubles, so filling the list stays linear overall.
+  if (FItems.size() == FItems.capacity()) FItems.reserve(std::max<size_t>(16, FItems.capacity() * 2));
   if ((FItems.size() + 1) * 2 > FSlots.size()) Rehash(FSlots.empty() ? 16 : FSlots.size() * 2);
   FItems.push_back(TCalcVar::Create(Name, Value, HashOf(Name)));
   Insert(static_cast<uint16_t>(FItems.size() - 1));

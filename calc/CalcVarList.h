@@ -2,7 +2,8 @@
 // The variables of a TCalculator: an ordered list (positions are what
 // NameOf reports) with a small hash index over it, so a lookup by name
 // costs one hash and usually one comparison however many are stored.
-// Names are compared exactly, case included.
+// Both grow by doubling, so filling the list is linear. Names are
+// compared exactly, case included.
 
 #include <cstdint>
 #include <string_view>

@@ -114,11 +114,24 @@ void TPopupListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y
 }
 
 void TPopupListBox::Dispatch(TMessage& Message) {
-  if (Message.Msg == CM_HINTSHOW) {
-    CMHintShow(Message);
-    return;
+  switch (Message.Msg) {
+  case CM_HINTSHOW: CMHintShow(Message); return;
+  case WM_SYSCOMMAND: WMSysCommand(Message); return;
+  // Asked to close, a drop-down closes up; its window stays, with the
+  // items, for the next time.
+  case WM_CLOSE: CloseUp(false); return;
+  default: TUniList::Dispatch(Message); return;
   }
-  TUniList::Dispatch(Message);
+}
+
+void TPopupListBox::WMSysCommand(TMessage& Message) {
+  // The window lives on the desktop, so the system takes it for a window
+  // of its own: Alt+F4 passed on by the owner would close it behind the
+  // control. Window commands are meant for the owner's form.
+  TWinControl* Owner = GetParent();
+  if (!Owner || !Owner->HandleAllocated()) return;
+  HWND Root = GetAncestor(Owner->Handle(), GA_ROOT);
+  if (Root && Root != WindowHandle()) Message.Result = SendMessage(Root, Message.Msg, Message.WParam, Message.LParam);
 }
 
 } // namespace UniList

@@ -66,6 +66,7 @@ protected:
 
 private:
   void CMHintShow(TMessage& Message) { Message.Result = 1; }
+  void WMSysCommand(TMessage& Message);
   void Search(char Key);
 
   std::string FSearchText;

@@ -10,10 +10,12 @@
 // the list (Expand asks the program for the children; Collapse deletes
 // them).
 //
-// The class is split over three files by concern:
+// The class is split over four files by concern:
 //   UniListItems.cpp   records, accessors, outline, the item messages
 //   UniListChecks.cpp  check cells, hit testing, toggling, input
-//   UniListDraw.cpp    construction, window parameters, drawing, measuring
+//   UniListWindow.cpp  construction, window parameters, setters, item
+//                      heights, the window procedure's reactions
+//   UniListDraw.cpp    drawing
 
 #include "platform/controls/stdctrls/CustomListBox.h"
 #include "platform/core/GapVector.h"
@@ -66,7 +68,7 @@ public:
   void CheckRect(int Index, TRect& Rect);
   void InvalidateCheck(int Index);
   void CheckAll(TCheckBoxState State);
-  void ResetItemHeight();
+  void ResetItemHeight() { ResetHeights(); }
 
   // ---- published
   TUniListStyle GetListStyle() const { return FListStyle; }
@@ -74,7 +76,7 @@ public:
   TUniListOptions GetListOptions() const { return FListOptions; }
   void SetListOptions(TUniListOptions Value);
   char GetOpenChar() const { return FOpenChar; }
-  void SetOpenChar(char Value) { FOpenChar = Value; }
+  void SetOpenChar(char Value);
   const TClickCheckEvent& GetOnClickCheck() const { return FOnClickCheck; }
   void SetOnClickCheck(const TClickCheckEvent& Value) { FOnClickCheck = Value; }
   const TExpandEvent& GetOnExpand() const { return FOnExpand; }
@@ -113,12 +115,19 @@ private:
   const TItemInfo& Record(int Index) const;
   void SetStateFlag(int Index, TUniItemState Flag, bool Value);
   int Count() const { return RecordCount(); }
+  // The native list's own count, which leads the records while an item
+  // message is under way.
+  int NativeCount();
   // Item messages: the inherited answer, checked, then the records.
   void ItemMessage(TMessage& Message);
   void ItemAdded(int Position);
   void ResetRecordsToNativeCount();
+  // Every record goes, with the positions followed for the hooks.
+  void DropRecords();
   void WMEraseBkgnd(TMessage& Message);
   void AfterResize();
+  // ResetItemHeight; false when a measuring handler freed the list.
+  bool ResetHeights();
   // The text rectangle of an item drawn in R (what is left beside the cell).
   TRect TextRectOf(const TRect& R) const;
   unsigned CheckKind() const;
@@ -129,6 +138,9 @@ private:
   // As wide as an item index, so a list of any length gets its records
   // back after its window is made again; -1 when no restore is under way.
   int FRestoreIndex = -1;
+  // Item positions that Expand and Collapse keep while their hooks run.
+  class TFollowedIndex;
+  std::vector<int*> FFollowed;
   TClickCheckEvent FOnClickCheck;
   TExpandEvent FOnExpand;
   TExpandEvent FOnCollapse;

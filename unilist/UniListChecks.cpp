@@ -78,19 +78,30 @@ void TUniList::CheckAll(TCheckBoxState State) {
 
 // ---- input -----------------------------------------------------------------
 
+// Every handler below first raises an event through the inherited
+// handling, and the program may free the list there; each goes on only
+// while the list still exists.
+
 void TUniList::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  auto Alive = AliveToken();
   TListBox::MouseDown(Button, Shift, X, Y);
+  if (Alive.expired()) return;
   int Index = -1;
   // Repainted now so the cell shows pressed while the button is held.
   if (HitTest(X, Y, Index) != uhtNoItem) InvalidateCheck(Index);
 }
 
 void TUniList::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  auto Alive = AliveToken();
   TListBox::MouseUp(Button, Shift, X, Y);
+  if (Alive.expired()) return;
   if (Button == mbRight) {
     const int Index = ItemAtPos({X, Y}, true);
     if (Index >= 0) SetItemIndex(Index);
-    SetFocus();
+    // The release may come after the form was hidden or disabled under a
+    // held capture; such a list cannot take the focus, and a release is
+    // no place to fail.
+    if (CanFocus()) SetFocus();
     return;
   }
   int Index = -1;
@@ -98,7 +109,9 @@ void TUniList::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
 }
 
 void TUniList::KeyPress(char& Key) {
+  auto Alive = AliveToken();
   TListBox::KeyPress(Key);
+  if (Alive.expired()) return;
   const int Current = GetItemIndex();
   switch (Key) {
   case ' ':
@@ -117,7 +130,9 @@ void TUniList::KeyPress(char& Key) {
 }
 
 void TUniList::DblClick() {
+  auto Alive = AliveToken();
   TListBox::DblClick();
+  if (Alive.expired()) return;
   const int Current = GetItemIndex();
   if (Current >= 0) ToggleExpand(Current);
 }

@@ -9,6 +9,7 @@
 #include "platform/window/native/ListBoxConsts.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace UniList {
 
@@ -18,23 +19,23 @@ namespace {
 
 [[noreturn]] void RaiseListIndexError(int Index) { throw EListError(Format(SListIndexError.Load(), {Index})); }
 
-// Closes an update of the strings also when a hook raises.
+// Closes an update of the list's strings also when a hook raises, unless
+// a hook freed the list (and its strings with it).
 class TUpdateBracket {
 public:
-  explicit TUpdateBracket(TStrings* Strings) : FStrings(Strings) { FStrings->BeginUpdate(); }
-  ~TUpdateBracket() { FStrings->EndUpdate(); }
+  explicit TUpdateBracket(TUniList& List) : FStrings(List.GetItems()), FAlive(List.AliveToken()) {
+    FStrings->BeginUpdate();
+  }
+  ~TUpdateBracket() {
+    if (!FAlive.expired()) FStrings->EndUpdate();
+  }
   TUpdateBracket(const TUpdateBracket&) = delete;
   TUpdateBracket& operator=(const TUpdateBracket&) = delete;
 
 private:
   TStrings* FStrings;
+  std::weak_ptr<TControl*> FAlive;
 };
-
-bool IsCollapsedExpandable(TUniItemStates S) {
-  return (S & TUniItemStates{isExpanded, isCanExpand}) == TUniItemStates{isCanExpand};
-}
-
-bool IsCollapsible(TUniItemStates S) { return S.Contains(isExpanded) && S.Contains(isCanCollapse); }
 
 } // namespace
 
@@ -92,30 +93,62 @@ void TUniList::CollapseItem(int Index, TItemInfo ItemInfo) {
   if (FOnCollapse) FOnCollapse(this, Index, ItemInfo);
 }
 
+// The position of an item while a hook runs: the hook may add and delete
+// items (a sorted list puts its additions anywhere, before the item too),
+// so the records' bookkeeping moves it along; -1 once the item is gone.
+class TUniList::TFollowedIndex {
+public:
+  TFollowedIndex(TUniList& List, int Index) : FList(List), FAlive(List.AliveToken()), FIndex(Index) {
+    FList.FFollowed.push_back(&FIndex);
+  }
+  ~TFollowedIndex() {
+    if (FAlive.expired()) return;
+    auto& F = FList.FFollowed;
+    F.erase(std::find(F.begin(), F.end(), &FIndex));
+  }
+  TFollowedIndex(const TFollowedIndex&) = delete;
+  TFollowedIndex& operator=(const TFollowedIndex&) = delete;
+  int Get() const { return FIndex; }
+
+private:
+  TUniList& FList;
+  std::weak_ptr<TControl*> FAlive;
+  int FIndex;
+};
+
 void TUniList::Expand(int Index) {
   const TItemInfo First = Record(Index);
   if (First.States.Contains(isDisabled) || !IsCollapsedExpandable(First.States)) return;
   const int Before = Count();
   TItemInfo R = Record(Index);
-  TUpdateBracket Update(GetItems());
+  auto Alive = AliveToken();
+  TUpdateBracket Update(*this);
+  TFollowedIndex Item(*this, Index);
   ExpandItem(Index, R);
+  if (Alive.expired()) return; // the hook freed the list
+  const int At = Item.Get();
   const int Added = Count() - Before;
-  if (Added <= 0) return;
+  if (At < 0 || Added <= 0) return;
   // The record read before the hook wins over any change the hook made.
   R.States.Include(isExpanded);
-  SetItemInfo(Index, R);
+  SetItemInfo(At, R);
   const auto ChildLevel = static_cast<std::uint8_t>(R.Level + 1);
-  for (int J = Index + 1; J <= Index + Added; ++J) Record(J).Level = ChildLevel;
+  for (int J = At + 1; J <= At + Added && J < Count(); ++J) Record(J).Level = ChildLevel;
 }
 
 void TUniList::Collapse(int Index) {
   TItemInfo R = Record(Index);
   if (R.States.Contains(isDisabled) || !IsCollapsible(R.States)) return;
-  TUpdateBracket Update(GetItems());
+  auto Alive = AliveToken();
+  TUpdateBracket Update(*this);
+  TFollowedIndex Item(*this, Index);
   CollapseItem(Index, R);
+  if (Alive.expired()) return;
+  const int At = Item.Get();
+  if (At < 0) return; // the hook deleted the item itself
   R.States.Exclude(isExpanded);
-  SetItemInfo(Index, R);
-  while (Index + 1 < Count() && Record(Index + 1).Level > R.Level) GetItems()->Delete(Index + 1);
+  SetItemInfo(At, R);
+  while (At + 1 < Count() && Record(At + 1).Level > R.Level) GetItems()->Delete(At + 1);
 }
 
 void TUniList::ToggleExpand(int Index) {
@@ -126,17 +159,23 @@ void TUniList::ToggleExpand(int Index) {
 }
 
 void TUniList::ExpandAll() {
-  TUpdateBracket Update(GetItems());
+  auto Alive = AliveToken();
+  TUpdateBracket Update(*this);
   // Children land below I and are visited later in the same walk.
-  for (int I = 0; I < Count(); ++I) Expand(I);
+  for (int I = 0; I < Count(); ++I) {
+    Expand(I);
+    if (Alive.expired()) return;
+  }
 }
 
 void TUniList::CollapseAll() {
-  TUpdateBracket Update(GetItems());
+  auto Alive = AliveToken();
+  TUpdateBracket Update(*this);
   // Backwards, so descendants collapse (and report) before their ancestors.
   for (int I = Count() - 1; I >= 0; --I) {
     if (I >= Count()) continue; // a handler may have shortened the list
     Collapse(I);
+    if (Alive.expired()) return;
   }
 }
 
@@ -151,7 +190,10 @@ int TUniList::ParentIndex(int Index) const {
 // ---- the item messages -----------------------------------------------------
 
 void TUniList::ItemMessage(TMessage& M) {
+  // Measuring a new item raises OnMeasureItem, which may free the list.
+  auto Alive = AliveToken();
   TListBox::WndProc(M);
+  if (Alive.expired()) return;
   const auto Result = static_cast<std::intptr_t>(M.Result);
   if (Result == LB_ERR) RaiseListIndexError(static_cast<int>(static_cast<std::intptr_t>(M.WParam)));
   if (Result == LB_ERRSPACE) throw EListError("Not enough memory for the list's items");
@@ -161,13 +203,23 @@ void TUniList::ItemMessage(TMessage& M) {
   case LB_ADDFILE: ItemAdded(static_cast<int>(Result)); break;
   case LB_DELETESTRING: {
     const auto At = static_cast<std::intptr_t>(M.WParam);
-    if (At >= 0 && At < Count()) FItemInfos.Erase(static_cast<std::size_t>(At));
+    if (At >= 0 && At < Count()) {
+      FItemInfos.Erase(static_cast<std::size_t>(At));
+      for (int* F : FFollowed)
+        if (*F == At)
+          *F = -1;
+        else if (*F > At)
+          --*F;
+    }
     break;
   }
   case LB_RESETCONTENT:
-    if (FRestoreIndex < 0) FItemInfos.clear();
+    if (FRestoreIndex < 0) DropRecords();
     break;
-  case LB_SETCOUNT: FItemInfos.resize(static_cast<std::size_t>(M.WParam)); break;
+  case LB_SETCOUNT:
+    FItemInfos.resize(static_cast<std::size_t>(M.WParam));
+    for (int* F : FFollowed) *F = -1;
+    break;
   case LB_DIR:
   case WM_SETTEXT: ResetRecordsToNativeCount(); break;
   default: break;
@@ -180,6 +232,8 @@ void TUniList::ItemAdded(int Position) {
   if (FRestoreIndex < 0 || FRestoreIndex >= Size) {
     FRestoreIndex = -1;
     FItemInfos.Insert(static_cast<std::size_t>(P), TItemInfo{});
+    for (int* F : FFollowed)
+      if (*F >= P) ++*F;
     return;
   }
   // Re-adding after a recreation: the next saved record goes where the
@@ -192,8 +246,13 @@ void TUniList::ItemAdded(int Position) {
   if (++FRestoreIndex == Size) FRestoreIndex = -1;
 }
 
-void TUniList::ResetRecordsToNativeCount() {
+void TUniList::DropRecords() {
   FItemInfos.clear();
+  for (int* F : FFollowed) *F = -1;
+}
+
+void TUniList::ResetRecordsToNativeCount() {
+  DropRecords();
   const auto N = static_cast<std::intptr_t>(Perform(LB_GETCOUNT, 0, 0));
   FItemInfos.resize(static_cast<std::size_t>(std::max<std::intptr_t>(N, 0)));
 }

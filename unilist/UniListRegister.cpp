@@ -8,10 +8,8 @@ namespace UniList {
 
 std::vector<const platform::TClassInfo*> PaletteClasses() { return {&TUniList::ClassInfo()}; }
 
-void Register() {
-  // The palette itself comes with the design layer; until then the page's
-  // classes are registered for streaming and PaletteClasses names them.
-  for (const platform::TClassInfo* Class : PaletteClasses()) platform::RegisterClass(*Class);
-}
+// The palette itself comes with the design layer; until then the page's
+// classes are registered for streaming and PaletteClasses names them.
+void Register() { platform::RegisterClasses(PaletteClasses()); }
 
 } // namespace UniList

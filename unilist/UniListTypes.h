@@ -51,6 +51,13 @@ struct TItemInfo {
   }
   friend constexpr bool operator==(const TItemInfo& L, const TItemInfo& R) { return L.Word() == R.Word(); }
 };
+// The outline states of an item, as its sign shows them: collapsed with
+// children to show ("+"), expanded with children it may hide ("-").
+constexpr bool IsCollapsedExpandable(TUniItemStates S) {
+  return (S & TUniItemStates{isExpanded, isCanExpand}) == TUniItemStates{isCanExpand};
+}
+constexpr bool IsCollapsible(TUniItemStates S) { return S.Contains(isExpanded) && S.Contains(isCanCollapse); }
+
 static_assert(sizeof(TUniItemStates) == 1);
 static_assert(sizeof(TItemInfo) == 4, "one record is four bytes");
 static_assert(offsetof(TItemInfo, CheckState) == 0 && offsetof(TItemInfo, States) == 1 &&

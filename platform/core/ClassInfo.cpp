@@ -32,6 +32,13 @@ const TMethodInfo* TClassInfo::FindMethod(std::string_view Name) const {
   return nullptr;
 }
 
+const TFieldInfo* TClassInfo::FindField(std::string_view Name) const {
+  for (const TClassInfo* C = this; C; C = C->FParent)
+    for (const TFieldInfo& F : C->FFields)
+      if (SameText(F.Name(), Name)) return &F;
+  return nullptr;
+}
+
 TComponent* TClassInfo::CreateComponent(TComponent* Owner) const {
   if (!FFactory) throw EConvertError("Cannot create an instance of " + FName);
   return FFactory(Owner);

@@ -5,6 +5,7 @@
 // per class, built on first use from the class's Published<T> table by
 // ClassInfoOf (Published.h) and never changed afterwards.
 
+#include "platform/core/FieldInfo.h"
 #include "platform/core/MethodInfo.h"
 #include "platform/core/PropInfo.h"
 #include "platform/core/TypeInfo.h"
@@ -45,6 +46,10 @@ public:
   // The published method named Name of this class or an ancestor, or nullptr.
   const TMethodInfo* FindMethod(std::string_view Name) const;
 
+  std::span<const TFieldInfo> Fields() const { return FFields; }
+  // The published field named Name of this class or an ancestor, or nullptr.
+  const TFieldInfo* FindField(std::string_view Name) const;
+
   bool CanCreate() const { return FFactory != nullptr; }
   // A new instance owned by Owner. EConvertError when the class cannot be
   // created from its name (abstract, or not a component).
@@ -55,6 +60,7 @@ public:
   void AddProp(TPropInfo Prop);
   void AddMethod(TMethodInfo Method) { FMethods.push_back(std::move(Method)); }
   void SetFactory(TComponentFactory Factory) { FFactory = Factory; }
+  void AddField(TFieldInfo Field) { FFields.push_back(std::move(Field)); }
 
 private:
   std::string FName;
@@ -65,6 +71,7 @@ private:
   std::vector<const TPropInfo*> FProps;
   std::vector<TMethodInfo> FMethods;
   TComponentFactory FFactory = nullptr;
+  std::vector<TFieldInfo> FFields;
 };
 
 } // namespace platform

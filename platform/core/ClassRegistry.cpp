@@ -40,6 +40,10 @@ void RegisterClass(const TClassInfo& AClass) {
 }
 
 void RegisterClasses(std::initializer_list<const TClassInfo*> Classes) {
+  RegisterClasses(std::span<const TClassInfo* const>(Classes.begin(), Classes.size()));
+}
+
+void RegisterClasses(std::span<const TClassInfo* const> Classes) {
   for (const TClassInfo* C : Classes) RegisterClass(*C);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/ClassInfo.h"
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace platform {
 // name raises EFilerError "A class named X already exists".
 void RegisterClass(const TClassInfo& AClass);
 void RegisterClasses(std::initializer_list<const TClassInfo*> Classes);
+// A unit's list of classes (its palette list, say).
+void RegisterClasses(std::span<const TClassInfo* const> Classes);
 void UnRegisterClass(const TClassInfo& AClass);
 
 template <class T>

@@ -4,6 +4,7 @@ namespace platform {
 namespace {
 
 constexpr TStringTableEntry Texts[] = {
+    {SFieldNoComponent.Ident, "Field %s of %s has no component in its form file"},
     {SInvalidName.Ident, "Component name \"%s\" is not a valid identifier"},
     {SDuplicateName.Ident, "A component named %s already exists"},
     {SClassNotFound.Ident, "Class %s not found"},
@@ -30,6 +31,8 @@ constexpr TStringTableEntry Texts[] = {
     {SReadCharCode.Ident, "Character code %d out of range"},
     {SIdentTooLong.Ident, "Identifier longer than %d characters"},
     {SAssignError.Ident, "Cannot assign a %s to a %s"},
+    {SResNotFound.Ident, "Resource %s not found"},
+    {SReadBinary.Ident, "Invalid binary data: %s"},
 };
 
 // Registered when the library loads, before any code can raise these.

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+// A form class's published field that its form file gives no component.
+inline constexpr TResString SFieldNoComponent{65479};  // "Field %s of %s has no component in its form file"
 inline constexpr TResString SInvalidName{65440};       // "Component name \"%s\" is not a valid identifier"
 inline constexpr TResString SDuplicateName{65441};     // "A component named %s already exists"
 inline constexpr TResString SClassNotFound{65442};     // "Class %s not found"
@@ -34,5 +36,7 @@ inline constexpr TResString SReadProperty{65462};      // "Error reading %s: %s"
 inline constexpr TResString SReadCharCode{65463};      // "Character code %d out of range"
 inline constexpr TResString SIdentTooLong{65464};      // "Identifier longer than %d characters"
 inline constexpr TResString SAssignError{65465};       // "Cannot assign a %s to a %s"
+inline constexpr TResString SResNotFound{65466};       // "Resource %s not found"
+inline constexpr TResString SReadBinary{65467};        // "Invalid binary data: %s"
 
 } // namespace platform

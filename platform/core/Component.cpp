@@ -61,6 +61,12 @@ void TComponent::InsertComponent(TComponent* AComponent) {
   ValidateRename(AComponent, std::string(), AComponent->FName);
   if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
   Insert(AComponent);
+  try {
+    AComponent->SetReference(true);
+  } catch (...) {
+    Remove(AComponent);
+    throw;
+  }
   if (FComponentState.Contains(csDesigning)) AComponent->SetDesigning(true);
   Notification(AComponent, opInsert);
 }
@@ -69,6 +75,7 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
   if (!AComponent || AComponent->FOwner != this) return;
   // Everyone in the tree hears of it while the component is still listed.
   Notification(AComponent, opRemove);
+  AComponent->SetReference(false);
   Remove(AComponent);
 }
 
@@ -115,7 +122,29 @@ void TComponent::SetName(const std::string& NewName) {
   if (NewName == FName) return;
   if (!NewName.empty() && !IsValidIdent(NewName)) throw EComponentError(Format(SInvalidName.Load(), {NewName}));
   if (FOwner) FOwner->ValidateRename(this, FName, NewName);
+  const std::string OldName = FName;
+  SetReference(false);
   FName = NewName;
+  try {
+    SetReference(true);
+  } catch (...) {
+    FName = OldName;
+    SetReference(true);
+    throw;
+  }
+}
+
+void TComponent::SetReference(bool Enable) {
+  if (!FOwner || FName.empty()) return;
+  const TFieldInfo* Field = FOwner->ClassType().FindField(FName);
+  if (!Field) return;
+  if (!Enable) {
+    if (Field->Get(*FOwner) == this) Field->Set(*FOwner, nullptr);
+    return;
+  }
+  if (!InheritsFrom(Field->FieldClass()))
+    throw EComponentError(Format(SReadWrongClass.Load(), {FName, ClassName(), Field->FieldClass().Name()}));
+  Field->Set(*FOwner, this);
 }
 
 void TComponent::ValidateRename(TComponent* AComponent, const std::string& CurName, const std::string& NewName) const {

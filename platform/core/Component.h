@@ -86,7 +86,9 @@ public:
 
   const std::string& GetName() const { return FName; }
   // EComponentError for a name that is not an identifier (the empty name is
-  // allowed) or that a sibling already has.
+  // allowed) or that a sibling already has, or for a name of a published
+  // field of the owner's class (FieldInfo.h) whose class this is not; a
+  // fitting field is pointed at this component.
   virtual void SetName(const std::string& NewName);
   std::int32_t GetTag() const { return FTag; }
   void SetTag(std::int32_t Value) { FTag = Value; }
@@ -135,6 +137,9 @@ private:
   void Remove(TComponent* AComponent);
   void DropNotifyLink(TComponent* AComponent);
   void NotifyFreeSubscribers();
+  // Points the owner's published field of this name at this component, or
+  // clears it when it points here.
+  void SetReference(bool Enable);
 
   TComponent* FOwner = nullptr;
   std::string FName;

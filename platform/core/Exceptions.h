@@ -117,5 +117,10 @@ class EInvalidGraphicOperation : public Exception {
 public:
   using Exception::Exception;
 };
+// A resource (a bitmap by number or name) that the program never registered.
+class EResNotFound : public Exception {
+public:
+  using Exception::Exception;
+};
 
 } // namespace platform

@@ -30,7 +30,9 @@
 //   asks the instance.
 // - Methods names the published methods (event handlers) that method
 //   properties of components owned by an instance may be bound to by name.
-// - Getters, setters and methods must be accessible here (public).
+// - Fields names the component pointers of a root class (a form) that are
+//   bound by name to the components it owns (Field<&T::Memo>("Memo")).
+// - Getters, setters, methods and fields must be accessible here (public).
 
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Exceptions.h"
@@ -142,6 +144,31 @@ private:
   const char* FName;
 };
 
+template <auto F>
+class Field;
+
+template <class C, class V, V* C::*F>
+class Field<F> {
+  static_assert(std::is_base_of_v<TObject, V>, "a published field points to a class with class info");
+
+public:
+  constexpr explicit Field(const char* Name) : FName(Name) {}
+
+  TFieldInfo Info() const { return TFieldInfo(FName, &V::ClassInfo, &Get, &Set); }
+
+private:
+  static TComponent* Get(const TObject& Instance) {
+    auto* Object = dynamic_cast<const C*>(&Instance);
+    return Object ? Object->*F : nullptr;
+  }
+  // The caller has checked the class against FieldClass.
+  static void Set(TObject& Instance, TComponent* Value) {
+    if (auto* Object = dynamic_cast<C*>(&Instance)) Object->*F = dynamic_cast<V*>(Value);
+  }
+
+  const char* FName;
+};
+
 namespace PublishedDetail {
 
 template <class T, class Parent>
@@ -151,6 +178,8 @@ std::unique_ptr<TClassInfo> BuildClassInfo(const char* Name) {
     std::apply([&](const auto&... P) { (Info->AddProp(P.Info()), ...); }, Published<T>::Props);
   if constexpr (requires { Published<T>::Methods; })
     std::apply([&](const auto&... M) { (Info->AddMethod(M.Info()), ...); }, Published<T>::Methods);
+  if constexpr (requires { Published<T>::Fields; })
+    std::apply([&](const auto&... F) { (Info->AddField(F.Info()), ...); }, Published<T>::Fields);
   if constexpr (std::is_base_of_v<TComponent, T> && !std::is_abstract_v<T> && std::is_constructible_v<T, TComponent*>)
     Info->SetFactory([](TComponent* Owner) -> TComponent* { return new T(Owner); });
   return Info;

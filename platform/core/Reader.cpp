@@ -35,6 +35,7 @@ TComponent* TReader::ReadTree(TComponent* Root, TComponent* Owner) {
   ReadBody(FRoot, 0);
   if (FLexer->Token().Kind != toEOF) FLexer->Error(Format(SReadExpected.Load(), {"End of file", FLexer->Describe()}));
   ResolveFixups();
+  BindFields();
   FinishLoading();
   return FRoot;
 }
@@ -150,6 +151,25 @@ void TReader::ResolveFixups() {
     Guarded(F.Line, F.Column, F.What, [&] { SetObjectProp(F.Instance, F.Prop, Target); });
   }
   FFixups.clear();
+}
+
+// Components named in the text have bound themselves as they were named;
+// inherited ones were named before, by an ancestor class that could not
+// see this class's fields.
+void TReader::BindFields() {
+  if (!FFieldClass) return;
+  const int Line = FLexer->Token().Line;
+  const int Column = FLexer->Token().Column;
+  for (const TClassInfo* C = FFieldClass; C; C = C->Parent()) {
+    for (const TFieldInfo& Field : C->Fields()) {
+      TComponent* Target = FRoot->FindComponent(Field.Name());
+      if (!Target) FLexer->ErrorAt(Line, Column, Format(SFieldNoComponent.Load(), {Field.Name(), FRoot->ClassName()}));
+      if (!Target->InheritsFrom(Field.FieldClass()))
+        FLexer->ErrorAt(Line, Column,
+                        Format(SReadWrongClass.Load(), {Field.Name(), Target->ClassName(), Field.FieldClass().Name()}));
+      Field.Set(*FRoot, Target);
+    }
+  }
 }
 
 // "Name", "Owner.Name", ...: a path of owned components from the root, which

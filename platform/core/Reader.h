@@ -40,6 +40,10 @@ public:
 
   void SetMaxDepth(int Value) { FMaxDepth = Value; }
   void SetMaxStringLength(std::size_t Value) { FMaxStringLength = Value; }
+  // Once the text is read and before Loaded, every published field of
+  // Class and its ancestors is bound to the root's component of its name;
+  // a field without one, or with one of another class, is an EReadError.
+  void SetFieldClass(const TClassInfo* Class) { FFieldClass = Class; }
 
   // Reads the text into Root, or, with Root nullptr, into a new component of
   // the class the text names, owned by Owner. Returns the root.
@@ -83,6 +87,7 @@ private:
   std::string ReadReferenceName();
 
   void ResolveFixups();
+  void BindFields();
   TComponent* FindReference(const std::string& Name) const;
   void FinishLoading();
   void Abandon() noexcept;
@@ -104,6 +109,7 @@ private:
   std::vector<TComponent*> FLoaded;
   std::vector<TFixup> FFixups;
   std::string FComponentName;
+  const TClassInfo* FFieldClass = nullptr;
 };
 
 // A new tree from Text: its root is of the class the text names, owned by

@@ -7,21 +7,32 @@
 
 #include "platform/graphics/Canvas.h"
 
+#include <memory>
+
 namespace platform {
 
 class TCanvasDCGuard {
 public:
-  TCanvasDCGuard(TCanvas& Canvas, HDC DC)
-      : FCanvas(Canvas), FPrevious(Canvas.HandleAllocated() ? Canvas.GetHandle() : nullptr) {
+  // Owner, when given, is the liveness of whoever owns the canvas: a
+  // handler called while the guard lives may free it, canvas and all, and
+  // then the guard leaves the canvas alone.
+  TCanvasDCGuard(TCanvas& Canvas, HDC DC, std::weak_ptr<const void> Owner = {})
+      : FCanvas(Canvas), FPrevious(Canvas.HandleAllocated() ? Canvas.GetHandle() : nullptr), FOwner(std::move(Owner)),
+        FWatched(!FOwner.expired()) {
     FCanvas.SetHandle(DC);
   }
-  ~TCanvasDCGuard() { FCanvas.SetHandle(FPrevious); }
+  ~TCanvasDCGuard() {
+    if (!OwnerGone()) FCanvas.SetHandle(FPrevious);
+  }
   TCanvasDCGuard(const TCanvasDCGuard&) = delete;
   TCanvasDCGuard& operator=(const TCanvasDCGuard&) = delete;
+  bool OwnerGone() const { return FWatched && FOwner.expired(); }
 
 private:
   TCanvas& FCanvas;
   HDC FPrevious;
+  std::weak_ptr<const void> FOwner;
+  bool FWatched;
 };
 
 } // namespace platform

@@ -7,11 +7,16 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/window/Painting.h"
 
+#include <memory>
+
 namespace platform {
 
 class TWindowDCGuard {
 public:
-  TWindowDCGuard(TCanvas& Canvas, HWND Wnd) : FWnd(Wnd) {
+  // Owner as for TCanvasDCGuard: once it is gone, so is the canvas, and
+  // only the context is released.
+  TWindowDCGuard(TCanvas& Canvas, HWND Wnd, std::weak_ptr<const void> Owner = {})
+      : FWnd(Wnd), FOwner(std::move(Owner)), FWatched(!FOwner.expired()) {
     if (Canvas.HandleAllocated()) return;
     FCanvas = &Canvas;
     FDC = GetDC(FWnd);
@@ -20,7 +25,7 @@ public:
   ~TWindowDCGuard() {
     if (!FCanvas) return;
     // Only a canvas without a context was lent one, so it goes back to none.
-    FCanvas->SetHandle(nullptr);
+    if (!(FWatched && FOwner.expired())) FCanvas->SetHandle(nullptr);
     ReleaseDC(FWnd, FDC);
   }
   TWindowDCGuard(const TWindowDCGuard&) = delete;
@@ -28,6 +33,8 @@ public:
 
 private:
   HWND FWnd;
+  std::weak_ptr<const void> FOwner;
+  bool FWatched;
   TCanvas* FCanvas = nullptr;
   HDC FDC = nullptr;
 };

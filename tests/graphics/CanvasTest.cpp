@@ -7,8 +7,10 @@
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/CanvasGuard.h"
+
 #include "platform/graphics/Frame3D.h"
 #include "platform/graphics/RecordingDC.h"
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +191,27 @@ TEST(Canvas, GuardLendsAContextForOneScope) {
       },
       EInvalidGraphicOperation);
   EXPECT_EQ(Canvas.GetHandle(), Outer.Handle());
+}
+
+// With an owner's liveness, a guard whose owner went during the scope
+// (and, in a control, the canvas with it) does not touch the canvas again;
+// one whose owner lives gives the context back as ever.
+TEST(Canvas, GuardLeavesTheCanvasOfAGoneOwnerAlone) {
+  TPixelCanvas Inner(4, 4);
+  TCanvas Canvas;
+  auto Owner = std::make_shared<int>(0);
+  {
+    TCanvasDCGuard Lent(Canvas, Inner.Handle(), Owner);
+    EXPECT_FALSE(Lent.OwnerGone());
+  }
+  EXPECT_FALSE(Canvas.HandleAllocated());
+  {
+    TCanvasDCGuard Lent(Canvas, Inner.Handle(), Owner);
+    Owner.reset();
+    EXPECT_TRUE(Lent.OwnerGone());
+  }
+  EXPECT_EQ(Canvas.GetHandle(), Inner.Handle()) << "left as it was";
+  Canvas.SetHandle(nullptr);
 }
 
 } // namespace

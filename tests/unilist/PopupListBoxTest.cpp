@@ -15,6 +15,7 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowClass.h"
 #include "platform/window/WindowPos.h"
+#include "platform/window/native/ListBoxConsts.h"
 #include "unilist/PopupListBox.h"
 
 namespace zelmar_test {
@@ -327,6 +328,38 @@ TEST_F(PopupListBoxTest, ClickOnAnotherControlOrFocusLossCloses) {
   Pump();
   EXPECT_EQ(CloseUps(), TLog{"closeup:cancel:shown"}) << "the owner losing the focus";
   EXPECT_FALSE(List()->GetVisible());
+}
+
+// The owner passes Alt+F4 to the list, whose default handling closes its
+// root window: the list itself, on the desktop. The command belongs to
+// the owner's form.
+TEST_F(PopupListBoxTest, AltF4ClosesTheOwnersFormNotTheList) {
+  Drop(2);
+  const HWND Wnd = List()->Handle();
+  InputKey(VK_MENU, true);
+  InputKey(VK_F4, true);
+  InputKey(VK_F4, false);
+  InputKey(VK_MENU, false);
+  Pump();
+  ASSERT_TRUE(IsWindow(Wnd)) << "the list's window is still there";
+  EXPECT_EQ(List()->Handle(), Wnd);
+  EXPECT_EQ(SendMessage(Wnd, LB_GETCOUNT, 0, 0), 5);
+  EXPECT_EQ(List()->RecordCount(), 5);
+  EXPECT_FALSE(Form->GetVisible()) << "the owner's form closed";
+  EXPECT_FALSE(List()->GetVisible());
+  EXPECT_EQ(CloseUps(), TLog{"closeup:cancel:shown"});
+}
+
+TEST_F(PopupListBoxTest, WMCloseClosesUpAndKeepsTheWindow) {
+  Drop(1);
+  const HWND Wnd = List()->Handle();
+  SendMessage(Wnd, WM_CLOSE, 0, 0);
+  Pump();
+  ASSERT_TRUE(IsWindow(Wnd));
+  EXPECT_FALSE(List()->GetVisible());
+  EXPECT_EQ(CloseUps(), TLog{"closeup:cancel:shown"});
+  EXPECT_EQ(List()->GetItems()->Count(), 5);
+  EXPECT_EQ(List()->RecordCount(), 5);
 }
 
 TEST_F(PopupListBoxTest, HiddenListIgnoresEveryMessage) {

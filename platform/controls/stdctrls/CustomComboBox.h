@@ -1,9 +1,14 @@
 #pragma once
-// TCustomComboBox and TComboBox: the wrapper of a native drop-down
-// COMBOBOX. Items is a TStrings over the window, kept with its objects and
-// the selection across a new window. A choice by the user raises OnChange;
-// dropping the list raises OnDropDown. Every Style makes a drop-down list
-// for now: the native combo box has no edit field yet.
+// TCustomComboBox and TComboBox: the wrapper of a native COMBOBOX. Items is
+// a TStrings over the window, kept with its objects, the selection and the
+// text across a new window. Style csDropDown has an edit field with the
+// drop-down list, csSimple the edit field over a list always shown,
+// csDropDownList (and the owner-drawn styles) only the list. A choice by
+// the user, or typing in the edit field, raises OnChange; dropping the
+// list raises OnDropDown. The keys typed into the edit field come through
+// this control (OnKeyDown, OnKeyPress, dialog keys) before the edit sees
+// them, and the edit field's focus is this control's. Color and Font reach
+// the field, the edit and the list.
 
 #include "platform/controls/WinControl.h"
 #include "platform/controls/stdctrls/ComboBoxStrings.h"
@@ -34,6 +39,14 @@ public:
   void SetSorted(bool Value);
   bool GetDroppedDown();
   void SetDroppedDown(bool Value);
+  // The edit field's selection (nothing without one).
+  int GetSelStart();
+  int GetSelLength();
+  void SetSelStart(int Value);
+  void SetSelLength(int Value);
+  // The longest text the edit field takes; 0: no limit.
+  int GetMaxLength() const { return FMaxLength; }
+  void SetMaxLength(int Value);
 
   const TNotifyEvent& GetOnChange() const { return FOnChange; }
   void SetOnChange(const TNotifyEvent& Value) { FOnChange = Value; }
@@ -53,10 +66,13 @@ private:
   std::unique_ptr<TComboBoxStrings> FItems;
   TComboBoxStyle FStyle = csDropDown;
   bool FSorted = false;
+  int FMaxLength = 0;
+  TLogBrush FColorBrush;
   struct TSaved {
     std::vector<std::string> Strings;
     std::vector<TObject*> Objects;
     int ItemIndex = -1;
+    std::string Text;
   };
   std::unique_ptr<TSaved> FSaved;
   TNotifyEvent FOnChange;

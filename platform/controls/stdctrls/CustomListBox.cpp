@@ -160,24 +160,37 @@ void TCustomListBox::CNCommand(TMessage& M) {
   }
 }
 
-void TCustomListBox::CNDrawItem(TMessage& M) {
-  const auto& D = *reinterpret_cast<const DRAWITEMSTRUCT*>(M.LParam);
-  TOwnerDrawState State;
-  for (int Bit = 0; Bit <= odFocused; ++Bit)
-    if (D.itemState & (1u << Bit)) State.Include(static_cast<TOwnerDrawStateItem>(Bit));
-  TCanvasDCGuard Lent(*FCanvas, D.hDC);
+TOwnerDrawState TCustomListBox::ItemDrawState(UINT ItemState) {
+  // The states' order is the ODS_* bits' (ODS_SELECTED .. ODS_FOCUS); any
+  // higher bit has no state here.
+  static_assert(ODS_SELECTED == 1u << odSelected && ODS_FOCUS == 1u << odFocused);
+  return TOwnerDrawState::FromRaw(static_cast<std::uint8_t>(ItemState & 0x1F));
+}
+
+void TCustomListBox::PrepareItemCanvas() {
   FCanvas->SetFont(GetFont());
   FCanvas->GetBrush()->SetColor(GetColor());
+}
+
+void TCustomListBox::HighlightItemCanvas() {
+  FCanvas->GetBrush()->SetColor(clHighlight);
+  FCanvas->GetFont()->SetColor(clHighlightText);
+}
+
+void TCustomListBox::CNDrawItem(TMessage& M) {
+  const auto& D = *reinterpret_cast<const DRAWITEMSTRUCT*>(M.LParam);
+  const TOwnerDrawState State = ItemDrawState(D.itemState);
+  // OnDrawItem may free the list, canvas and all.
+  TCanvasDCGuard Lent(*FCanvas, D.hDC, AliveToken());
+  PrepareItemCanvas();
+  M.Result = 1;
   const int Index = D.itemID == ODI_NONE ? -1 : static_cast<int>(D.itemID);
   if (Index >= 0) {
-    if (State.Contains(odSelected)) {
-      FCanvas->GetBrush()->SetColor(clHighlight);
-      FCanvas->GetFont()->SetColor(clHighlightText);
-    }
+    if (State.Contains(odSelected)) HighlightItemCanvas();
     DrawItem(Index, D.rcItem, State);
+    if (Lent.OwnerGone()) return;
   }
   if (State.Contains(odFocused)) FCanvas->DrawFocusRect(D.rcItem);
-  M.Result = 1;
 }
 
 void TCustomListBox::DrawItem(int Index, TRect Rect, TOwnerDrawState State) {

@@ -68,6 +68,12 @@ protected:
   void DestroyWnd() override;
   virtual void DrawItem(int Index, TRect Rect, TOwnerDrawState State);
   virtual void MeasureItem(int Index, int& Height);
+  // For the owner drawing of one item (this class's and a descendant's):
+  // the item's state from its ODS_* bits, the canvas set to the list's
+  // font and colour, and the highlight colours of a selected item.
+  static TOwnerDrawState ItemDrawState(UINT ItemState);
+  void PrepareItemCanvas();
+  void HighlightItemCanvas();
 
 private:
   friend class TListBoxStrings;

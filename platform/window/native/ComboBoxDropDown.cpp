@@ -41,7 +41,7 @@ TRect TComboBoxWindow::Inside() const {
 }
 
 void TComboBoxWindow::DropDown() {
-  if (!FList || FDropped) return;
+  if (!FList || FDropped || IsSimple()) return;
   Notify(CBN_DROPDOWN);
   FSelBeforeDrop = Selection();
   TRect Window;
@@ -67,6 +67,7 @@ void TComboBoxWindow::CloseUp(bool Accept) {
   ShowWindow(FList, SW_HIDE);
   const int Chosen = Selection();
   if (!Accept) ListMessage(LB_SETCURSEL, static_cast<WPARAM>(static_cast<std::intptr_t>(FSelBeforeDrop)));
+  if (Accept && Chosen >= 0) SelectionToEdit();
   Notify(CBN_CLOSEUP);
   if (Accept && Chosen != FSelBeforeDrop) Notify(CBN_SELCHANGE);
   Redraw();
@@ -78,6 +79,7 @@ void TComboBoxWindow::SelectByUser(int Index) {
   Index = std::clamp(Index, 0, Count - 1);
   if (Index == Selection()) return;
   ListMessage(LB_SETCURSEL, static_cast<WPARAM>(Index));
+  SelectionToEdit();
   Redraw();
   // While dropped the choice is made on closing.
   if (!FDropped) Notify(CBN_SELCHANGE);
@@ -100,7 +102,8 @@ void TComboBoxWindow::MouseDown(TPoint At) {
     if (ListItemAt(At) < 0) CloseUp(false);
     return;
   }
-  if (GetFocus() != Handle()) SetFocus(Handle());
+  if (IsSimple()) return;
+  if (GetFocus() != Handle() && (!FEdit || GetFocus() != FEdit)) SetFocus(Handle());
   FButtonDown = true;
   DropDown();
 }
@@ -130,7 +133,10 @@ LRESULT TComboBoxWindow::KeyDown(WPARAM Key) {
   const bool Alt = GetKeyState(VK_MENU) < 0;
   const int Count = static_cast<int>(ListMessage(LB_GETCOUNT));
   switch (Key) {
-  case VK_F4: FDropped ? CloseUp(true) : DropDown(); return 0;
+  case VK_F4:
+    if (IsSimple()) return 0;
+    FDropped ? CloseUp(true) : DropDown();
+    return 0;
   case VK_DOWN:
   case VK_UP:
     if (Alt) {
@@ -139,6 +145,8 @@ LRESULT TComboBoxWindow::KeyDown(WPARAM Key) {
     }
     SelectByUser(Selection() < 0 ? 0 : Selection() + (Key == VK_DOWN ? 1 : -1));
     return 0;
+  case VK_PRIOR: SelectByUser(Selection() - DroppedItems + 1); return 0;
+  case VK_NEXT: SelectByUser(Selection() + DroppedItems - 1); return 0;
   case VK_HOME: SelectByUser(0); return 0;
   case VK_END: SelectByUser(Count - 1); return 0;
   case VK_RETURN: CloseUp(true); return 0;
@@ -153,13 +161,20 @@ void TComboBoxWindow::Paint() {
   if (DC) {
     TRect Client;
     GetClientRect(Handle(), Client);
+    if (IsSimple()) {
+      // The edit draws itself inside the edge; the list is a window of its own.
+      TRect Edge = Bounds(0, 0, Client.Width(), LineHeight() + 8);
+      DrawEdge(DC, Edge, EDGE_SUNKEN, BF_RECT);
+      EndPaint(Handle(), Ps);
+      return;
+    }
     DrawEdge(DC, Client, EDGE_SUNKEN, BF_RECT);
     const TRect Button = ButtonRect();
     TRect Field = Inside();
     Field.Right = Button.Left;
     TColor Back = clWindow, Fore = clWindowText;
     ControlColors(DC, WM_CTLCOLORLISTBOX, Back, Fore);
-    const bool Marked = FFocused && !FDropped;
+    const bool Marked = FFocused && !FDropped && !FEdit;
     TRect Text = Field;
     InflateRect(Text, -1, -1);
     FillRect(DC, Field, Back);
@@ -169,8 +184,8 @@ void TComboBoxWindow::Paint() {
     SetTextColor(DC, !IsWindowEnabled(Handle()) ? clGrayText : (Marked ? clHighlightText : Fore));
     TRect Inside = Text;
     Inside.Left += 2;
-    DrawText(DC, SelectedText(), Inside, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    if (Marked) DrawFocusRect(DC, Text);
+    if (!FEdit) DrawText(DC, SelectedText(), Inside, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    if (Marked && !FEdit) DrawFocusRect(DC, Text);
     unsigned State = DFCS_SCROLLCOMBOBOX;
     if (FDropped && FButtonDown) State |= DFCS_PUSHED;
     if (!IsWindowEnabled(Handle())) State |= DFCS_INACTIVE;

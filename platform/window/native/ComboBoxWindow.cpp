@@ -2,6 +2,7 @@
 #include "platform/window/native/ComboBoxWindow.h"
 
 #include "platform/window/Dispatch.h"
+#include "platform/window/Focus.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Painting.h"
 #include "platform/window/Styles.h"
@@ -9,6 +10,7 @@
 #include "platform/window/WindowData.h"
 #include "platform/window/WindowPos.h"
 #include "platform/window/native/ComboBoxConsts.h"
+#include "platform/window/native/EditConsts.h"
 #include "platform/window/native/ListBoxConsts.h"
 
 #include <algorithm>
@@ -56,16 +58,27 @@ void TComboBoxWindow::Created() {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   }
   const DWORD Sort = (Style() & CBS_SORT) ? LBS_SORT : 0;
-  // On the desktop and above everything, so the list may hang out of the
-  // form; WS_CHILD keeps it from ever being activated.
-  FList = CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "LISTBOX", "",
-                         WS_CHILD | WS_BORDER | WS_VSCROLL | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | Sort, 0, 0, 10, 10,
-                         Handle());
-  if (FList) SetParent(FList, nullptr);
+  const DWORD ListStyle = WS_CHILD | WS_BORDER | WS_VSCROLL | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | Sort;
+  if (IsSimple()) {
+    // Always shown under the edit, a part of the combo box.
+    FList = CreateWindowEx(0, "LISTBOX", "", ListStyle | WS_VISIBLE | LBS_NOTIFY, 0, 0, 10, 10, Handle());
+  } else {
+    // On the desktop and above everything, so the list may hang out of the
+    // form; WS_CHILD keeps it from ever being activated.
+    FList = CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "LISTBOX", "", ListStyle, 0, 0, 10, 10, Handle());
+    if (FList) SetParent(FList, nullptr);
+  }
   if (FList) SendMessage(FList, WM_SETFONT, static_cast<WPARAM>(DefWindowProc(Handle(), WM_GETFONT, 0, 0)), 0);
+  CreateEdit();
+  PlaceParts();
 }
 
 void TComboBoxWindow::Destroyed() {
+  if (FEdit) {
+    SetWindowLongPtr(FEdit, GWLP_USERDATA, 0);
+    DestroyWindow(FEdit);
+  }
+  FEdit = nullptr;
   if (FList) DestroyWindow(FList);
   FList = nullptr;
 }
@@ -102,9 +115,18 @@ LRESULT TComboBoxWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
   switch (Msg) {
   case WM_CREATE: Created(); return 0;
   case WM_DESTROY: Destroyed(); return 0;
-  case WM_GETTEXT: return GetText(WParam, LParam);
-  case WM_GETTEXTLENGTH: return static_cast<LRESULT>(SelectedText().size());
+  case WM_GETTEXT: return FEdit ? SendMessage(FEdit, Msg, WParam, LParam) : GetText(WParam, LParam);
+  case WM_GETTEXTLENGTH: return FEdit ? SendMessage(FEdit, Msg, WParam, LParam) : SelectedText().size();
   case WM_SETTEXT: {
+    // The edit takes any text; the list's selection follows it, and no
+    // edit notice goes out, as none does for a program's own change.
+    if (FEdit) {
+      FSettingEdit = true;
+      const LRESULT R = SendMessage(FEdit, Msg, WParam, LParam);
+      FSettingEdit = false;
+      ListMessage(LB_SETCURSEL, static_cast<WPARAM>(ListMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), LParam)));
+      return R;
+    }
     // A drop-down list can only show one of its items.
     const LRESULT Found = ListMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), LParam);
     if (Found < 0) return CB_ERR;
@@ -115,20 +137,41 @@ LRESULT TComboBoxWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
   case WM_SETFONT:
     DefWindowProc(Wnd, Msg, WParam, LParam);
     ListMessage(WM_SETFONT, WParam, LParam);
+    if (FEdit) SendMessage(FEdit, WM_SETFONT, WParam, LParam);
+    PlaceParts();
     Redraw();
     return 0;
+  case WM_SIZE: PlaceParts(); return 0;
   case WM_PAINT: Paint(); return 0;
-  case WM_ENABLE: Redraw(); return 0;
+  case WM_ENABLE:
+    if (FEdit) EnableWindow(FEdit, WParam != 0);
+    if (IsSimple() && FList) EnableWindow(FList, WParam != 0);
+    Redraw();
+    return 0;
   case WM_SETFOCUS:
+    // With an edit the focus lives there; its arrival tells the parent.
+    if (FEdit) {
+      SetFocus(FEdit);
+      if (!IsPart(LParamToHandle(static_cast<LPARAM>(WParam)))) {
+        FFocused = true;
+        Notify(CBN_SETFOCUS);
+      }
+      return 0;
+    }
     FFocused = true;
     Redraw();
     Notify(CBN_SETFOCUS);
     return 0;
   case WM_KILLFOCUS:
+    if (FEdit) return 0; // to its own edit, or the edit was not reached yet
     if (FDropped) CloseUp(false);
     FFocused = false;
     Redraw();
     Notify(CBN_KILLFOCUS);
+    return 0;
+  case WM_COMMAND:
+    if (FEdit && LParamToHandle(LParam) == FEdit && HIWORD(WParam) == EN_CHANGE) EditChanged();
+    if (IsSimple() && FList && LParamToHandle(LParam) == FList) ListCommand(HIWORD(WParam));
     return 0;
   case WM_LBUTTONDOWN:
   case WM_LBUTTONDBLCLK: MouseDown(LParamToPoint(LParam)); return 0;
@@ -142,9 +185,26 @@ LRESULT TComboBoxWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     if (FDropped) CloseUp(false);
     return DefWindowProc(Wnd, Msg, WParam, LParam);
   case WM_KEYDOWN:
-  case WM_SYSKEYDOWN: return KeyDown(WParam);
-  case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+  case WM_SYSKEYDOWN:
+    if (FEdit && !IsListKey(WParam, FDropped)) return ToEdit(Msg, WParam, LParam);
+    return KeyDown(WParam);
+  case WM_KEYUP:
+  case WM_SYSKEYUP:
+  case WM_CHAR:
+  case WM_SYSCHAR:
+    if (FEdit) return ToEdit(Msg, WParam, LParam);
+    return DefWindowProc(Wnd, Msg, WParam, LParam);
+  // While the list is down, Enter and Escape close it rather than press a
+  // dialog's buttons.
+  case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS | (FDropped ? DLGC_WANTALLKEYS : 0);
+  case CB_LIMITTEXT: return FEdit ? SendMessage(FEdit, EM_LIMITTEXT, WParam, 0) : CB_ERR;
+  case CB_GETEDITSEL: return FEdit ? SendMessage(FEdit, EM_GETSEL, WParam, LParam) : CB_ERR;
+  case CB_SETEDITSEL:
+    return FEdit ? SendMessage(FEdit, EM_SETSEL, LOWORD(LParam),
+                               static_cast<LPARAM>(static_cast<std::int16_t>(HIWORD(LParam))))
+                 : CB_ERR;
   case CB_SHOWDROPDOWN:
+    if (IsSimple()) return 1;
     if (WParam && !FDropped)
       DropDown();
     else if (!WParam && FDropped)
@@ -161,11 +221,13 @@ LRESULT TComboBoxWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
 LRESULT TComboBoxWindow::ItemMessage(UINT Msg, WPARAM WParam, LPARAM LParam, bool& Handled) {
   if (Msg == CB_SETCURSEL) {
     const LRESULT R = ListMessage(LB_SETCURSEL, WParam);
+    SelectionToEdit();
     Redraw();
     return R;
   }
   if (Msg == CB_SELECTSTRING) {
     const LRESULT R = ListMessage(LB_SELECTSTRING, WParam, LParam);
+    if (R >= 0) SelectionToEdit();
     Redraw();
     return R;
   }

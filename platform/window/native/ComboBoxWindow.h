@@ -1,8 +1,12 @@
 #pragma once
-// The native COMBOBOX window in its drop-down list form: a field showing
-// the selected item, a button, and a list that drops below the field. The
-// items live in that list, a LISTBOX on the desktop made with the combo box
-// and destroyed with it; the CB_ messages are its LB_ messages.
+// The native COMBOBOX window in its three forms:
+//   CBS_DROPDOWNLIST  a field showing the selected item, a button, and a
+//                     list that drops below the field;
+//   CBS_DROPDOWN      the same with an EDIT in the field, typed into;
+//   CBS_SIMPLE        the EDIT above a list that is always shown.
+// The items live in the list, a LISTBOX made with the combo box and
+// destroyed with it (on the desktop for the drop-down forms, a child for
+// the simple one); the CB_ messages are its LB_ messages.
 //
 // While the list is down the combo box holds the mouse capture and keeps
 // the focus, so it sees everything:
@@ -16,11 +20,21 @@
 //
 // Closed, Up and Down step the selection and F4 or Alt+Down drops the list.
 // Changes by the user send CBN_SELCHANGE; dropping and closing send
-// CBN_DROPDOWN and CBN_CLOSEUP. A combo box of the CBS_DROPDOWN or
-// CBS_SIMPLE form behaves as a drop-down list here: it has no edit field.
+// CBN_DROPDOWN and CBN_CLOSEUP.
+//
+// The edit field. It holds the focus whenever the combo box has it, and
+// the combo box's text is the edit's. Its key messages go to the combo
+// box's window first (so a class library wrapping the combo box sees
+// them, dialog keys included); what the combo box does not take (all but
+// the list keys) goes on to the edit. A selection from the list is copied
+// into the edit, selected; typing sends CBN_EDITUPDATE and CBN_EDITCHANGE
+// and makes the list's selection follow the text: the item equal to it
+// (letter case ignored), or none; while the list is down, the first item
+// it begins.
 //
 // Files: ComboBoxWindow.cpp routes the messages and keeps the items;
-// ComboBoxDropDown.cpp drops and closes, takes input and draws.
+// ComboBoxDropDown.cpp drops and closes, takes input and draws;
+// ComboBoxEdit.cpp makes and places the edit field and follows it.
 
 #include "platform/window/native/NativeWindow.h"
 
@@ -33,6 +47,9 @@ public:
   static void Register();
   LRESULT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
   void Attached() override { Created(); }
+
+  // The messages of the edit field, whose procedure hands them here.
+  LRESULT EditMessage(UINT Msg, WPARAM WParam, LPARAM LParam);
 
 private:
   void Created();
@@ -58,7 +75,27 @@ private:
   void Paint();
   void Redraw();
 
+  // ComboBoxEdit.cpp.
+  bool HasEdit() const { return FEdit != nullptr; }
+  bool IsSimple() const;
+  void CreateEdit();
+  void PlaceParts();
+  // The rectangle of the field: the edit's place, or the drawn text's.
+  TRect FieldRect() const;
+  // A selection made from the list, copied into the edit.
+  void SelectionToEdit();
+  void EditChanged();
+  LRESULT ToEdit(UINT Msg, WPARAM WParam, LPARAM LParam) const;
+  void ListCommand(WORD Code);
+  // Keys the list takes while the edit has the focus.
+  static bool IsListKey(WPARAM Key, bool Dropped);
+  // The combo box, its edit or its list.
+  bool IsPart(HWND Wnd) const;
+
   HWND FList = nullptr;
+  HWND FEdit = nullptr;
+  // Set while the combo box writes the edit's text itself.
+  bool FSettingEdit = false;
   bool FDropped = false;
   bool FFocused = false;
   bool FButtonDown = false;
