@@ -159,11 +159,17 @@ int PollTimeout(std::optional<std::uint64_t> WaitMs) {
   return static_cast<int>(std::min<std::uint64_t>(*WaitMs, INT_MAX));
 }
 
-// Waits until something may have arrived.
-void WaitForInput() {
+// Waits until something may have arrived for a taker with this filter.
+void WaitForInput(HWND Wnd, UINT Min, UINT Max) {
   detail::TWindowSystem& S = Sys();
   if (Host && Host->DeliverPending()) return;
   const std::uint64_t Now = S.Clock.Now();
+  // The real clock moves on between the look at the queue and now: a
+  // timer that has come due meanwhile is not waited past.
+  if (!S.Clock.Virtual() && S.Timers.NextDue(Now, [&](const detail::TTimer& T) {
+        return T.Internal || detail::PassesFilter(T.Wnd, WM_TIMER, Wnd, Min, Max);
+      }))
+    return;
   const std::optional<std::uint64_t> Due = S.Timers.EarliestDueAfter(Now);
   if (S.Clock.Virtual()) {
     // Tests never block: what is readable now, else the next timer.
@@ -234,13 +240,13 @@ bool PeekMessage(MSG& Msg, HWND Wnd, UINT Min, UINT Max, UINT RemoveFlags) {
 }
 
 bool GetMessage(MSG& Msg, HWND Wnd, UINT Min, UINT Max) {
-  while (!PeekMessage(Msg, Wnd, Min, Max, PM_REMOVE)) WaitForInput();
+  while (!PeekMessage(Msg, Wnd, Min, Max, PM_REMOVE)) WaitForInput(Wnd, Min, Max);
   return Msg.message != WM_QUIT;
 }
 
 void WaitMessage() {
   MSG Msg;
-  if (!PeekMessage(Msg, nullptr, 0, 0, PM_NOREMOVE)) WaitForInput();
+  if (!PeekMessage(Msg, nullptr, 0, 0, PM_NOREMOVE)) WaitForInput(nullptr, 0, 0);
 }
 
 bool TranslateMessage(const MSG& Msg) {

@@ -63,9 +63,11 @@ void SetIdleHandler(std::function<void()> Idle);
 void WatchFd(int Fd, std::function<void()> OnReadable);
 void UnwatchFd(int Fd);
 
-// A host's wait for its own events, for at most the given milliseconds
-// (nullopt: until something arrives). It feeds events through the input
-// entry points and returns.
+// A wait of the caller's own, for at most the given milliseconds (nullopt:
+// until something arrives), in place of the poll: while it is set the
+// watched descriptors and the window host's connection are not polled. It
+// feeds events through the input entry points and returns. (Hosts on a
+// display attach through WindowHost.h instead.)
 void SetMessageWaitHook(TMessageWaitHook Wait);
 
 } // namespace platform

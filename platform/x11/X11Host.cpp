@@ -77,6 +77,9 @@ struct TMirror {
   // as the window's bitmap is).
   TRect Rect;
   bool Mapped = false;
+  bool EverMapped = false;
+  // Title and state have been set once.
+  bool Announced = false;
   bool Viewable = false;
   bool Topmost = false;
   HWND TransientFor = nullptr;
@@ -708,7 +711,7 @@ void TX11Host::SyncWindow(TMirror& M, TWindowRecord& W) {
     if (Resized) M.Damage.Add(Bounds(0, 0, Want.Width(), Want.Height()));
   }
   if (!M.OverrideRedirect) {
-    if (M.Title != W.Text || !M.Mapped) {
+    if (M.Title != W.Text || !M.Announced) {
       M.Title = W.Text;
       XChangeProperty(FDisplay, M.Xid, FNetWmName, FUtf8String, 8, PropModeReplace,
                       reinterpret_cast<const unsigned char*>(M.Title.data()), static_cast<int>(M.Title.size()));
@@ -729,9 +732,9 @@ void TX11Host::SyncWindow(TMirror& M, TWindowRecord& W) {
       }
     }
     const bool Topmost = (W.ExStyle & WS_EX_TOPMOST) != 0;
-    if (Topmost != M.Topmost || !M.Mapped) {
+    if (Topmost != M.Topmost || !M.Announced) {
       M.Topmost = Topmost;
-      if (!M.Mapped) {
+      if (!M.EverMapped) {
         // Before mapping the property speaks for itself; afterwards the
         // window manager must be asked.
         if (Topmost)
@@ -751,10 +754,12 @@ void TX11Host::SyncWindow(TMirror& M, TWindowRecord& W) {
       }
     }
   }
+  M.Announced = true;
   const bool Visible = W.Visible();
   if (Visible && !M.Mapped) {
     XMapWindow(FDisplay, M.Xid);
     M.Mapped = true;
+    M.EverMapped = true;
   } else if (!Visible && M.Mapped) {
     XUnmapWindow(FDisplay, M.Xid);
     M.Mapped = false;

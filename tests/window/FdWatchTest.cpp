@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 
 namespace zelmar_test {
 namespace {
@@ -183,6 +184,38 @@ TEST_F(TFdWatchTest, HostDeliversWhatItHoldsBeforeTheLoopPollsItsConnection) {
   SetTimer(W, 9, 20, nullptr);
   ASSERT_TRUE(GetMessage(M, nullptr, 0, 0));
   EXPECT_EQ(M.message, WM_TIMER);
+}
+
+// A timer that comes due while the host delivers (the real clock moves on
+// between the look at the queue and the wait) is not waited past: the loop
+// must not sleep until something else happens.
+TEST_F(TFdWatchTest, TimerDueDuringTheHostsDeliveryIsNotSleptPast) {
+  SetVirtualClock(false);
+  HWND W = TopLevel(Bounds(0, 0, 10, 10));
+  Pump();
+  struct TSlowHost : TPipeHost {
+    using TPipeHost::TPipeHost;
+    bool DeliverPending() override {
+      std::this_thread::sleep_for(std::chrono::milliseconds(Delay));
+      Delay = 0;
+      return false;
+    }
+    int Delay = 60;
+  } Host(Pipe[0], W);
+  SetWindowHost(&Host);
+  struct TDetach {
+    ~TDetach() { SetWindowHost(nullptr); }
+  } Detach;
+  // A watchdog ends a wait that would otherwise last for ever.
+  std::thread Watchdog([this] {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    Send('w');
+  });
+  SetTimer(W, 4, 20, nullptr);
+  MSG M;
+  ASSERT_TRUE(GetMessage(M, nullptr, 0, 0));
+  EXPECT_EQ(M.message, WM_TIMER) << "slept until the watchdog";
+  Watchdog.join();
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -653,6 +654,25 @@ TEST_F(TDisplayTest, ShiftAndCtrlFollowThePointerEventsState) {
   ASSERT_TRUE(PumpUntil([&] { return LastPressKeys() != 0; }));
   EXPECT_EQ(LastPressKeys() & (MK_SHIFT | MK_CONTROL), MK_CONTROL);
   EXPECT_GE(GetAsyncKeyState(VK_SHIFT), 0);
+}
+
+TEST_F(TDisplayTest, CaretBlinksOnTheScreen) {
+  HWND W = Make("X11Red", Bounds(0, 0, 300, 100), WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE);
+  HWND Edit = CreateWindowEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 5, 5, 250, 24, W);
+  ASSERT_TRUE(OnScreen(W));
+  SetFocus(Edit);
+  ASSERT_TRUE(PumpUntil([&] { return GetCaretInfo().Owner == Edit; }));
+  const TCaretInfo Caret = GetCaretInfo();
+  TPoint At{Caret.Rect.Left, Caret.Rect.Top + Caret.Rect.Height() / 2};
+  ClientToScreen(Edit, At);
+  // Sampled for three half periods: the caret is seen on and off.
+  std::set<std::uint32_t> Seen;
+  const auto End = std::chrono::steady_clock::now() + std::chrono::milliseconds(3 * GetCaretBlinkTime());
+  while (std::chrono::steady_clock::now() < End) {
+    PumpFor(40);
+    Seen.insert(Watch->Pixel(At.X, At.Y));
+  }
+  EXPECT_EQ(Seen.size(), 2u);
 }
 
 std::string ToolDisplay;
