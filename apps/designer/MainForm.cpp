@@ -1,6 +1,7 @@
 #include "apps/designer/MainForm.h"
 
 #include "platform/controls/Application.h"
+#include "platform/core/Exceptions.h"
 #include "platform/window/MessageBox.h"
 
 namespace designer {
@@ -16,6 +17,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   // would make again.
   SetBorderStyle(bsSingle);
   MakeMenu();
+  MakeDialogs();
   FExample = new TExampleForm(this, this);
   FExample->SetLeft(Margin);
   FExample->SetTop(Margin);
@@ -47,6 +49,9 @@ void TMainForm::MakeMenu() {
   FMenu->SetName("MainMenu");
   TMenuItem* Root = FMenu->GetItems();
   TMenuItem* File = AddItem(Root, "FileMenu", "&File", nullptr, nullptr);
+  AddItem(File, "OpenItem", "&Open text...", "Ctrl+O", &TMainForm::OpenText);
+  AddItem(File, "SaveItem", "Save text &as...", "Ctrl+S", &TMainForm::SaveText);
+  AddItem(File, "Line0", "-", nullptr, nullptr);
   AddItem(File, "ExitItem", "E&xit", "Ctrl+Q", &TMainForm::Exit);
   TMenuItem* Example = AddItem(Root, "ExampleMenu", "&Example", nullptr, nullptr);
   AddItem(Example, "ExpandAllItem", "&Expand all", "Ctrl+E", &TMainForm::ExpandAll);
@@ -56,9 +61,30 @@ void TMainForm::MakeMenu() {
   AddItem(Example, "UncheckAllItem", "&Uncheck all", "Ctrl+U", &TMainForm::UncheckAll);
   AddItem(Example, "Line2", "-", nullptr, nullptr);
   AddItem(Example, "DropItem", "&Drop the floating list", "F4", &TMainForm::DropFloatingList);
+  AddItem(Example, "ColourItem", "Form &colour...", nullptr, &TMainForm::ChooseColour);
+  AddItem(Example, "FontItem", "Memo &font...", nullptr, &TMainForm::ChooseFont);
   TMenuItem* Help = AddItem(Root, "HelpMenu", "&Help", nullptr, nullptr);
   AddItem(Help, "AboutItem", "&About", "F1", &TMainForm::About);
   SetMenu(FMenu);
+}
+
+void TMainForm::MakeDialogs() {
+  const char* const TextFilter = "Text files (*.txt)|*.txt|All files (*)|*";
+  FOpenDialog = new TOpenDialog(this);
+  FOpenDialog->SetName("OpenDialog");
+  FOpenDialog->SetTitle("Open a text into the memo");
+  FOpenDialog->SetFilter(TextFilter);
+  FOpenDialog->SetOptions({ofHideReadOnly, ofFileMustExist, ofNoChangeDir});
+  FSaveDialog = new TSaveDialog(this);
+  FSaveDialog->SetName("SaveDialog");
+  FSaveDialog->SetTitle("Save the memo's text");
+  FSaveDialog->SetFilter(TextFilter);
+  FSaveDialog->SetDefaultExt("txt");
+  FSaveDialog->SetOptions({ofHideReadOnly, ofOverwritePrompt, ofNoChangeDir});
+  FColorDialog = new TColorDialog(this);
+  FColorDialog->SetName("ColorDialog");
+  FFontDialog = new TFontDialog(this);
+  FFontDialog->SetName("FontDialog");
 }
 
 TMenuItem* TMainForm::MenuItem(const std::string& Name) const { return dynamic_cast<TMenuItem*>(FindComponent(Name)); }
@@ -84,6 +110,42 @@ void TMainForm::UncheckAll() {
 }
 
 void TMainForm::DropFloatingList() { FExample->FruitButton()->DropDown(); }
+
+void TMainForm::OpenText() {
+  if (!FOpenDialog->Execute()) return;
+  const std::string Name = FOpenDialog->GetFileName();
+  try {
+    FExample->Notes()->GetLines()->LoadFromFile(Name);
+    FExample->Report("Opened " + Name + " into the memo.");
+  } catch (const Exception& E) {
+    Application->HandleException(E);
+  }
+}
+
+void TMainForm::SaveText() {
+  if (!FSaveDialog->Execute()) return;
+  const std::string Name = FSaveDialog->GetFileName();
+  try {
+    FExample->Notes()->GetLines()->SaveToFile(Name);
+    FExample->Report("Saved the memo to " + Name + ".");
+  } catch (const Exception& E) {
+    Application->HandleException(E);
+  }
+}
+
+void TMainForm::ChooseColour() {
+  FColorDialog->SetColor(FExample->GetColor());
+  if (!FColorDialog->Execute()) return;
+  FExample->SetColor(FColorDialog->GetColor());
+  FExample->Report("The example form has a new colour.");
+}
+
+void TMainForm::ChooseFont() {
+  FFontDialog->SetFont(FExample->Notes()->GetFont());
+  if (!FFontDialog->Execute()) return;
+  FExample->Notes()->SetFont(FFontDialog->GetFont());
+  FExample->Report("The memo has a new font: " + FFontDialog->GetFont()->GetName() + ".");
+}
 
 void TMainForm::About() {
   Application->MessageBox("Zelmar Designer 0.1: the Zelmar components, live in a form on this display.",

@@ -2,12 +2,17 @@
 // mouse, and what the state dump says of an open menu.
 #include "DesignerTestSupport.h"
 #include "JsonReader.h"
+#include "Process.h"
 
 #include "apps/designer/StateDump.h"
+
+#include "platform/controls/dialogs/DialogHost.h"
 #include "platform/controls/menus/MenuPaint.h"
 #include "platform/controls/menus/MenuTracker.h"
+#include "platform/core/SafeFile.h"
 #include "platform/window/Focus.h"
 #include "platform/window/MenuBar.h"
+#include "platform/window/MessageBox.h"
 
 namespace designer_test {
 namespace {
@@ -102,6 +107,72 @@ TEST_F(MainMenuTest, CtrlQEndsTheProgram) {
   Chord(VK_CONTROL, 'Q');
   EXPECT_TRUE(Application->Terminated());
   EXPECT_FALSE(Main->GetVisible());
+}
+
+} // namespace
+} // namespace designer_test
+
+namespace designer_test {
+namespace {
+
+// The File and Example menus' dialogs, answered by a script as a user
+// would answer them.
+class MainMenuDialogTest : public MainMenuTest {
+protected:
+  void TearDown() override {
+    ResetDialogHost();
+    MainMenuTest::TearDown();
+  }
+  std::string Memo() const { return Example()->Notes()->GetText(); }
+};
+
+TEST_F(MainMenuDialogTest, OpenAndSaveTheMemoThroughTheFileDialogs) {
+  TTempDir Dir;
+  const std::string Saved = Dir / "memo";
+  ScriptDialogAnswer(TDialogAnswer::File(Saved));
+  Chord(VK_CONTROL, 'S');
+  EXPECT_EQ(ReadFileText(Saved + ".txt"), Memo()) << "the default extension is added";
+  EXPECT_EQ(Status(), "Saved the memo to " + Saved + ".txt.");
+  ASSERT_EQ(DialogLog().size(), 1u);
+  EXPECT_EQ(DialogLog()[0].Kind, dkSave);
+
+  ReplaceFile(Saved + ".txt", "first line\nsecond line\n");
+  ScriptDialogAnswer(TDialogAnswer::File(Saved + ".txt"));
+  Chord(VK_CONTROL, 'O');
+  EXPECT_EQ(Memo(), "first line\r\nsecond line\r\n");
+  EXPECT_EQ(Status(), "Opened " + Saved + ".txt into the memo.");
+
+  // Cancelled, nothing changes.
+  ScriptDialogAnswer(TDialogAnswer::Cancel());
+  Chord(VK_CONTROL, 'O');
+  EXPECT_EQ(Memo(), "first line\r\nsecond line\r\n");
+}
+
+TEST_F(MainMenuDialogTest, AFileThatIsNotThereIsRefusedByTheDialog) {
+  TTempDir Dir;
+  ScriptDialogAnswer(TDialogAnswer::File(Dir / "no-such-file.txt"));
+  int Boxes = 0;
+  SetMessageBoxHandler([&](const TMessageBoxCall&) {
+    ++Boxes;
+    return IDOK;
+  });
+  const std::string Before = Memo();
+  Chord(VK_CONTROL, 'O');
+  SetMessageBoxHandler(nullptr);
+  EXPECT_EQ(Boxes, 1) << "the dialog says why it refuses";
+  EXPECT_EQ(Memo(), Before);
+}
+
+TEST_F(MainMenuDialogTest, ColourAndFontDialogsChangeTheExampleFormAndTheMemo) {
+  ScriptDialogAnswer(TDialogAnswer::WithColor(clTeal));
+  Main->MenuItem("ColourItem")->Click();
+  EXPECT_EQ(Example()->GetColor(), clTeal);
+  EXPECT_EQ(Example()->Status()->GetColor(), clTeal) << "the labels follow their parent's colour";
+  ScriptDialogAnswer(TDialogAnswer::WithFont("Courier New", 10));
+  Main->MenuItem("FontItem")->Click();
+  EXPECT_EQ(Example()->Notes()->GetFont()->GetName(), "Courier New");
+  EXPECT_EQ(Example()->Notes()->GetFont()->GetSize(), 10);
+  EXPECT_EQ(Status(), "The memo has a new font: Courier New.");
 }
 
 } // namespace

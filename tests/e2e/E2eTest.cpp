@@ -214,9 +214,9 @@ TEST_F(E2eTest, ExitChosenFromTheFileMenuByTheMouseEndsTheProgram) {
     return J["openMenu"]["dropDowns"].Items.size() == 1 &&
            J["openMenu"]["dropDowns"].Items[0]["item"].Str() == "FileMenu";
   });
-  // Its one line, Exit, just inside the drop-down's frame.
+  // Exit is its last line, just inside the drop-down's frame.
   const TScreenRect Menu = RectOf(Open["openMenu"]["dropDowns"].Items[0]["screen"]);
-  ClickAt(Menu.CentreX(), Menu.Top + 10);
+  ClickAt(Menu.CentreX(), Menu.Top + Menu.Height - 10);
   const designer_test::TExit E = Program.Wait(std::chrono::seconds(8));
   EXPECT_TRUE(E.Exited) << "Exit ended the program";
   EXPECT_EQ(E.Status, 0) << designer_test::ReadWholeFile(Temp / "designer.err");
@@ -231,6 +231,30 @@ TEST_F(E2eTest, TheMemoTakesTypedLines) {
     return Control(J, "Notes")["caption"].Str().ends_with("Type here.\r\nMore text.");
   });
   EXPECT_EQ(D["focus"].Str(), "Notes");
+}
+
+// The form in the dump whose caption is Caption, or nullptr.
+const TJson* FormCaptioned(const TJson& D, const std::string& Caption) {
+  for (const TJson& F : D["forms"].Items)
+    if (F["caption"].Str() == Caption && F["visible"].BoolValue) return &F;
+  return nullptr;
+}
+
+TEST_F(E2eTest, TheOpenDialogIsARealFormThatLoadsAFileIntoTheMemo) {
+  const std::string File = Temp / "notes.txt";
+  std::ofstream(File) << "hello from a file\nline two\n";
+  Dump();
+  Keys({"ctrl+o"});
+  WaitFor("the open dialog shown",
+          [](const TJson& J) { return FormCaptioned(J, "Open a text into the memo") != nullptr; });
+  // The file name field has the focus: the name typed, Enter opens it.
+  TypeText(File);
+  Keys({"Return"});
+  const TJson D = WaitFor("the file in the memo", [](const TJson& J) {
+    return Control(J, "Notes")["caption"].Str() == "hello from a file\r\nline two\r\n";
+  });
+  EXPECT_EQ(FormCaptioned(D, "Open a text into the memo"), nullptr) << "the dialog is gone";
+  EXPECT_EQ(StatusOf(D), "Opened " + File + " into the memo.");
 }
 
 TEST_F(E2eTest, TheAboutBoxIsAModalWindowOfItsOwnAnsweredByEnter) {
