@@ -3,6 +3,7 @@
 #include "DesignerTestSupport.h"
 
 #include "apps/designer/CalcField.h"
+#include "platform/core/PropAccess.h"
 #include "platform/graphics/Colors.h"
 #include "platform/window/Focus.h"
 #include "platform/window/Screen.h"
@@ -201,6 +202,17 @@ TEST_F(ExampleFormTest, AClickElsewhereClosesTheFloatingListWithoutAChoice) {
   Click(At(Example()->Outline()));
   EXPECT_FALSE(D->DroppedDown());
   EXPECT_TRUE(D->Choice().empty());
+}
+
+TEST_F(ExampleFormTest, TheLabelPublishesWhatAStaticTextShows) {
+  TLabel* L = Example()->Status();
+  for (const char* Name :
+       {"Align", "Caption", "Color", "Enabled", "Font", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",
+        "ShowHint", "Visible", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"})
+    EXPECT_NE(GetPropInfo(L, Name), nullptr) << Name;
+  SetStrProp(L, "Caption", "set by name");
+  EXPECT_EQ(L->GetCaption(), "set by name");
+  EXPECT_EQ(GetStrProp(L, "Caption"), "set by name");
 }
 
 } // namespace
