@@ -15,7 +15,7 @@ PACKAGES=(
   # drawing: Cairo with fontconfig and FreeType, and the fonts it maps to
   libcairo2-dev libfontconfig-dev libfreetype-dev fonts-dejavu-core
   # the X11 host, and a virtual display with real input for its tests
-  libx11-dev xvfb xdotool xclip imagemagick
+  libx11-dev libxfixes-dev xvfb xdotool xclip imagemagick
 )
 
 missing=()

@@ -13,6 +13,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/cursorfont.h>
+#include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
 #include <poll.h>
 #include <signal.h>
@@ -111,6 +113,7 @@ protected:
       WNDCLASS C;
       C.lpfnWndProc = RecordingProc;
       C.hbrBackground = Color;
+      C.hCursor = LoadCursor(crArrow);
       C.lpszClassName = Name;
       RegisterClass(C);
     }
@@ -375,6 +378,60 @@ TEST_F(TDisplayTest, ClicksAndKeysFromXdotoolReachTheControlUnderThePointer) {
   // A keysym no key code stands for is ignored; what follows still works.
   ASSERT_TRUE(Xdotool({"key", "F35", "End", "c"}));
   EXPECT_TRUE(PumpUntil([&] { return GetWindowText(Second) == "ab1Zc"; })) << GetWindowText(Second);
+  // Characters past ASCII come through the input method as UTF-8.
+  ASSERT_TRUE(Xdotool({"type", "--delay", "20", "\xC3\xA9\xE2\x82\xAC"}));
+  EXPECT_TRUE(PumpUntil([&] { return GetWindowText(Second) == "ab1Zc\xC3\xA9\xE2\x82\xAC"; })) << GetWindowText(Second);
+}
+
+// The cursor on the screen as another program sees it.
+std::vector<unsigned long> CursorImage(Display* D) {
+  XFixesCursorImage* I = XFixesGetCursorImage(D);
+  if (!I) return {};
+  std::vector<unsigned long> Pixels(I->pixels, I->pixels + I->width * I->height);
+  Pixels.push_back(I->width);
+  Pixels.push_back(I->height);
+  XFree(I);
+  return Pixels;
+}
+
+TEST_F(TDisplayTest, CursorShapesFollowTheSystemsCursor) {
+  REQUIRE_TOOL("xdotool");
+  Display* D = Watch->D();
+  int Event, Error;
+  if (!XFixesQueryExtension(D, &Event, &Error)) GTEST_SKIP() << "the X server has no XFIXES to read cursors with";
+  // What the cursor font's shapes look like here, on a window of our own.
+  auto Reference = [&](unsigned Shape) {
+    XSetWindowAttributes A{};
+    A.override_redirect = True;
+    A.cursor = XCreateFontCursor(D, Shape);
+    ::Window R = XCreateWindow(D, DefaultRootWindow(D), 600, 500, 50, 50, 0, CopyFromParent, InputOutput,
+                               CopyFromParent, CWOverrideRedirect | CWCursor, &A);
+    XMapRaised(D, R);
+    XSync(D, False);
+    EXPECT_TRUE(Xdotool({"mousemove", "620", "520"}));
+    XSync(D, False);
+    std::vector<unsigned long> Image = CursorImage(D);
+    XDestroyWindow(D, R);
+    XFreeCursor(D, A.cursor);
+    XSync(D, False);
+    return Image;
+  };
+  const std::vector<unsigned long> IBeam = Reference(XC_xterm);
+  const std::vector<unsigned long> Arrow = Reference(XC_left_ptr);
+  ASSERT_NE(IBeam, Arrow);
+
+  HWND Form = Make("X11Red", Bounds(20, 20, 300, 200), WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE);
+  HWND Edit = CreateWindowEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 200, 24, Form);
+  ASSERT_TRUE(OnScreen(Form));
+  TPoint InEdit{50, 12}, Elsewhere{50, 120};
+  ClientToScreen(Edit, InEdit);
+  ClientToScreen(Form, Elsewhere);
+  ASSERT_TRUE(Xdotool({"mousemove", std::to_string(InEdit.X), std::to_string(InEdit.Y)}));
+  ASSERT_TRUE(PumpUntil([&] { return GetCursorShape() == crIBeam; }));
+  EXPECT_TRUE(PumpUntil([&] { return CursorImage(D) == IBeam; }));
+  ASSERT_TRUE(Xdotool({"mousemove", std::to_string(Elsewhere.X), std::to_string(Elsewhere.Y)}));
+  ASSERT_TRUE(PumpUntil([&] { return GetCursorShape() == crArrow; }));
+  EXPECT_TRUE(PumpUntil([&] { return CursorImage(D) == Arrow; }));
 }
 
 TEST_F(TDisplayTest, WheelButtonsAndTheWindowManagersCloseArrive) {
