@@ -82,14 +82,39 @@ void Register();
 
 } // namespace UniButton
 
+// Exactly these, in this order: no colour, 3-D look, key, focus or end-drag
+// events, and CheckState comes before the captions (TStartButton relies on it).
 template <>
 struct platform::Published<UniButton::TUniButton> {
   using T = UniButton::TUniButton;
   static constexpr auto Props =
-      std::tuple{Prop<&T::GetChecked, &T::SetChecked>("Checked").NotStored(),
+      std::tuple{Prop<&T::GetHint, &T::SetHint>("Hint"),
+                 Prop<&T::GetHelpContext, &T::SetHelpContext>("HelpContext", 0),
+                 Prop<&T::GetChecked, &T::SetChecked>("Checked").NotStored(),
                  Prop<&T::GetCheckState, &T::SetCheckState>("CheckState", UniButton::cbUnchecked),
                  Prop<&T::GetButtonStyle, &T::SetStyle>("ButtonStyle", UniButton::bsPushButton),
                  Prop<&T::GetButtonOptions, &T::SetButtonOptions>(
                      "ButtonOptions", UniButton::TButtonOptions{UniButton::boAutoCheck, UniButton::boMultiline}),
-                 Prop<&T::GetTextAlign, &T::SetTextAlign>("TextAlign", UniButton::taDefault)};
+                 Prop<&T::GetTextAlign, &T::SetTextAlign>("TextAlign", UniButton::taDefault),
+                 Prop<&T::GetAlign, &T::SetAlign>("Align", alNone),
+                 Prop<&T::GetCaption, &T::SetCaption>("Caption"),
+                 Prop<&T::GetEnabled, &T::SetEnabled>("Enabled", true),
+                 Prop<&T::GetFont>("Font").StoredWhen(&T::IsFontStored),
+                 Prop<&T::GetShowHint, &T::SetShowHint>("ShowHint").StoredWhen(&T::IsShowHintStored),
+                 Prop<&T::GetDragCursor, &T::SetDragCursor>("DragCursor", crDrag),
+                 Prop<&T::GetDragMode, &T::SetDragMode>("DragMode", dmManual),
+                 Prop<&T::GetParentShowHint, &T::SetParentShowHint>("ParentShowHint", true),
+                 Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", true),
+                 Prop<&T::GetPopupMenu, &T::SetPopupMenu>("PopupMenu"),
+                 Prop<&T::GetTabOrder, &T::SetTabOrder>("TabOrder", -1),
+                 Prop<&T::GetTabStop, &T::SetTabStop>("TabStop", false),
+                 Prop<&T::GetVisible, &T::SetVisible>("Visible", true),
+                 Prop<&T::GetOnClick, &T::SetOnClick>("OnClick"),
+                 Prop<&T::GetOnMouseMove, &T::SetOnMouseMove>("OnMouseMove"),
+                 Prop<&T::GetOnMouseDown, &T::SetOnMouseDown>("OnMouseDown"),
+                 Prop<&T::GetOnMouseUp, &T::SetOnMouseUp>("OnMouseUp"),
+                 Prop<&T::GetOnStartDrag, &T::SetOnStartDrag>("OnStartDrag"),
+                 Prop<&T::GetOnDragOver, &T::SetOnDragOver>("OnDragOver"),
+                 Prop<&T::GetOnDragDrop, &T::SetOnDragDrop>("OnDragDrop"),
+                 Prop<&T::GetOnDblClick, &T::SetOnDblClick>("OnDblClick")};
 };

@@ -1,5 +1,6 @@
 #include "platform/controls/Control.h"
 
+#include "platform/controls/DragDrop.h"
 #include "platform/controls/menus/Menu.h"
 
 #include "platform/controls/WinControl.h"
@@ -41,6 +42,13 @@ TControl* GetCaptureControl() {
   return Result;
 }
 
+void GraphicCaptureLost(TWinControl* Parent) {
+  TControl* Graphic = Live(GCaptureControl);
+  if (!Graphic || Graphic->GetParent() != Parent) return;
+  GCaptureControl.reset();
+  Graphic->Perform(CM_CANCELMODE, 0, ControlToLParam(Parent));
+}
+
 void SetCaptureControl(TControl* Control) {
   GCaptureControl.reset();
   if (!Control) {
@@ -70,6 +78,7 @@ TControl::~TControl() {
   // A graphic control holds the capture through its parent's window, which
   // would go on routing the mouse to it.
   const bool HeldCapture = Live(GCaptureControl) == this;
+  DragDrop::ControlDestroyed(*this);
   FAlive.reset();
   if (HeldCapture) SetCaptureControl(nullptr);
   if (FParent) FParent->RemoveControl(this);
@@ -78,6 +87,7 @@ TControl::~TControl() {
 // ---- messages ------------------------------------------------------------
 
 void TControl::WndProc(TMessage& Message) {
+  if (DragDrop::InterceptDragMessage(*this, Message)) return;
   // A parent whose class has double clicks passes them on; a control that
   // wants none takes the second press as a press.
   if (!FControlStyle.Contains(csDoubleClicks)) switch (Message.Msg) {
@@ -147,6 +157,8 @@ void TControl::HandleMouseDown(TMessage& M, TMouseButton Button, TShiftState Ext
   }
   TWMMouse W(M);
   MouseDown(Button, MouseKeysToShiftState(W.Keys) | Extra, W.Pos.X, W.Pos.Y);
+  if (Alive.expired()) return;
+  if (Button == mbLeft && !Extra.Contains(ssDouble) && FDragMode == dmAutomatic) BeginDrag(false);
 }
 
 void TControl::HandleMouseUp(TMessage& M, TMouseButton Button) {
@@ -231,6 +243,35 @@ void TControl::MouseMove(TShiftState Shift, int X, int Y) {
 
 void TControl::Resize() {
   if (FOnResize) FOnResize(this);
+}
+
+// ---- drag and drop -------------------------------------------------------
+
+void TControl::BeginDrag(bool Immediate, int Threshold) { DragDrop::Begin(*this, Immediate, Threshold); }
+
+void TControl::EndDrag(bool Drop) {
+  if (DragDrop::Source() == this) DragDrop::End(Drop);
+}
+
+bool TControl::Dragging() const { return DragDrop::Source() == this && DragDrop::Dragging(); }
+
+void TControl::DoStartDrag(TObject*& DragObject) {
+  if (FOnStartDrag) FOnStartDrag(this, DragObject);
+}
+
+void TControl::DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept) {
+  Accept = false;
+  if (!FOnDragOver) return;
+  Accept = true;
+  FOnDragOver(this, Source, X, Y, State, Accept);
+}
+
+void TControl::DragDrop(TObject* Source, int X, int Y) {
+  if (FOnDragDrop) FOnDragDrop(this, Source, X, Y);
+}
+
+void TControl::DoEndDrag(TObject* Target, int X, int Y) {
+  if (FOnEndDrag) FOnEndDrag(this, Target, X, Y);
 }
 
 // ---- parent and geometry -------------------------------------------------

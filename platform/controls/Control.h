@@ -20,6 +20,11 @@
 //   double click  the same cancel and capture, DblClick -> OnDblClick,
 //                 MouseDown with ssDouble
 //
+// Drag and drop (DragDrop.h): a left press on a dmAutomatic control arms a
+// drag that starts once the pointer moves past SM_CXDRAG pixels; BeginDrag
+// does the same (or starts at once), for dmManual controls from their
+// OnMouseDown. Every message is offered to the drag first.
+//
 // Handlers may destroy the control: after raising an event, the machinery
 // checks that the control still lives before it touches it again.
 
@@ -123,6 +128,8 @@ public:
   void SetParentShowHint(bool Value);
   TCursor GetCursor() const { return FCursor; }
   void SetCursor(TCursor Value);
+  int GetHelpContext() const { return FHelpContext; }
+  void SetHelpContext(int Value) { FHelpContext = Value; }
   // The pop-up menu is kept by reference and dropped when it is destroyed.
   // With AutoPopup it shows on a right click (WM_CONTEXTMENU).
   TPopupMenu* GetPopupMenu() const { return FPopupMenu; }
@@ -138,6 +145,22 @@ public:
   bool GetMouseCapture() const;
   void SetMouseCapture(bool Value);
 
+  // ---- drag and drop
+  TDragMode GetDragMode() const { return FDragMode; }
+  void SetDragMode(TDragMode Value) { FDragMode = Value; }
+  // The cursor over a target that accepts; crNoDrop shows elsewhere.
+  TCursor GetDragCursor() const { return FDragCursor; }
+  void SetDragCursor(TCursor Value) { FDragCursor = Value; }
+  // Immediate: the drag starts now; else once the pointer moves more than
+  // Threshold pixels (SM_CXDRAG when negative) from where it is. Nothing
+  // happens while another drag is on.
+  void BeginDrag(bool Immediate, int Threshold = -1);
+  // Ends this control's drag: dropped on the target under the pointer if
+  // Drop and it accepts, else cancelled.
+  void EndDrag(bool Drop);
+  // Whether this control's drag has started (an armed one has not).
+  bool Dragging() const;
+
   // ---- events
   const TNotifyEvent& GetOnClick() const { return FOnClick; }
   void SetOnClick(const TNotifyEvent& Value) { FOnClick = Value; }
@@ -151,6 +174,14 @@ public:
   void SetOnMouseMove(const TMouseMoveEvent& Value) { FOnMouseMove = Value; }
   const TNotifyEvent& GetOnResize() const { return FOnResize; }
   void SetOnResize(const TNotifyEvent& Value) { FOnResize = Value; }
+  const TStartDragEvent& GetOnStartDrag() const { return FOnStartDrag; }
+  void SetOnStartDrag(const TStartDragEvent& Value) { FOnStartDrag = Value; }
+  const TDragOverEvent& GetOnDragOver() const { return FOnDragOver; }
+  void SetOnDragOver(const TDragOverEvent& Value) { FOnDragOver = Value; }
+  const TDragDropEvent& GetOnDragDrop() const { return FOnDragDrop; }
+  void SetOnDragDrop(const TDragDropEvent& Value) { FOnDragDrop = Value; }
+  const TEndDragEvent& GetOnEndDrag() const { return FOnEndDrag; }
+  void SetOnEndDrag(const TEndDragEvent& Value) { FOnEndDrag = Value; }
 
   // ---- the dynamic handlers that raise the events
   virtual void Click();
@@ -159,6 +190,12 @@ public:
   virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
   virtual void MouseMove(TShiftState Shift, int X, int Y);
   virtual void Resize();
+  // Raise OnStartDrag, OnDragOver, OnDragDrop and OnEndDrag. DragOver's
+  // Accept comes to the handler true; a control without one refuses.
+  virtual void DoStartDrag(TObject*& DragObject);
+  virtual void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept);
+  virtual void DragDrop(TObject* Source, int X, int Y);
+  virtual void DoEndDrag(TObject* Target, int X, int Y);
 
   // ---- form files
   bool HasParent() const override { return true; }
@@ -222,6 +259,9 @@ private:
   bool FShowHint = false;
   bool FParentShowHint = true;
   TCursor FCursor = crDefault;
+  int FHelpContext = 0;
+  TDragMode FDragMode = dmManual;
+  TCursor FDragCursor = crDrag;
   TPopupMenu* FPopupMenu = nullptr;
   TNotifyEvent FOnClick;
   TNotifyEvent FOnDblClick;
@@ -229,6 +269,10 @@ private:
   TMouseEvent FOnMouseUp;
   TMouseMoveEvent FOnMouseMove;
   TNotifyEvent FOnResize;
+  TStartDragEvent FOnStartDrag;
+  TDragOverEvent FOnDragOver;
+  TDragDropEvent FOnDragDrop;
+  TEndDragEvent FOnEndDrag;
   std::shared_ptr<TControl*> FAlive;
 };
 
@@ -236,22 +280,30 @@ private:
 // window's capture, or a graphic control whose parent holds it for it.
 TControl* GetCaptureControl();
 void SetCaptureControl(TControl* Control);
+// Told by a windowed control whose window lost the capture to someone
+// else: a graphic child that held it through that window gets
+// CM_CANCELMODE, so a press it was tracking ends.
+void GraphicCaptureLost(TWinControl* Parent);
 
+// Every control streams its place and size; the rest is declared here for
+// the concrete classes to publish in their own tables.
 template <>
 struct Published<TControl> {
   using T = TControl;
   static constexpr auto Props =
-      std::tuple{Prop<&T::GetLeft, &T::SetLeft>("Left"),
-                 Prop<&T::GetTop, &T::SetTop>("Top"),
-                 Prop<&T::GetWidth, &T::SetWidth>("Width"),
-                 Prop<&T::GetHeight, &T::SetHeight>("Height"),
-                 Prop<&T::GetAlign, &T::SetAlign>("Align", alNone),
+      std::tuple{Prop<&T::GetLeft, &T::SetLeft>("Left"), Prop<&T::GetTop, &T::SetTop>("Top"),
+                 Prop<&T::GetWidth, &T::SetWidth>("Width"), Prop<&T::GetHeight, &T::SetHeight>("Height")};
+  static constexpr auto Declared =
+      std::tuple{Prop<&T::GetAlign, &T::SetAlign>("Align", alNone),
                  Prop<&T::GetCaption, &T::SetCaption>("Caption"),
                  Prop<&T::GetColor, &T::SetColor>("Color").StoredWhen(&T::IsColorStored),
                  Prop<&T::GetCtl3D, &T::SetCtl3D>("Ctl3D").StoredWhen(&T::IsCtl3DStored),
                  Prop<&T::GetCursor, &T::SetCursor>("Cursor", crDefault),
+                 Prop<&T::GetDragCursor, &T::SetDragCursor>("DragCursor", crDrag),
+                 Prop<&T::GetDragMode, &T::SetDragMode>("DragMode", dmManual),
                  Prop<&T::GetEnabled, &T::SetEnabled>("Enabled", true),
                  Prop<&T::GetFont>("Font").StoredWhen(&T::IsFontStored),
+                 Prop<&T::GetHelpContext, &T::SetHelpContext>("HelpContext", 0),
                  Prop<&T::GetHint, &T::SetHint>("Hint"),
                  Prop<&T::GetParentColor, &T::SetParentColor>("ParentColor", true),
                  Prop<&T::GetParentCtl3D, &T::SetParentCtl3D>("ParentCtl3D", true),
@@ -262,10 +314,14 @@ struct Published<TControl> {
                  Prop<&T::GetVisible, &T::SetVisible>("Visible", true),
                  Prop<&T::GetOnClick, &T::SetOnClick>("OnClick"),
                  Prop<&T::GetOnDblClick, &T::SetOnDblClick>("OnDblClick"),
+                 Prop<&T::GetOnDragDrop, &T::SetOnDragDrop>("OnDragDrop"),
+                 Prop<&T::GetOnDragOver, &T::SetOnDragOver>("OnDragOver"),
+                 Prop<&T::GetOnEndDrag, &T::SetOnEndDrag>("OnEndDrag"),
                  Prop<&T::GetOnMouseDown, &T::SetOnMouseDown>("OnMouseDown"),
-                 Prop<&T::GetOnMouseUp, &T::SetOnMouseUp>("OnMouseUp"),
                  Prop<&T::GetOnMouseMove, &T::SetOnMouseMove>("OnMouseMove"),
-                 Prop<&T::GetOnResize, &T::SetOnResize>("OnResize")};
+                 Prop<&T::GetOnMouseUp, &T::SetOnMouseUp>("OnMouseUp"),
+                 Prop<&T::GetOnResize, &T::SetOnResize>("OnResize"),
+                 Prop<&T::GetOnStartDrag, &T::SetOnStartDrag>("OnStartDrag")};
 };
 
 } // namespace platform

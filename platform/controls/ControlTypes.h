@@ -63,6 +63,18 @@ using TMouseMoveEvent = TDelegate<void(TObject* Sender, TShiftState Shift, int X
 using TKeyEvent = TDelegate<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 using TKeyPressEvent = TDelegate<void(TObject* Sender, char& Key)>;
 
+// Drag and drop. dmAutomatic starts a drag when a left press moves past the
+// drag threshold; dmManual only through BeginDrag.
+enum TDragMode : std::uint8_t { dmManual, dmAutomatic };
+enum TDragState : std::uint8_t { dsDragEnter, dsDragLeave, dsDragMove };
+// DragObject starts as nullptr; a handler may name another object to be
+// the Source the targets see (it stays the handler's to free).
+using TStartDragEvent = TDelegate<void(TObject* Sender, TObject*& DragObject)>;
+using TDragOverEvent = TDelegate<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
+using TDragDropEvent = TDelegate<void(TObject* Sender, TObject* Source, int X, int Y)>;
+// Target is nullptr (and X, Y 0) when the drag ended without a drop.
+using TEndDragEvent = TDelegate<void(TObject* Sender, TObject* Target, int X, int Y)>;
+
 using TModalResult = int;
 inline constexpr TModalResult mrNone = 0;
 inline constexpr TModalResult mrOk = 1;
@@ -104,6 +116,18 @@ struct EnumInfo<TAlign> {
 };
 
 template <>
+struct EnumInfo<TDragMode> {
+  static constexpr const char* Name = "TDragMode";
+  static constexpr const char* Values[] = {"dmManual", "dmAutomatic"};
+};
+
+template <>
+struct EnumInfo<TDragState> {
+  static constexpr const char* Name = "TDragState";
+  static constexpr const char* Values[] = {"dsDragEnter", "dsDragLeave", "dsDragMove"};
+};
+
+template <>
 struct EnumInfo<TMouseButton> {
   static constexpr const char* Name = "TMouseButton";
   static constexpr const char* Values[] = {"mbLeft", "mbRight", "mbMiddle"};
@@ -131,6 +155,18 @@ struct EventTypeName<void(TObject*, WORD&, TShiftState)> {
 template <>
 struct EventTypeName<void(TObject*, char&)> {
   static constexpr const char* Name = "TKeyPressEvent";
+};
+template <>
+struct EventTypeName<void(TObject*, TObject*&)> {
+  static constexpr const char* Name = "TStartDragEvent";
+};
+template <>
+struct EventTypeName<void(TObject*, TObject*, int, int, TDragState, bool&)> {
+  static constexpr const char* Name = "TDragOverEvent";
+};
+template <>
+struct EventTypeName<void(TObject*, TObject*, int, int)> {
+  static constexpr const char* Name = "TDragDropEvent";
 };
 
 } // namespace platform

@@ -194,25 +194,65 @@ struct EnumInfo<TPosition> {
 template <>
 struct Published<TCustomForm> {
   using T = TCustomForm;
-  static constexpr auto Props = std::tuple{
-      Prop<&T::GetColor, &T::SetColor>("Color", clBtnFace),
-      Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", false),
-      Prop<&T::GetVisible, &T::SetVisible>("Visible", false),
+  static constexpr auto Declared = std::tuple{
       Prop<&T::GetActiveControl, &T::SetActiveControl>("ActiveControl"),
       Prop<&T::GetBorderIcons, &T::SetBorderIcons>("BorderIcons", TBorderIcons{biSystemMenu, biMinimize, biMaximize}),
       Prop<&T::GetBorderStyle, &T::SetBorderStyle>("BorderStyle", bsSizeable),
       Prop<&T::GetClientHeight, &T::SetClientHeight>("ClientHeight"),
       Prop<&T::GetClientWidth, &T::SetClientWidth>("ClientWidth"),
-      Prop<&T::GetPosition, &T::SetPosition>("Position", poDesigned),
       Prop<&T::GetKeyPreview, &T::SetKeyPreview>("KeyPreview", false),
       Prop<&T::GetMenu, &T::SetMenu>("Menu"),
-      Prop<&T::GetOnCreate, &T::SetOnCreate>("OnCreate"),
-      Prop<&T::GetOnShow, &T::SetOnShow>("OnShow"),
-      Prop<&T::GetOnHide, &T::SetOnHide>("OnHide"),
+      Prop<&T::GetPosition, &T::SetPosition>("Position", poDesigned),
+      Prop<&T::GetOnActivate, &T::SetOnActivate>("OnActivate"),
       Prop<&T::GetOnClose, &T::SetOnClose>("OnClose"),
       Prop<&T::GetOnCloseQuery, &T::SetOnCloseQuery>("OnCloseQuery"),
+      Prop<&T::GetOnCreate, &T::SetOnCreate>("OnCreate"),
+      Prop<&T::GetOnDeactivate, &T::SetOnDeactivate>("OnDeactivate"),
+      Prop<&T::GetOnHide, &T::SetOnHide>("OnHide"),
+      Prop<&T::GetOnShow, &T::SetOnShow>("OnShow")};
+};
+
+template <>
+struct Published<TForm> {
+  using T = TForm;
+  static constexpr auto Props = std::tuple{
+      Prop<&T::GetActiveControl, &T::SetActiveControl>("ActiveControl"),
+      Prop<&T::GetBorderIcons, &T::SetBorderIcons>("BorderIcons", TBorderIcons{biSystemMenu, biMinimize, biMaximize}),
+      Prop<&T::GetBorderStyle, &T::SetBorderStyle>("BorderStyle", bsSizeable),
+      Prop<&T::GetCaption, &T::SetCaption>("Caption"),
+      Prop<&T::GetClientHeight, &T::SetClientHeight>("ClientHeight"),
+      Prop<&T::GetClientWidth, &T::SetClientWidth>("ClientWidth"),
+      Prop<&T::GetColor, &T::SetColor>("Color", clBtnFace),
+      Prop<&T::GetCtl3D, &T::SetCtl3D>("Ctl3D").StoredWhen(&T::IsCtl3DStored),
+      Prop<&T::GetCursor, &T::SetCursor>("Cursor", crDefault),
+      Prop<&T::GetEnabled, &T::SetEnabled>("Enabled", true),
+      Prop<&T::GetFont>("Font").StoredWhen(&T::IsFontStored),
+      Prop<&T::GetHelpContext, &T::SetHelpContext>("HelpContext", 0),
+      Prop<&T::GetHint, &T::SetHint>("Hint"),
+      Prop<&T::GetKeyPreview, &T::SetKeyPreview>("KeyPreview", false),
+      Prop<&T::GetMenu, &T::SetMenu>("Menu"),
+      Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", false),
+      Prop<&T::GetPosition, &T::SetPosition>("Position", poDesigned),
+      Prop<&T::GetShowHint, &T::SetShowHint>("ShowHint").StoredWhen(&T::IsShowHintStored),
+      Prop<&T::GetVisible, &T::SetVisible>("Visible", false),
       Prop<&T::GetOnActivate, &T::SetOnActivate>("OnActivate"),
-      Prop<&T::GetOnDeactivate, &T::SetOnDeactivate>("OnDeactivate")};
+      Prop<&T::GetOnClick, &T::SetOnClick>("OnClick"),
+      Prop<&T::GetOnClose, &T::SetOnClose>("OnClose"),
+      Prop<&T::GetOnCloseQuery, &T::SetOnCloseQuery>("OnCloseQuery"),
+      Prop<&T::GetOnCreate, &T::SetOnCreate>("OnCreate"),
+      Prop<&T::GetOnDblClick, &T::SetOnDblClick>("OnDblClick"),
+      Prop<&T::GetOnDeactivate, &T::SetOnDeactivate>("OnDeactivate"),
+      Prop<&T::GetOnDragDrop, &T::SetOnDragDrop>("OnDragDrop"),
+      Prop<&T::GetOnDragOver, &T::SetOnDragOver>("OnDragOver"),
+      Prop<&T::GetOnHide, &T::SetOnHide>("OnHide"),
+      Prop<&T::GetOnKeyDown, &T::SetOnKeyDown>("OnKeyDown"),
+      Prop<&T::GetOnKeyPress, &T::SetOnKeyPress>("OnKeyPress"),
+      Prop<&T::GetOnKeyUp, &T::SetOnKeyUp>("OnKeyUp"),
+      Prop<&T::GetOnMouseDown, &T::SetOnMouseDown>("OnMouseDown"),
+      Prop<&T::GetOnMouseMove, &T::SetOnMouseMove>("OnMouseMove"),
+      Prop<&T::GetOnMouseUp, &T::SetOnMouseUp>("OnMouseUp"),
+      Prop<&T::GetOnResize, &T::SetOnResize>("OnResize"),
+      Prop<&T::GetOnShow, &T::SetOnShow>("OnShow")};
 };
 
 } // namespace platform

@@ -210,7 +210,7 @@ TControl* FindDragTarget(TPoint Pos, bool AllowDisabled);
 template <>
 struct Published<TWinControl> {
   using T = TWinControl;
-  static constexpr auto Props = std::tuple{
+  static constexpr auto Declared = std::tuple{
       Prop<&T::GetTabOrder, &T::SetTabOrder>("TabOrder", -1),  Prop<&T::GetTabStop, &T::SetTabStop>("TabStop", false),
       Prop<&T::GetOnEnter, &T::SetOnEnter>("OnEnter"),         Prop<&T::GetOnExit, &T::SetOnExit>("OnExit"),
       Prop<&T::GetOnKeyDown, &T::SetOnKeyDown>("OnKeyDown"),   Prop<&T::GetOnKeyUp, &T::SetOnKeyUp>("OnKeyUp"),

@@ -76,6 +76,10 @@ void TWinControl::Dispatch(TMessage& M) {
   case WM_CHAR:
     if (!HandleChar(M)) DefaultHandler(M);
     return;
+  case WM_CAPTURECHANGED:
+    GraphicCaptureLost(this);
+    DefaultHandler(M);
+    return;
   case WM_COMMAND:
   case WM_HSCROLL:
   case WM_VSCROLL:

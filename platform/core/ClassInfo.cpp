@@ -25,6 +25,16 @@ const TPropInfo* TClassInfo::FindProp(std::string_view Name) const {
   return nullptr;
 }
 
+const TPropInfo* TClassInfo::FindStreamedProp(std::string_view Name) const {
+  if (const TPropInfo* P = FindProp(Name)) return P;
+  for (const TClassInfo* C = this; C; C = C->FParent)
+    for (const TPropInfo& P : C->FDeclared)
+      if (SameText(P.Name(), Name)) return &P;
+  return nullptr;
+}
+
+bool TClassInfo::HasProp(const TPropInfo* Prop) const { return Prop && FindStreamedProp(Prop->Name()) == Prop; }
+
 const TMethodInfo* TClassInfo::FindMethod(std::string_view Name) const {
   for (const TClassInfo* C = this; C; C = C->FParent)
     for (const TMethodInfo& M : C->FMethods)
@@ -46,12 +56,7 @@ TComponent* TClassInfo::CreateComponent(TComponent* Owner) const {
 
 void TClassInfo::AddProp(TPropInfo Prop) {
   const TPropInfo& Added = FOwnProps.emplace_back(std::move(Prop));
-  for (const TPropInfo*& Existing : FProps) {
-    if (SameText(Existing->Name(), Added.Name())) {
-      Existing = &Added;
-      return;
-    }
-  }
+  std::erase_if(FProps, [&](const TPropInfo* Existing) { return SameText(Existing->Name(), Added.Name()); });
   FProps.push_back(&Added);
 }
 

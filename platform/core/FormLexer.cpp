@@ -75,6 +75,36 @@ void TFormLexer::Next() {
   }
 }
 
+// Errors name the place of the offending character, not the brace.
+std::string TFormLexer::ReadBinary() {
+  if (!IsPunct('{')) Error(Format(SReadExpected.Load(), {"'{'", Describe()}));
+  std::string Bytes;
+  int Pending = -1; // the high digit of a byte begun
+  for (;;) {
+    SkipBlanks();
+    const char C = Peek();
+    if (FPos >= FText.size()) ErrorAt(FLine, FColumn, Format(SReadBinary.Load(), {"'}' missing"}));
+    if (C == '}') break;
+    if (!IsHexDigit(C))
+      ErrorAt(
+          FLine, FColumn,
+          Format(SReadBinary.Load(), {"#" + std::to_string(static_cast<unsigned char>(C)) + " is not a hex digit"}));
+    if (Pending < 0) {
+      Pending = HexValue(C);
+    } else {
+      if (Bytes.size() >= FMaxStringLength)
+        ErrorAt(FLine, FColumn, Format(SReadStringTooLong.Load(), {static_cast<long long>(FMaxStringLength)}));
+      Bytes += static_cast<char>((Pending << 4) | HexValue(C));
+      Pending = -1;
+    }
+    Advance();
+  }
+  if (Pending >= 0) ErrorAt(FLine, FColumn, Format(SReadBinary.Load(), {"an odd number of hex digits"}));
+  Advance();
+  Next();
+  return Bytes;
+}
+
 void TFormLexer::ReadSymbol() {
   const std::size_t Start = FPos;
   while (FPos < FText.size() && (IsLetter(Peek()) || IsDigit(Peek()))) Advance();

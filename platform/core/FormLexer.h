@@ -44,6 +44,11 @@ public:
   void Next();
 
   bool IsPunct(char C) const { return FToken.Kind == toPunct && FToken.Punct == C; }
+  // With '{' as the current token: the bytes that the hex digits up to the
+  // matching '}' spell (blanks and line breaks between them allowed, two
+  // digits a byte, at most the string length limit), then the token after
+  // it. Anything else inside is an EReadError.
+  std::string ReadBinary();
   // A symbol equal to Word, letter case ignored.
   bool IsSymbol(std::string_view Word) const;
   void ExpectPunct(char C);

@@ -32,6 +32,10 @@ void TPersistent::Assign(const TPersistent* Source) {
 
 void TPersistent::AssignTo(TPersistent* Dest) const { Dest->AssignError(this); }
 
+void TPersistent::LoadBinary(std::string_view) {
+  throw EReadError(Format(SReadBinary.Load(), {ClassName() + " keeps no binary data"}));
+}
+
 void TPersistent::AssignError(const TPersistent* Source) const {
   const std::string SourceName = Source ? Source->ClassName() : std::string("nil");
   throw EConvertError(Format(SAssignError.Load(), {SourceName, ClassName()}));

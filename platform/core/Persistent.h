@@ -16,6 +16,7 @@
 // A class that leaves this out answers with its nearest ancestor's info.
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -60,6 +61,14 @@ public:
   // The object this one belongs to (a font its control, a component its
   // owner), or nullptr.
   virtual TPersistent* GetOwner() const { return nullptr; }
+
+  // Data an object keeps besides its published properties (a bitmap's
+  // pixels), stored in form files as a block of hex digits under this
+  // name: "Glyph.Data = {...}". Null: the object has none. Empty bytes are
+  // not written; LoadBinary raises an exception for data it cannot take.
+  virtual const char* BinaryPropertyName() const { return nullptr; }
+  virtual std::string SaveBinary() const { return {}; }
+  virtual void LoadBinary(std::string_view Bytes);
 
 protected:
   virtual void AssignTo(TPersistent* Dest) const;

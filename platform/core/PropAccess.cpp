@@ -22,7 +22,7 @@ const TPropInfo& Require(const TObject* Instance, std::string_view PropName) {
 const TPropInfo& Check(const TObject* Instance, const TPropInfo* PropInfo, bool Kinds(TTypeKind),
                        const char* KindName) {
   if (!Instance || !PropInfo) throw EConvertError("No instance or property given");
-  if (Instance->ClassType().FindProp(PropInfo->Name()) != PropInfo)
+  if (!Instance->ClassType().HasProp(PropInfo))
     throw EConvertError(Format(SUnknownProperty.Load(), {Instance->ClassName(), PropInfo->Name()}));
   if (!Kinds(PropInfo->Kind())) throw EConvertError(Format(SPropertyKind.Load(), {PropInfo->Name(), KindName}));
   return *PropInfo;

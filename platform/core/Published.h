@@ -14,9 +14,20 @@
 //   const TClassInfo& TGauge::ClassInfo() { return ClassInfoOf<TGauge, TComponent>("TGauge"); }
 //
 // Rules:
-// - Stream order is table order, after the inherited properties; a table
-//   may repeat an inherited name (or tuple_cat its parent's table) to give
-//   the property another default, and it keeps its inherited place.
+// - A table is the class's own list, in its stream order. The class
+//   publishes what its parent publishes and the table does not name, then
+//   the table's entries in table order: a name the parent publishes moves
+//   to its place in the table, with the table's default (and type, when
+//   the class has a property of its own under that name). Base and
+//   "custom" classes publish only what every descendant streams (Name,
+//   Tag, Left, Top, Width, Height); a concrete class lists the rest,
+//   inherited properties included, through the inherited getter/setter.
+// - `Declared` (same syntax) names the properties a base class has for
+//   its descendants to publish. They are not published: the inspector and
+//   generic access by name do not see them, and nothing writes them, but
+//   the reader still applies them, so a form file written while they were
+//   published reads as it did.
+// - A class without a table publishes what its parent does.
 // - The property's type comes from the getter, `V Get() const` or
 //   `const V& Get() const`; the setter `void Set(V)` or `void Set(const V&)`
 //   must agree (checked at compile time). Without a setter the property is
@@ -176,6 +187,8 @@ std::unique_ptr<TClassInfo> BuildClassInfo(const char* Name) {
   auto Info = std::make_unique<TClassInfo>(Name, &Parent::ClassInfo(), typeid(T));
   if constexpr (requires { Published<T>::Props; })
     std::apply([&](const auto&... P) { (Info->AddProp(P.Info()), ...); }, Published<T>::Props);
+  if constexpr (requires { Published<T>::Declared; })
+    std::apply([&](const auto&... P) { (Info->AddDeclared(P.Info()), ...); }, Published<T>::Declared);
   if constexpr (requires { Published<T>::Methods; })
     std::apply([&](const auto&... M) { (Info->AddMethod(M.Info()), ...); }, Published<T>::Methods);
   if constexpr (requires { Published<T>::Fields; })

@@ -12,7 +12,8 @@
 // an unknown class (EClassNotFound, an EReadError) or property, a value of
 // the wrong type or out of range, truncated text, objects nested deeper
 // than MaxDepth, a string longer than MaxStringLength, an unresolved
-// reference, an error raised by a property's setter. Whatever the reader
+// reference, an error raised by a property's setter, binary data that is
+// malformed, longer than MaxStringLength or refused by its object. Whatever the reader
 // created is then destroyed again: no half-built component is left
 // behind. An existing root read into keeps the values set before the
 // error.

@@ -46,7 +46,7 @@ void TReader::ReadProperty(TComponent* Instance) {
   TObject* Target = Instance;
   std::string Path = Parts[0];
   for (std::size_t I = 0; I + 1 < Parts.size(); ++I) {
-    const TPropInfo* Sub = GetPropInfo(Target, Parts[I]);
+    const TPropInfo* Sub = Target->ClassType().FindStreamedProp(Parts[I]);
     if (!Sub) FLexer->ErrorAt(Line, Column, Format(SReadNoProperty.Load(), {Path, Target->ClassName()}));
     TObject* Object = Sub->Kind() == tkClass ? GetObjectProp(Target, Sub) : nullptr;
     if (!Object || dynamic_cast<TComponent*>(Object))
@@ -61,7 +61,17 @@ void TReader::ReadProperty(TComponent* Instance) {
     ReadStringList(*Lines, Path);
     return;
   }
-  const TPropInfo* Prop = GetPropInfo(Target, Last);
+  // Properties a class only declares are read too: an older file may
+  // hold one from when it was published.
+  const TPropInfo* Prop = Target->ClassType().FindStreamedProp(Last);
+  auto* Persistent = dynamic_cast<TPersistent*>(Target);
+  const char* Binary = Persistent ? Persistent->BinaryPropertyName() : nullptr;
+  if (!Prop && Binary && SameText(Last, Binary)) {
+    FLexer->ExpectPunct('=');
+    const std::string Bytes = FLexer->ReadBinary();
+    Guarded(Line, Column, Qualified(Path), [&] { Persistent->LoadBinary(Bytes); });
+    return;
+  }
   if (!Prop) FLexer->ErrorAt(Line, Column, Format(SReadNoProperty.Load(), {Path, Target->ClassName()}));
   FLexer->ExpectPunct('=');
   ReadValue(Target, *Prop, Path);

@@ -120,7 +120,27 @@ void TWriter::WriteObjectProperty(const TObject* Instance, const TPropInfo& Prop
   FObjectPath.push_back(Value);
   WriteProperties(Value, Path + ".", Indent, Depth + 1);
   if (const auto* Lines = dynamic_cast<const TStrings*>(Value)) WriteStrings(*Lines, Path, Indent);
+  if (const auto* Persistent = dynamic_cast<const TPersistent*>(Value)) WriteBinary(*Persistent, Path, Indent);
   FObjectPath.pop_back();
+}
+
+// Two hex digits a byte, 32 bytes a line, as the classic binary blocks.
+void TWriter::WriteBinary(const TPersistent& Object, const std::string& Path, int Indent) {
+  const char* Name = Object.BinaryPropertyName();
+  if (!Name) return;
+  const std::string Bytes = Object.SaveBinary();
+  if (Bytes.empty()) return;
+  static constexpr char Digits[] = "0123456789ABCDEF";
+  Line(Indent, Path + "." + Name + " = {");
+  for (std::size_t Start = 0; Start < Bytes.size(); Start += 32) {
+    std::string Hex;
+    for (std::size_t I = Start; I < std::min(Bytes.size(), Start + 32); ++I) {
+      const auto B = static_cast<unsigned char>(Bytes[I]);
+      Hex += Digits[B >> 4];
+      Hex += Digits[B & 15];
+    }
+    Line(Indent + 1, Hex + (Start + 32 >= Bytes.size() ? "}" : ""));
+  }
 }
 
 void TWriter::WriteStrings(const TStrings& Lines, const std::string& Path, int Indent) {

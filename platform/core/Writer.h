@@ -25,7 +25,9 @@
 // referenced component's name as seen from the root (references outside
 // the root's tree cannot be read back and are left out); a method
 // property writes the name of the root's published method it calls (a
-// delegate bound to anything else is left out).
+// delegate bound to anything else is left out); an object's binary data
+// (TPersistent::BinaryPropertyName) follows its properties as a block of
+// hex digits in braces.
 
 #include "platform/core/Component.h"
 
@@ -34,6 +36,7 @@
 
 namespace platform {
 
+class TPersistent;
 class TPropInfo;
 class TStrings;
 
@@ -51,6 +54,7 @@ private:
   void WriteObjectProperty(const TObject* Instance, const TPropInfo& Prop, const std::string& Path, int Indent,
                            int Depth);
   void WriteStrings(const TStrings& Lines, const std::string& Path, int Indent);
+  void WriteBinary(const TPersistent& Object, const std::string& Path, int Indent);
   // The property's value as it stands after "Name = ", or empty when it
   // cannot be written.
   std::string ValueText(const TObject* Instance, const TPropInfo& Prop, int Indent) const;

@@ -3,7 +3,8 @@
 // the program's bitmap resources. Transparent drawing leaves out one
 // colour: by default (tmAuto) the colour of the bottom-left pixel, the
 // classic convention for button glyphs; a TransparentColor set by the
-// program fixes it (tmFixed).
+// program fixes it (tmFixed). BitmapFile.cpp reads and writes the pixels
+// as a Windows bitmap file, which is how form files store them.
 
 #include "platform/core/Delegate.h"
 #include "platform/core/Persistent.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -60,11 +62,23 @@ public:
   TTransparentMode GetTransparentMode() const { return FTransparentMode; }
   void SetTransparentMode(TTransparentMode Value);
 
-  // Raise EInvalidGraphic when there is no such resource.
+  // Raise EResNotFound, naming the resource, when there is no such one.
   void LoadFromResourceName(const std::string& Name);
   void LoadFromResourceID(int Id);
   // Raises EInvalidGraphicOperation when the file cannot be written.
   void SaveToPNG(const std::string& Path) const;
+  // The pixels as a Windows bitmap file (24 bits a pixel), and back: a
+  // file of 24 or 32 bits a pixel, uncompressed, at most MaxSide pixels a
+  // side; anything else, cut short or inconsistent, raises EInvalidGraphic
+  // and leaves the bitmap as it was. Empty data is an empty bitmap.
+  static constexpr std::int32_t MaxSide = 8192;
+  std::string SaveToBMP() const;
+  void LoadFromBMP(std::string_view Data);
+
+  // Form files keep the pixels as binary data ("Glyph.Data = {...}").
+  const char* BinaryPropertyName() const override { return "Data"; }
+  std::string SaveBinary() const override { return Empty() ? std::string() : SaveToBMP(); }
+  void LoadBinary(std::string_view Bytes) override { LoadFromBMP(Bytes); }
 
   // Raised after every change of the picture, drawing on the canvas included.
   const TNotifyEvent& GetOnChange() const { return FOnChange; }

@@ -1,6 +1,7 @@
 #include "platform/graphics/BitmapImage.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/graphics/MemoryDC.h"
 #include "platform/graphics/PixelFormat.h"
 
 #include <algorithm>
@@ -21,7 +22,11 @@ TBitmapImage::TBitmapImage(std::int32_t Width, std::int32_t Height)
   cairo_destroy(Cr);
 }
 
-TBitmapImage::~TBitmapImage() { cairo_surface_destroy(FSurface); }
+TBitmapImage::~TBitmapImage() {
+  // A context still drawing on it goes back to its own blank bitmap.
+  if (FSelectedInto) FSelectedInto->BitmapGone(this);
+  cairo_surface_destroy(FSurface);
+}
 
 TColor TBitmapImage::GetPixel(std::int32_t X, std::int32_t Y) const {
   if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return clNone;

@@ -13,6 +13,8 @@
 
 namespace platform {
 
+class TMemoryDC;
+
 class TBitmapImage {
 public:
   // A new bitmap is white. Negative sizes count as 0.
@@ -35,10 +37,16 @@ public:
   // white where it grows.
   std::unique_ptr<TBitmapImage> Resized(std::int32_t Width, std::int32_t Height) const;
 
+  // The memory context it is selected into, or nullptr; one at a time.
+  TMemoryDC* SelectedInto() const { return FSelectedInto; }
+
 private:
+  friend class TMemoryDC;
+
   std::int32_t FWidth;
   std::int32_t FHeight;
   cairo_surface_t* FSurface;
+  TMemoryDC* FSelectedInto = nullptr;
 };
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/graphics/BitmapResources.h"
 
+#include "platform/core/ClassesConst.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/CairoDC.h"
 #include "platform/graphics/GdiConsts.h"
@@ -104,13 +106,13 @@ bool HasBitmapResource(int Id) { return Table().ById.count(Id) != 0; }
 
 std::unique_ptr<TBitmapImage> LoadBitmapResource(std::string_view Name) {
   auto It = Table().ByName.find(Key(Name));
-  if (It == Table().ByName.end()) throw EInvalidGraphic("Bitmap resource \"" + std::string(Name) + "\" not found");
+  if (It == Table().ByName.end()) throw EResNotFound(Format(SResNotFound.Load(), {std::string(Name)}));
   return ToImage(It->second);
 }
 
 std::unique_ptr<TBitmapImage> LoadBitmapResource(int Id) {
   auto It = Table().ById.find(Id);
-  if (It == Table().ById.end()) throw EInvalidGraphic("Bitmap resource " + std::to_string(Id) + " not found");
+  if (It == Table().ById.end()) throw EResNotFound(Format(SResNotFound.Load(), {std::to_string(Id)}));
   return ToImage(It->second);
 }
 

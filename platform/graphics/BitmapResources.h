@@ -35,7 +35,8 @@ void UnregisterBitmapResource(int Id);
 bool HasBitmapResource(std::string_view Name);
 bool HasBitmapResource(int Id);
 
-// A new bitmap of the resource; an unknown resource raises EInvalidGraphic.
+// A new bitmap of the resource; an unknown resource raises EResNotFound
+// naming it ("Resource MSB_FIRST not found").
 std::unique_ptr<TBitmapImage> LoadBitmapResource(std::string_view Name);
 std::unique_ptr<TBitmapImage> LoadBitmapResource(int Id);
 

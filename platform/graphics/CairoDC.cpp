@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/FontFace.h"
 #include "platform/graphics/GdiConsts.h"
+#include "platform/graphics/PixelAccess.h"
 #include "platform/graphics/PixelFormat.h"
 
 #include <algorithm>
@@ -33,64 +34,6 @@ std::uint32_t Mix(int Rop, std::uint32_t Pen, std::uint32_t Dest) {
   default: return Dest;
   }
 }
-
-// Pixel access to any surface: image surfaces directly; others (window
-// surfaces) through a copy of the part needed, painted back afterwards when
-// it was written. The copy is made with plain paints rather than Cairo's
-// map-to-image, whose fallback for such surfaces misplaces parts that do
-// not start at the origin.
-class TPixelAccess {
-public:
-  TPixelAccess(cairo_surface_t* Surface, const TRect& Area, bool Write)
-      : FSurface(Surface), FArea(Area), FWrite(Write) {
-    cairo_surface_flush(Surface);
-    if (cairo_surface_get_type(Surface) == CAIRO_SURFACE_TYPE_IMAGE) {
-      FImage = Surface;
-      FArea = {0, 0, 0, 0};
-    } else {
-      FImage = cairo_image_surface_create(CAIRO_FORMAT_RGB24, Area.Width(), Area.Height());
-      Copy(FImage, Surface, -Area.Left, -Area.Top, Bounds(0, 0, Area.Width(), Area.Height()));
-      cairo_surface_flush(FImage);
-    }
-    FData = cairo_image_surface_get_data(FImage);
-    FStride = cairo_image_surface_get_stride(FImage);
-  }
-  ~TPixelAccess() {
-    if (FImage == FSurface) {
-      if (FWrite) cairo_surface_mark_dirty(FSurface);
-      return;
-    }
-    if (FWrite) {
-      cairo_surface_mark_dirty(FImage);
-      Copy(FSurface, FImage, FArea.Left, FArea.Top, FArea);
-    }
-    cairo_surface_destroy(FImage);
-  }
-  TPixelAccess(const TPixelAccess&) = delete;
-  TPixelAccess& operator=(const TPixelAccess&) = delete;
-
-  std::uint32_t& At(int X, int Y) {
-    return reinterpret_cast<std::uint32_t*>(FData + (Y - FArea.Top) * FStride)[X - FArea.Left];
-  }
-
-private:
-  // Replaces the part Part of To with From placed at (X, Y).
-  static void Copy(cairo_surface_t* To, cairo_surface_t* From, int X, int Y, const TRect& Part) {
-    cairo_t* Cr = cairo_create(To);
-    cairo_set_operator(Cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(Cr, From, X, Y);
-    cairo_rectangle(Cr, Part.Left, Part.Top, Part.Width(), Part.Height());
-    cairo_fill(Cr);
-    cairo_destroy(Cr);
-  }
-
-  cairo_surface_t* FSurface;
-  TRect FArea;
-  bool FWrite;
-  cairo_surface_t* FImage;
-  unsigned char* FData;
-  int FStride;
-};
 
 } // namespace
 
@@ -321,17 +264,7 @@ void TCairoDC::FillBrush(const TRect& Rect, const TLogBrush& Brush) {
 // The classic 8 by 8 hatches in the brush colour; between the lines the
 // background colour when the background mode is OPAQUE.
 void TCairoDC::FillHatch(const TRect& Rect, const TLogBrush& Brush) {
-  const auto Hit = [&](int X, int Y) {
-    switch (Brush.Style) {
-    case bsHorizontal: return Y == 0;
-    case bsVertical: return X == 0;
-    case bsFDiagonal: return X == Y;
-    case bsBDiagonal: return X == 7 - Y;
-    case bsCross: return X == 0 || Y == 0;
-    case bsDiagCross: return X == Y || X == 7 - Y;
-    default: return true;
-    }
-  };
+  const auto Hit = [&](int X, int Y) { return detail::HatchHit(Brush.Style, X, Y); };
   const TColor Gap = FState.BkMode == OPAQUE ? FState.BkColor : clNone;
   FillWithTile(Rect, TilePattern(8, 8, [&](int X, int Y) { return Hit(X, Y) ? Brush.Color : Gap; }));
 }
@@ -351,7 +284,7 @@ void TCairoDC::MixRects(std::span<const TRect> Rects, TColor Color, int Rop) {
     }
   if (Parts.empty()) return;
   const std::uint32_t Pen = ColorToPixel(DrawingRGB(Color)) & 0xFFFFFF;
-  TPixelAccess Pixels(FSurface, Area, true);
+  detail::TPixelAccess Pixels(FSurface, Area, true);
   for (const TRect& P : Parts)
     for (int Y = P.Top; Y < P.Bottom; ++Y)
       for (int X = P.Left; X < P.Right; ++X) {
@@ -425,7 +358,7 @@ void TCairoDC::SetPixel(std::int32_t X, std::int32_t Y, TColor Color) {
 TColor TCairoDC::GetPixel(std::int32_t X, std::int32_t Y) const {
   const TPoint D{X + FState.Origin.X, Y + FState.Origin.Y};
   if (!FClip.Contains(D)) return clNone;
-  TPixelAccess Pixels(FSurface, {D.X, D.Y, D.X + 1, D.Y + 1}, false);
+  detail::TPixelAccess Pixels(FSurface, {D.X, D.Y, D.X + 1, D.Y + 1}, false);
   return PixelToColor(Pixels.At(D.X, D.Y));
 }
 

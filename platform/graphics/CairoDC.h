@@ -9,6 +9,7 @@
 // The implementation is split by concern: CairoDC.cpp (state, clipping,
 // fills, pixels), CairoDCShapes.cpp (lines, rectangles, edges, bitmaps),
 // CairoDCFaces.cpp (frame controls, through the shared face pictures),
+// CairoDCBlt.cpp (copies between contexts by raster operation),
 // CairoDCText.cpp (text).
 
 #include "platform/graphics/DeviceContext.h"
@@ -84,10 +85,22 @@ public:
   bool DrawFrameControl(const TRect& Rect, unsigned Type, unsigned State) override;
   bool DrawEdge(TRect& Rect, unsigned Edge, unsigned Flags) override;
   void DrawBitmap(std::int32_t X, std::int32_t Y, HBITMAP Bitmap, const TRect& Source, TColor Transparent) override;
+  bool BitBlt(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height, TDeviceContext* Source,
+              std::int32_t XSrc, std::int32_t YSrc, std::uint32_t Rop) override;
+  bool StretchBlt(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height, TDeviceContext* Source,
+                  std::int32_t XSrc, std::int32_t YSrc, std::int32_t WidthSrc, std::int32_t HeightSrc,
+                  std::uint32_t Rop) override;
+  HBITMAP SelectBitmap(HBITMAP) override { return nullptr; }
+  TCairoDC* PixelContext() override { return this; }
 
   // Fills the painters' rectangles (logical coordinates), one Cairo fill
   // per colour run.
   void Paint(const TPaintList& List);
+
+protected:
+  // Draws on another surface from now on, keeping the state (a memory
+  // context taking another bitmap).
+  void Retarget(cairo_surface_t* Surface, TSize Size);
 
 private:
   struct TState {
@@ -130,6 +143,9 @@ private:
   // Lines (CairoDCShapes.cpp).
   void PaintStrokes();
   bool FillStyledLine(TPoint From, TPoint To);
+  // Copies (CairoDCBlt.cpp).
+  std::uint32_t PatternPixel(int X, int Y) const;
+  void CopySurface(cairo_surface_t* Source, const std::vector<TRect>& Parts, const TRect& SourceArea, TPoint Offset);
   // Text (CairoDCText.cpp).
   const TFontFace& Face() const;
   void ShowText(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t Width);

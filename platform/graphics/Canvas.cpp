@@ -3,7 +3,11 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Published.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/BitmapImage.h"
+#include "platform/graphics/CairoDC.h"
 #include "platform/graphics/GdiConsts.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -129,8 +133,72 @@ TSize TCanvas::TextExtent(const std::string& Text) {
 void TCanvas::Draw(std::int32_t X, std::int32_t Y, TBitmap* Bitmap) {
   if (!Bitmap || Bitmap->Empty()) return;
   const TColor Transparent = Bitmap->GetTransparent() ? Bitmap->GetTransparentColor() : clNone;
+  const TRect Whole = Bounds(0, 0, Bitmap->GetWidth(), Bitmap->GetHeight());
+  if (Transparent != clNone || FCopyMode == cmSrcCopy) {
+    Require(HandleValid)->DrawBitmap(X, Y, Bitmap->GetHandle(), Whole, Transparent);
+  } else {
+    TCairoDC Source(Bitmap->GetHandle()->Surface());
+    Require(HandleValid | BrushValid)
+        ->BitBlt(X, Y, Whole.Width(), Whole.Height(), &Source, 0, 0, static_cast<std::uint32_t>(FCopyMode));
+  }
+  Changed();
+}
+
+void TCanvas::StretchDraw(const TRect& Rect, TBitmap* Bitmap) {
+  if (!Bitmap || Bitmap->Empty()) return;
+  const TColor Transparent = Bitmap->GetTransparent() ? Bitmap->GetTransparentColor() : clNone;
+  TCairoDC Source(Bitmap->GetHandle()->Surface());
+  HDC DC = Require(HandleValid | BrushValid);
+  if (Transparent == clNone) {
+    DC->StretchBlt(Rect.Left, Rect.Top, Rect.Width(), Rect.Height(), &Source, 0, 0, Bitmap->GetWidth(),
+                   Bitmap->GetHeight(), static_cast<std::uint32_t>(FCopyMode));
+  } else {
+    // Scaled first, so the transparent colour is left out at the new size;
+    // only the part that can show is scaled.
+    const TRect Whole{std::min(Rect.Left, Rect.Right), std::min(Rect.Top, Rect.Bottom), std::max(Rect.Left, Rect.Right),
+                      std::max(Rect.Top, Rect.Bottom)};
+    TRect Clip, Shown;
+    DC->GetClipBox(Clip);
+    if (IntersectRect(Shown, Whole, Clip)) {
+      TBitmapImage Scaled(Shown.Width(), Shown.Height());
+      TCairoDC ScaledDC(Scaled.Surface());
+      ScaledDC.StretchBlt(Rect.Left - Shown.Left, Rect.Top - Shown.Top, Rect.Width(), Rect.Height(), &Source, 0, 0,
+                          Bitmap->GetWidth(), Bitmap->GetHeight(), SRCCOPY);
+      DC->DrawBitmap(Shown.Left, Shown.Top, &Scaled, Bounds(0, 0, Shown.Width(), Shown.Height()), Transparent);
+    }
+  }
+  Changed();
+}
+
+void TCanvas::CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source) {
+  if (!Canvas) return;
+  HDC From = Canvas->GetHandle();
+  Require(HandleValid | BrushValid)
+      ->StretchBlt(Dest.Left, Dest.Top, Dest.Width(), Dest.Height(), From, Source.Left, Source.Top, Source.Width(),
+                   Source.Height(), static_cast<std::uint32_t>(FCopyMode));
+  Changed();
+}
+
+void TCanvas::BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source, TColor Color) {
+  if (!Bitmap || Bitmap->Empty() || Source.Width() <= 0 || Source.Height() <= 0) return;
+  // Only the part of Source on the bitmap has pixels; Dest shrinks alike.
+  TRect Part;
+  if (!IntersectRect(Part, Source, Bounds(0, 0, Bitmap->GetWidth(), Bitmap->GetHeight()))) return;
+  const auto Map = [](std::int32_t V, std::int32_t From, std::int32_t FromSize, std::int32_t To, std::int32_t ToSize) {
+    return static_cast<std::int32_t>(To + std::int64_t(V - From) * ToSize / FromSize);
+  };
+  const TRect Into{Map(Part.Left, Source.Left, Source.Width(), Dest.Left, Dest.Width()),
+                   Map(Part.Top, Source.Top, Source.Height(), Dest.Top, Dest.Height()),
+                   Map(Part.Right, Source.Left, Source.Width(), Dest.Left, Dest.Width()),
+                   Map(Part.Bottom, Source.Top, Source.Height(), Dest.Top, Dest.Height())};
+  // The brush under the bitmap with Color left out, then copied as a whole.
+  TBitmapImage Under(Part.Width(), Part.Height());
+  TCairoDC UnderDC(Under.Surface());
+  UnderDC.FillRect(Bounds(0, 0, Part.Width(), Part.Height()), TLogBrush{FBrush->GetColor(), FBrush->GetStyle()});
+  UnderDC.DrawBitmap(0, 0, Bitmap->GetHandle(), Part, Color);
   Require(HandleValid)
-      ->DrawBitmap(X, Y, Bitmap->GetHandle(), Bounds(0, 0, Bitmap->GetWidth(), Bitmap->GetHeight()), Transparent);
+      ->StretchBlt(Into.Left, Into.Top, Into.Width(), Into.Height(), &UnderDC, 0, 0, Part.Width(), Part.Height(),
+                   SRCCOPY);
   Changed();
 }
 

@@ -24,6 +24,24 @@ namespace platform {
 
 class TBitmap;
 
+// The raster operation of CopyRect, Draw and StretchDraw (GdiConsts.h).
+using TCopyMode = std::int32_t;
+inline constexpr TCopyMode cmBlackness = 0x00000042;
+inline constexpr TCopyMode cmDstInvert = 0x00550009;
+inline constexpr TCopyMode cmMergeCopy = 0x00C000CA;
+inline constexpr TCopyMode cmMergePaint = 0x00BB0226;
+inline constexpr TCopyMode cmNotSrcCopy = 0x00330008;
+inline constexpr TCopyMode cmNotSrcErase = 0x001100A6;
+inline constexpr TCopyMode cmPatCopy = 0x00F00021;
+inline constexpr TCopyMode cmPatInvert = 0x005A0049;
+inline constexpr TCopyMode cmPatPaint = 0x00FB0A09;
+inline constexpr TCopyMode cmSrcAnd = 0x008800C6;
+inline constexpr TCopyMode cmSrcCopy = 0x00CC0020;
+inline constexpr TCopyMode cmSrcErase = 0x00440328;
+inline constexpr TCopyMode cmSrcInvert = 0x00660046;
+inline constexpr TCopyMode cmSrcPaint = 0x00EE0086;
+inline constexpr TCopyMode cmWhiteness = 0x00FF0062;
+
 class TCanvas : public TPersistent {
 public:
   static const TClassInfo& ClassInfo();
@@ -70,8 +88,17 @@ public:
   std::int32_t TextWidth(const std::string& Text) { return TextExtent(Text).cx; }
   std::int32_t TextHeight(const std::string& Text) { return TextExtent(Text).cy; }
   // The bitmap with its top-left corner at (X, Y), leaving out its
-  // transparent colour when it is Transparent.
+  // transparent colour when it is Transparent, else combined by CopyMode.
   void Draw(std::int32_t X, std::int32_t Y, TBitmap* Bitmap);
+  // The bitmap scaled into Rect (nearest pixel), the same way.
+  void StretchDraw(const TRect& Rect, TBitmap* Bitmap);
+  // Source of Canvas scaled into Dest here, combined by CopyMode.
+  void CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source);
+  // Source of Bitmap scaled into Dest, its pixels of the colour Color
+  // replaced by this canvas's brush.
+  void BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source, TColor Color);
+  TCopyMode GetCopyMode() const { return FCopyMode; }
+  void SetCopyMode(TCopyMode Value) { FCopyMode = Value; }
   void DrawFocusRect(const TRect& Rect);
 
   // Forgets what is selected, so the next call selects everything again.
@@ -98,6 +125,7 @@ private:
   std::unique_ptr<TFont> FFont;
   std::unique_ptr<TPen> FPen;
   std::unique_ptr<TBrush> FBrush;
+  TCopyMode FCopyMode = cmSrcCopy;
   TNotifyEvent FOnChange;
 };
 

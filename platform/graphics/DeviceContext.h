@@ -23,6 +23,7 @@
 namespace platform {
 
 class TBitmapImage;
+class TCairoDC;
 class TDeviceContext;
 
 using HDC = TDeviceContext*;
@@ -117,6 +118,29 @@ public:
   // The part Source of Bitmap with its top-left corner at (X, Y); pixels
   // of the colour Transparent are left out (clNone: none are).
   virtual void DrawBitmap(std::int32_t X, std::int32_t Y, HBITMAP Bitmap, const TRect& Source, TColor Transparent) = 0;
+
+  // Copies between contexts: the Width by Height pixels of Source at
+  // (XSrc, YSrc) are combined with the pixels here at (X, Y) and the
+  // selected brush by the raster operation Rop (GdiConsts.h; any of the
+  // 256 ternary codes). The destination's clip region applies; source
+  // pixels outside the source's surface leave their destination alone.
+  // Source may be null, or the context itself (overlapping parts copy as
+  // if through a buffer), when Rop does not read it. False when Rop needs a
+  // source that cannot be read.
+  virtual bool BitBlt(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height, TDeviceContext* Source,
+                      std::int32_t XSrc, std::int32_t YSrc, std::uint32_t Rop) = 0;
+  // The same, scaling the source rectangle to the destination's by taking
+  // the nearest pixel; a width or height of opposite sign mirrors.
+  virtual bool StretchBlt(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height,
+                          TDeviceContext* Source, std::int32_t XSrc, std::int32_t YSrc, std::int32_t WidthSrc,
+                          std::int32_t HeightSrc, std::uint32_t Rop) = 0;
+  // A memory context (CreateCompatibleDC) draws on the bitmap selected into
+  // it; this selects Bitmap and returns the one selected before. Other
+  // contexts, and a bitmap selected into another context, give nullptr.
+  virtual HBITMAP SelectBitmap(HBITMAP Bitmap) = 0;
+  // The Cairo context that holds this context's pixels (a recorder's
+  // target), for copies that read them; nullptr when there is none.
+  virtual TCairoDC* PixelContext() = 0;
 };
 
 } // namespace platform

@@ -1,7 +1,9 @@
 #include "platform/graphics/Gdi.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/graphics/BitmapImage.h"
 #include "platform/graphics/BitmapResources.h"
+#include "platform/graphics/MemoryDC.h"
 
 namespace platform {
 
@@ -127,6 +129,40 @@ bool GetTextMetrics(HDC DC, TTextMetric& Metric) {
   return true;
 }
 
+HBITMAP CreateCompatibleBitmap(HDC, std::int32_t Width, std::int32_t Height) {
+  if (Width < 0 || Height < 0) return nullptr;
+  try {
+    return new TBitmapImage(Width, Height);
+  } catch (const EInvalidGraphicOperation&) {
+    return nullptr; // no memory for it: the classic call's failure
+  }
+}
+
+HDC CreateCompatibleDC(HDC) { return new TMemoryDC(); }
+
+bool DeleteDC(HDC DC) {
+  auto* Memory = dynamic_cast<TMemoryDC*>(DC);
+  delete Memory;
+  return Memory != nullptr;
+}
+
+HBITMAP SelectObject(HDC DC, HBITMAP Bitmap) { return DC ? DC->SelectBitmap(Bitmap) : nullptr; }
+
+bool BitBlt(HDC Dest, std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height, HDC Source,
+            std::int32_t XSrc, std::int32_t YSrc, std::uint32_t Rop) {
+  return Dest && Dest->BitBlt(X, Y, Width, Height, Source, XSrc, YSrc, Rop);
+}
+
+bool StretchBlt(HDC Dest, std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height, HDC Source,
+                std::int32_t XSrc, std::int32_t YSrc, std::int32_t WidthSrc, std::int32_t HeightSrc,
+                std::uint32_t Rop) {
+  return Dest && Dest->StretchBlt(X, Y, Width, Height, Source, XSrc, YSrc, WidthSrc, HeightSrc, Rop);
+}
+
+bool PatBlt(HDC DC, std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height, std::uint32_t Rop) {
+  return DC && DC->BitBlt(X, Y, Width, Height, nullptr, 0, 0, Rop);
+}
+
 HBITMAP LoadBitmap(std::uintptr_t Instance, int Id) {
   if (Instance == 0) return LoadSystemBitmap(Id).release();
   return HasBitmapResource(Id) ? LoadBitmapResource(Id).release() : nullptr;
@@ -147,7 +183,7 @@ bool GetObject(HBITMAP Bitmap, BITMAP& Info) {
 }
 
 bool DeleteObject(HBITMAP Bitmap) {
-  if (!Bitmap) return false;
+  if (!Bitmap || Bitmap->SelectedInto()) return false;
   delete Bitmap;
   return true;
 }

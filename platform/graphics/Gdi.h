@@ -63,9 +63,29 @@ struct BITMAP {
   std::uint16_t bmBitsPixel = 32;
 };
 
+// A bitmap of the given size, white (the caller frees it, DeleteObject);
+// nullptr for a negative size or one there is no memory for.
+// The context only names what it is compatible with: every bitmap here has
+// the one pixel format.
+HBITMAP CreateCompatibleBitmap(HDC DC, std::int32_t Width, std::int32_t Height);
+// A memory context (MemoryDC.h), freed with DeleteDC; DC may be null.
+HDC CreateCompatibleDC(HDC DC);
+// Frees a context made by CreateCompatibleDC; false for any other.
+bool DeleteDC(HDC DC);
+// Selects a bitmap into a memory context; the previous one, or nullptr
+// when that cannot be done.
+HBITMAP SelectObject(HDC DC, HBITMAP Bitmap);
+bool BitBlt(HDC Dest, std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height, HDC Source,
+            std::int32_t XSrc, std::int32_t YSrc, std::uint32_t Rop);
+bool StretchBlt(HDC Dest, std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height, HDC Source,
+                std::int32_t XSrc, std::int32_t YSrc, std::int32_t WidthSrc, std::int32_t HeightSrc, std::uint32_t Rop);
+// The brush and the destination only (PATCOPY, DSTINVERT, BLACKNESS...).
+bool PatBlt(HDC DC, std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height, std::uint32_t Rop);
+
 HBITMAP LoadBitmap(std::uintptr_t Instance, int Id);
 HBITMAP LoadBitmap(std::uintptr_t Instance, std::string_view Name);
 bool GetObject(HBITMAP Bitmap, BITMAP& Info);
+// False, freeing nothing, for a bitmap still selected into a context.
 bool DeleteObject(HBITMAP Bitmap);
 
 } // namespace platform

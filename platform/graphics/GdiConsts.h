@@ -2,6 +2,8 @@
 // The numeric flags of the drawing calls, with their classic values, so
 // that flag words written for the classic system mean the same here.
 
+#include <cstdint>
+
 namespace platform {
 
 // DrawText formats.
@@ -135,6 +137,31 @@ enum : int {
 // System bitmaps for LoadBitmap with no module.
 enum : int {
   OBM_CHECKBOXES = 32759,
+};
+
+} // namespace platform
+
+namespace platform {
+
+// Raster operations of BitBlt and StretchBlt: bits 16-23 are the result for
+// each combination of pattern (bit value 4), source (2) and destination (1)
+// bits, so any of the 256 codes works; these are the named ones.
+enum : std::uint32_t {
+  SRCCOPY = 0x00CC0020,
+  SRCPAINT = 0x00EE0086,
+  SRCAND = 0x008800C6,
+  SRCINVERT = 0x00660046,
+  SRCERASE = 0x00440328,
+  NOTSRCCOPY = 0x00330008,
+  NOTSRCERASE = 0x001100A6,
+  MERGECOPY = 0x00C000CA,
+  MERGEPAINT = 0x00BB0226,
+  PATCOPY = 0x00F00021,
+  PATPAINT = 0x00FB0A09,
+  PATINVERT = 0x005A0049,
+  DSTINVERT = 0x00550009,
+  BLACKNESS = 0x00000042,
+  WHITENESS = 0x00FF0062,
 };
 
 } // namespace platform

@@ -21,6 +21,13 @@ std::string Hex(unsigned Value) {
   return Buffer;
 }
 
+// Raster operations read as their six-digit codes (0x00CC0020 as 0xCC0020).
+std::string RopText(unsigned Value) {
+  char Buffer[16];
+  std::snprintf(Buffer, sizeof Buffer, "0x%06X", Value);
+  return Buffer;
+}
+
 std::string Quoted(const std::string& S) { return "\"" + S + "\""; }
 
 } // namespace
@@ -31,7 +38,7 @@ const char* DrawOpName(TDrawOp Op) {
       "SelectFont",   "MoveTo",     "SetViewportOrg", "SelectClipRgn", "IntersectClipRect", "ExcludeClipRect",
       "SaveDC",       "RestoreDC",  "FillRect",       "FrameRect",     "InvertRect",        "DrawFocusRect",
       "LineTo",       "Rectangle",  "SetPixel",       "ExtTextOut",    "DrawText",          "DrawFrameControl",
-      "DrawEdge",     "DrawBitmap",
+      "DrawEdge",     "DrawBitmap", "BitBlt",         "StretchBlt",    "SelectBitmap",
   };
   return Names[static_cast<std::size_t>(Op)];
 }
@@ -62,6 +69,11 @@ std::string TDrawCall::ToString() const {
   case TDrawOp::DrawFrameControl: return S + " " + RectText(Rect) + " " + std::to_string(Flags) + " " + Hex(State);
   case TDrawOp::DrawEdge: return S + " " + RectText(Rect) + " " + Hex(Flags) + " " + Hex(State);
   case TDrawOp::DrawBitmap: return S + " " + PointText(Point) + " " + RectText(Rect) + C;
+  case TDrawOp::BitBlt:
+  case TDrawOp::StretchBlt:
+    return S + " " + RectText(Rect) + (HasRect ? " from " + RectText(Source) : std::string()) + " rop " +
+           RopText(Flags);
+  case TDrawOp::SelectBitmap: return S + " " + PointText(Point);
   default: return S + " " + RectText(Rect) + (Color == clNone ? std::string() : C);
   }
 }
@@ -267,6 +279,33 @@ void TRecordingDC::DrawBitmap(std::int32_t X, std::int32_t Y, HBITMAP Bitmap, co
   C.Rect = Source;
   C.Color = Transparent;
   FTarget->DrawBitmap(X, Y, Bitmap, Source, Transparent);
+}
+
+bool TRecordingDC::BitBlt(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height,
+                          TDeviceContext* Source, std::int32_t XSrc, std::int32_t YSrc, std::uint32_t Rop) {
+  TDrawCall& C = Add(TDrawOp::BitBlt);
+  C.Rect = Bounds(X, Y, Width, Height);
+  C.HasRect = Source != nullptr;
+  C.Source = Bounds(XSrc, YSrc, Width, Height);
+  C.Flags = Rop;
+  return FTarget->BitBlt(X, Y, Width, Height, Source, XSrc, YSrc, Rop);
+}
+
+bool TRecordingDC::StretchBlt(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height,
+                              TDeviceContext* Source, std::int32_t XSrc, std::int32_t YSrc, std::int32_t WidthSrc,
+                              std::int32_t HeightSrc, std::uint32_t Rop) {
+  TDrawCall& C = Add(TDrawOp::StretchBlt);
+  C.Rect = Bounds(X, Y, Width, Height);
+  C.HasRect = Source != nullptr;
+  C.Source = Bounds(XSrc, YSrc, WidthSrc, HeightSrc);
+  C.Flags = Rop;
+  return FTarget->StretchBlt(X, Y, Width, Height, Source, XSrc, YSrc, WidthSrc, HeightSrc, Rop);
+}
+
+HBITMAP TRecordingDC::SelectBitmap(HBITMAP Bitmap) {
+  TDrawCall& C = Add(TDrawOp::SelectBitmap);
+  if (Bitmap) C.Point = {Bitmap->Width(), Bitmap->Height()};
+  return FTarget->SelectBitmap(Bitmap);
 }
 
 } // namespace platform

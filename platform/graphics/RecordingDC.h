@@ -43,6 +43,9 @@ enum class TDrawOp : std::uint8_t {
   DrawFrameControl,
   DrawEdge,
   DrawBitmap,
+  BitBlt,
+  StretchBlt,
+  SelectBitmap,
 };
 
 const char* DrawOpName(TDrawOp Op);
@@ -56,9 +59,13 @@ const char* DrawOpName(TDrawOp Op);
 //   State  DrawFrameControl's state, DrawEdge's flags, a style or width
 //   Text   the text, or a font's name
 //   Color  the colour drawn with: brush, pen, text colour, or the colour set
+//   Source BitBlt's and StretchBlt's source rectangle (HasRect: a source
+//          context was given); Rect is the destination, Flags the raster
+//          operation. SelectBitmap: Point holds the bitmap's size.
 struct TDrawCall {
   TDrawOp Op{};
   TRect Rect;
+  TRect Source;
   bool HasRect = false;
   TPoint Point;
   unsigned Flags = 0;
@@ -129,6 +136,13 @@ public:
   bool DrawFrameControl(const TRect& Rect, unsigned Type, unsigned State) override;
   bool DrawEdge(TRect& Rect, unsigned Edge, unsigned Flags) override;
   void DrawBitmap(std::int32_t X, std::int32_t Y, HBITMAP Bitmap, const TRect& Source, TColor Transparent) override;
+  bool BitBlt(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height, TDeviceContext* Source,
+              std::int32_t XSrc, std::int32_t YSrc, std::uint32_t Rop) override;
+  bool StretchBlt(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height, TDeviceContext* Source,
+                  std::int32_t XSrc, std::int32_t YSrc, std::int32_t WidthSrc, std::int32_t HeightSrc,
+                  std::uint32_t Rop) override;
+  HBITMAP SelectBitmap(HBITMAP Bitmap) override;
+  TCairoDC* PixelContext() override { return FTarget->PixelContext(); }
 
 private:
   TDrawCall& Add(TDrawOp Op);

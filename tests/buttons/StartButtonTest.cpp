@@ -192,16 +192,12 @@ TEST_F(StartButtonTest, FormFileRoundTripOfACheckedButton) {
   }
 }
 
-TEST_F(StartButtonTest, DefaultsAreThoseOfTheBaseAndCaption2IsPublishedLast) {
+TEST_F(StartButtonTest, DefaultsAreThoseOfTheBase) {
   auto* B = new TStartButton(Form);
   EXPECT_EQ(B->GetWidth(), 80);
   EXPECT_EQ(B->GetHeight(), 24);
   EXPECT_EQ(B->GetButtonStyle(), bsPushButton);
   EXPECT_EQ(B->GetButtonOptions(), (TButtonOptions{boAutoCheck, boMultiline}));
-  const auto Props = TStartButton::ClassInfo().Props();
-  ASSERT_FALSE(Props.empty());
-  EXPECT_EQ(Props.back()->Name(), "Caption2");
-  EXPECT_NE(TStartButton::ClassInfo().FindProp("TextAlign"), nullptr);
 }
 
 TEST_F(StartButtonTest, RegistrationNamesTheClass) {

@@ -7,6 +7,7 @@
 #include "platform/core/Reader.h"
 #include "platform/core/Writer.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/window/Clock.h"
 
 #include <memory>
 #include <vector>
@@ -297,13 +298,39 @@ TEST_F(UniButtonTest, WithoutAParentWindowTheWorkRaisesAndTheFieldKeepsItsValue)
   EXPECT_EQ(B.GetImage(), nullptr);
 }
 
-TEST_F(UniButtonTest, PublishedPropertiesInStreamOrder) {
-  const TClassInfo& Info = TUniButton::ClassInfo();
-  std::vector<std::string> Own;
-  for (const TPropInfo* P : Info.Props())
-    for (const char* Name : {"Checked", "CheckState", "ButtonStyle", "ButtonOptions", "TextAlign"})
-      if (P->Name() == Name) Own.push_back(Name);
-  EXPECT_EQ(Own, (std::vector<std::string>{"Checked", "CheckState", "ButtonStyle", "ButtonOptions", "TextAlign"}));
+TEST_F(UniButtonTest, AnAutomaticDragIsNoClickAndLeavesTheStateAlone) {
+  auto* B = Make(Rect(10, 10, 90, 34), "Drag");
+  B->SetStyle(bsCheckBox);
+  B->SetDragMode(dmAutomatic);
+  auto* Target = new TUniButton(Form);
+  Target->SetBounds(200, 10, 80, 24);
+  Target->SetParent(Form);
+  std::vector<std::string> Events;
+  Target->SetOnDragOver(
+      TDragOverEvent([&](TObject*, TObject* Source, int, int, TDragState, bool& Accept) { Accept = Source == B; }));
+  Target->SetOnDragDrop(TDragDropEvent([&](TObject*, TObject*, int, int) { Events.push_back("drop"); }));
+  B->SetOnEndDrag(TEndDragEvent(
+      [&](TObject*, TObject* To, int, int) { Events.push_back(To == Target ? "end on target" : "end elsewhere"); }));
+  int Clicks = 0;
+  B->SetOnClick(Counter(Clicks));
+  const TPoint From = At(B, 20, 12);
+  InputMouseButton(VK_LBUTTON, true, From.X, From.Y);
+  Pump();
+  Move(At(B, 40, 12));
+  EXPECT_TRUE(B->Dragging());
+  Move(At(Target, 10, 10));
+  EXPECT_EQ(GetCursorShape(), crDrag);
+  const TPoint To = At(Target, 10, 10);
+  InputMouseButton(VK_LBUTTON, false, To.X, To.Y);
+  Pump();
+  EXPECT_EQ(Events, (std::vector<std::string>{"drop", "end on target"}));
+  EXPECT_EQ(Clicks, 0);
+  EXPECT_EQ(B->GetCheckState(), cbUnchecked);
+  // An ordinary click still toggles.
+  AdvanceClock(1000);
+  ClickOn(B);
+  EXPECT_EQ(Clicks, 1);
+  EXPECT_EQ(B->GetCheckState(), cbChecked);
 }
 
 TEST_F(UniButtonTest, FormFileKeepsOnlyWhatDiffersFromTheDefaults) {

@@ -3,6 +3,7 @@
 #include "ControlTestSupport.h"
 
 #include "platform/controls/CustomPanel.h"
+#include "platform/controls/SpeedButton.h"
 
 namespace zelmar_test {
 namespace {
@@ -17,6 +18,23 @@ TForm* PictureForm(const std::string& Name, const std::string& Caption, const TR
   Top->SetHeight(32);
   Top->SetAlign(alTop);
   Top->SetCaption(Caption + " toolbar");
+  // A tool bar of speed buttons: plain, flat, latched, disabled.
+  const std::string_view Rows[] = {"..........", "....#.....", "....##....", "....###...", "....####..",
+                                   "....###...", "....##....", "....#.....", "..........", ".........."};
+  TBitmap Arrow;
+  Arrow.SetSize(10, 10);
+  for (int Y = 0; Y < 10; ++Y)
+    for (int X = 0; X < 10; ++X) Arrow.GetCanvas()->SetPixels(X, Y, Rows[Y][std::size_t(X)] == '#' ? clNavy : clWhite);
+  for (int I = 0; I < 4; ++I) {
+    auto* B = new TSpeedButton(F);
+    B->SetParent(Top);
+    B->SetBounds(4 + I * 25, 4, 24, 24);
+    B->SetGlyph(&Arrow);
+    B->SetFlat(I == 1);
+    B->SetGroupIndex(I == 2 ? 1 : 0);
+    B->SetDown(I == 2);
+    B->SetEnabled(I != 3);
+  }
   auto* Body = new TPanel(F);
   Body->SetParent(F);
   Body->SetAlign(alClient);
@@ -38,6 +56,9 @@ TEST_F(TControlTest, TwoOverlappingFormsOnTheScreen) {
   EXPECT_EQ(GetScreenPixel(Overlap.X, Overlap.Y), ColorToRGB(clBtnFace));
   EXPECT_EQ(Screen->GetActiveForm(), Front.get());
   EXPECT_EQ(Screen->FormCount(), 2);
+  // The back form's tool bar: the plain button's navy arrow on its face.
+  const TPoint Glyph = Back->ClientToScreen({4 + 7 + 4, 4 + 7 + 3});
+  EXPECT_EQ(GetScreenPixel(Glyph.X, Glyph.Y), ColorToRGB(clNavy));
   // Activating the back form brings it over the front one.
   Click(Back->ClientToScreen({20, 200})); // left of the front form
   const TPoint Corner = Front->ClientToScreen({5, 5});

@@ -6,6 +6,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Reader.h"
+#include "platform/core/Writer.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,28 @@ TEST_F(FormReaderTest, FailureInsideAnExistingRootRemovesOnlyWhatItCreated) {
   EXPECT_TRUE((Form.ComponentState() & TComponentState{csLoading, csReading}).Empty());
 }
 
+TEST_F(FormReaderTest, BinaryDataReadsAcrossLinesAndWritesBackInHexLines) {
+  std::unique_ptr<TComponent> Root(ReadComponentFromText(
+      "object F: TSampleForm\n  object W: TSampleWidget\n    Font.Data = {\n      00 41ff\n      7F}\n  end\nend\n"));
+  auto* W = dynamic_cast<TSampleWidget*>(Root->FindComponent("W"));
+  ASSERT_NE(W, nullptr);
+  EXPECT_EQ(W->GetFont()->GetData(), std::string("\x00\x41\xFF\x7F", 4));
+  // 40 bytes: a line of 32 and one of 8.
+  std::string Bytes;
+  for (int I = 0; I < 40; ++I) Bytes += char(I);
+  W->GetFont()->LoadBinary(Bytes);
+  const std::string Text = WriteComponentToText(Root.get());
+  EXPECT_NE(Text.find("    Font.Data = {\n      000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F\n"
+                      "      2021222324252627}\n"),
+            std::string::npos)
+      << Text;
+  std::unique_ptr<TComponent> Again(ReadComponentFromText(Text));
+  EXPECT_EQ(dynamic_cast<TSampleWidget*>(Again->FindComponent("W"))->GetFont()->GetData(), Bytes);
+  // Empty data is not written.
+  W->GetFont()->LoadBinary("");
+  EXPECT_EQ(WriteComponentToText(Root.get()).find("Data"), std::string::npos);
+}
+
 TEST_F(FormReaderTest, LimitsAreTheReadersToSet) {
   std::string Deep = "object F: TSampleForm\n";
   for (int I = 0; I < 5; ++I) Deep += "object TSamplePanel\n";
@@ -234,6 +257,19 @@ const TBadInput BadInputs[] = {
     {"TooDeep", Nested(40), "Line 34, column 1: Nested deeper than 32 levels"},
     {"VeryLongString", InForm("    Caption = '" + std::string((1 << 20) + 1, 'x') + "'"),
      "Line 3, column 15: String longer than 1048576 bytes"},
+    {"BinaryOddDigits", InForm("    Font.Data = {ABC}"),
+     "Line 3, column 21: Invalid binary data: an odd number of hex digits"},
+    {"BinaryNotHex", InForm("    Font.Data = {AB 0G}"),
+     "Line 3, column 22: Invalid binary data: #71 is not a hex digit"},
+    {"BinaryUnterminated", "object Form1: TSampleForm\n  object W: TSampleWidget\n    Font.Data = {AB\n",
+     "Line 4, column 1: Invalid binary data: '}' missing"},
+    {"BinaryRunIntoTheText", InForm("    Font.Data = {AB"),
+     "Line 4, column 4: Invalid binary data: #110 is not a hex digit"},
+    {"BinaryWithoutBraces", InForm("    Font.Data = 'AB'"), "Line 3, column 17: '{' expected but string found"},
+    {"BinaryRefused", InForm("    Font.Data = {" + std::string(130, 'A') + "}"),
+     "Line 3, column 5: Error reading W.Font.Data: At most 64 bytes of data"},
+    {"BinaryWhereThereIsNone", InForm("    Data = {00}"),
+     "Line 3, column 5: Property Data does not exist in TSampleWidget"},
     {"LongIdentifier", InForm("    " + std::string(300, 'a') + " = 1"),
      "Line 3, column 5: Identifier longer than 255 characters"},
 };

@@ -25,9 +25,15 @@ void TSampleFont::Assign(const TPersistent* Source) {
     FName = Font->FName;
     FSize = Font->FSize;
     FStyle = Font->FStyle;
+    FData = Font->FData;
     return;
   }
   TPersistent::Assign(Source);
+}
+
+void TSampleFont::LoadBinary(std::string_view Bytes) {
+  if (Bytes.size() > 64) throw platform::EConvertError("At most 64 bytes of data");
+  FData = Bytes;
 }
 
 const TClassInfo& TSampleWidget::ClassInfo() { return ClassInfoOf<TSampleWidget, TComponent>("TSampleWidget"); }

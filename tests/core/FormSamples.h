@@ -46,9 +46,15 @@ public:
   void SetSize(int Value) { FSize = Value; }
   TOptions GetStyle() const { return FStyle; }
   void SetStyle(TOptions Value) { FStyle = Value; }
+  // Binary data of its own ("Font.Data = {...}"): any bytes, at most 64.
+  const std::string& GetData() const { return FData; }
+  const char* BinaryPropertyName() const override { return "Data"; }
+  std::string SaveBinary() const override { return FData; }
+  void LoadBinary(std::string_view Bytes) override;
 
 private:
   platform::TPersistent* FOwner;
+  std::string FData;
   std::string FName = "Sans";
   int FSize = 8;
   TOptions FStyle;

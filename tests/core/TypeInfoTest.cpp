@@ -5,6 +5,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/PropAccess.h"
 #include "platform/core/TypeInfoOf.h"
 
 #include <gtest/gtest.h>
@@ -128,13 +129,50 @@ TEST(ClassInfo, PropertiesInStreamOrderInheritedFirst) {
   EXPECT_EQ(TSampleWidget::ClassInfo().FindProp("Missing"), nullptr);
 }
 
-// A table that repeats an inherited name gives the property a new default
-// and keeps its place.
+// A table that names an inherited property gives it the table's default and
+// the table's place; one may publish a property of its own under an
+// inherited name with another type.
 class TRedefault : public TSampleWidget {
 public:
   static const TClassInfo& ClassInfo();
   const TClassInfo& ClassType() const override { return ClassInfo(); }
   using TSampleWidget::TSampleWidget;
+  const std::string& GetCountText() const { return FCountText; }
+  void SetCountText(const std::string& Value) { FCountText = Value; }
+
+private:
+  std::string FCountText;
+};
+
+// A base that declares what its descendants may publish, a descendant that
+// publishes one of them, and one that publishes none.
+class TDeclaringBase : public TComponent {
+public:
+  static const TClassInfo& ClassInfo();
+  const TClassInfo& ClassType() const override { return ClassInfo(); }
+  using TComponent::TComponent;
+  int GetLevel() const { return FLevel; }
+  void SetLevel(int Value) { FLevel = Value; }
+  const std::string& GetLabel() const { return FLabel; }
+  void SetLabel(const std::string& Value) { FLabel = Value; }
+
+private:
+  int FLevel = 0;
+  std::string FLabel;
+};
+
+class TPublishingChild : public TDeclaringBase {
+public:
+  static const TClassInfo& ClassInfo();
+  const TClassInfo& ClassType() const override { return ClassInfo(); }
+  using TDeclaringBase::TDeclaringBase;
+};
+
+class TSilentChild : public TDeclaringBase {
+public:
+  static const TClassInfo& ClassInfo();
+  const TClassInfo& ClassType() const override { return ClassInfo(); }
+  using TDeclaringBase::TDeclaringBase;
 };
 
 } // namespace
@@ -142,18 +180,70 @@ public:
 template <>
 struct platform::Published<TRedefault> {
   using T = TRedefault;
-  static constexpr auto Props = std::tuple{Prop<&T::GetWidth, &T::SetWidth>("Width", std::uint16_t(80))};
+  static constexpr auto Props = std::tuple{Prop<&T::GetWidth, &T::SetWidth>("Width", std::uint16_t(80)),
+                                           Prop<&T::GetCountText, &T::SetCountText>("Count")};
+};
+
+template <>
+struct platform::Published<TDeclaringBase> {
+  using T = TDeclaringBase;
+  static constexpr auto Declared =
+      std::tuple{Prop<&T::GetLevel, &T::SetLevel>("Level", 0), Prop<&T::GetLabel, &T::SetLabel>("Label")};
+};
+
+template <>
+struct platform::Published<TPublishingChild> {
+  using T = TPublishingChild;
+  static constexpr auto Props = std::tuple{Prop<&T::GetLabel, &T::SetLabel>("Label")};
 };
 
 namespace {
 
 const TClassInfo& TRedefault::ClassInfo() { return ClassInfoOf<TRedefault, TSampleWidget>("TRedefault"); }
+const TClassInfo& TDeclaringBase::ClassInfo() { return ClassInfoOf<TDeclaringBase, TComponent>("TDeclaringBase"); }
+const TClassInfo& TPublishingChild::ClassInfo() {
+  return ClassInfoOf<TPublishingChild, TDeclaringBase>("TPublishingChild");
+}
+const TClassInfo& TSilentChild::ClassInfo() { return ClassInfoOf<TSilentChild, TDeclaringBase>("TSilentChild"); }
 
-TEST(ClassInfo, RedeclaredPropertyKeepsItsPlace) {
-  EXPECT_EQ(PropNames(TRedefault::ClassInfo()), PropNames(TSampleWidget::ClassInfo()));
+TEST(ClassInfo, ANamedInheritedPropertyMovesToItsPlaceInTheTable) {
+  std::vector<std::string> Expected;
+  for (const std::string& Name : PropNames(TSampleWidget::ClassInfo()))
+    if (Name != "Width" && Name != "Count") Expected.push_back(Name);
+  Expected.push_back("Width");
+  Expected.push_back("Count");
+  EXPECT_EQ(PropNames(TRedefault::ClassInfo()), Expected);
   const TPropInfo* Width = TRedefault::ClassInfo().FindProp("Width");
   EXPECT_EQ(std::get<std::int64_t>(Width->Default()), 80);
   EXPECT_EQ(std::get<std::int64_t>(TSampleWidget::ClassInfo().FindProp("Width")->Default()), 64);
+  // The class's own Count is a string; the parent's stays an integer.
+  EXPECT_EQ(TRedefault::ClassInfo().FindProp("Count")->Kind(), tkLString);
+  EXPECT_EQ(TSampleWidget::ClassInfo().FindProp("Count")->Kind(), tkInteger);
+  TRedefault Object(nullptr);
+  SetStrProp(&Object, "Count", "twelve");
+  EXPECT_EQ(Object.GetCountText(), "twelve");
+  EXPECT_EQ(Object.GetCount(), 0);
+}
+
+TEST(ClassInfo, DeclaredPropertiesAreNotPublishedButFormFilesReachThem) {
+  EXPECT_EQ(PropNames(TDeclaringBase::ClassInfo()), (std::vector<std::string>{"Name", "Tag"}));
+  EXPECT_EQ(PropNames(TSilentChild::ClassInfo()), (std::vector<std::string>{"Name", "Tag"}));
+  EXPECT_EQ(PropNames(TPublishingChild::ClassInfo()), (std::vector<std::string>{"Name", "Tag", "Label"}));
+  TSilentChild Silent(nullptr);
+  // Generic access sees only the published list...
+  EXPECT_EQ(GetPropInfo(&Silent, "Level"), nullptr);
+  EXPECT_THROW(SetOrdProp(&Silent, "Level", 3), EConvertError);
+  // ...and a form file's name still finds the declaration, which sets it.
+  const TPropInfo* Level = Silent.ClassType().FindStreamedProp("level");
+  ASSERT_NE(Level, nullptr);
+  SetOrdProp(&Silent, Level, 3);
+  EXPECT_EQ(Silent.GetLevel(), 3);
+  // A published property of that name wins over the declaration.
+  EXPECT_EQ(TPublishingChild::ClassInfo().FindStreamedProp("Label"), TPublishingChild::ClassInfo().FindProp("Label"));
+  EXPECT_EQ(TSilentChild::ClassInfo().FindStreamedProp("Missing"), nullptr);
+  // A declaration is not another class's: the instance check still holds.
+  TSampleWidget Widget(nullptr);
+  EXPECT_THROW(SetOrdProp(&Widget, Level, 3), EConvertError);
 }
 
 TEST(ClassInfo, PublishedMethodsAreFoundThroughParents) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace platform {
 namespace {
@@ -53,10 +54,25 @@ TEST_F(BitmapResourceTest, LoadsByNameInAnyCaseAndByNumber) {
   DeleteObject(Loaded);
 }
 
-TEST_F(BitmapResourceTest, UnknownResourcesAreErrors) {
+TEST_F(BitmapResourceTest, UnknownResourcesRaiseResNotFoundWithTheirNameAndKeepThePicture) {
   TBitmap B;
-  EXPECT_THROW(B.LoadFromResourceName("NO_SUCH_GLYPH"), EInvalidGraphic);
-  EXPECT_THROW(B.LoadFromResourceID(4242), EInvalidGraphic);
+  B.LoadFromResourceID(9001);
+  const struct {
+    std::function<void()> Load;
+    const char* Message;
+  } Cases[] = {
+      {[&] { B.LoadFromResourceName("NO_SUCH_GLYPH"); }, "Resource NO_SUCH_GLYPH not found"},
+      {[&] { B.LoadFromResourceID(4242); }, "Resource 4242 not found"},
+  };
+  for (const auto& C : Cases) {
+    try {
+      C.Load();
+      ADD_FAILURE() << C.Message << ": loaded";
+    } catch (const EResNotFound& E) {
+      EXPECT_EQ(E.Message(), C.Message);
+    }
+    EXPECT_EQ(B.GetWidth(), 8) << "the old picture stays";
+  }
   EXPECT_EQ(LoadBitmap(1, 4242), nullptr);
 }
 

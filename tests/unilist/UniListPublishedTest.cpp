@@ -2,6 +2,9 @@
 // of form files, other values go through a write and a read unchanged.
 #include "UniListTestSupport.h"
 
+#include "tests/controls/PublishedTable.h"
+#include "unilist/PopupListBox.h"
+
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/PropAccess.h"
 #include "platform/core/Reader.h"
@@ -59,9 +62,87 @@ TEST_F(UniListTest, FormFileRoundTripWritesOnlyWhatDiffersFromTheDefaults) {
   EXPECT_EQ(WriteComponentToText(Read.get()), Text);
 }
 
-TEST_F(UniListTest, EventsArePublishedUnderTheirTypes) {
-  for (const char* Name : {"OnClickCheck", "OnExpand", "OnCollapse", "ListStyle", "ListOptions", "OpenChar"})
-    EXPECT_NE(GetPropInfo(TUniList::ClassInfo(), Name), nullptr) << Name;
+// What TListBox publishes, which the outline list keeps in its order.
+std::vector<TExpectedProp> ListBoxProps() {
+  return Concat(BaseProps(), {{"Align", Ord(alNone)},
+                              {"Color", Ord(clWindow)},
+                              {"Ctl3D"},
+                              {"Cursor", Ord(crDefault)},
+                              {"DragCursor", Ord(crDrag)},
+                              {"DragMode", Ord(dmManual)},
+                              {"Enabled", Ord(1)},
+                              {"Font"},
+                              {"HelpContext", Ord(0)},
+                              {"Hint"},
+                              {"IntegralHeight", Ord(0)},
+                              {"ItemHeight", Ord(16)},
+                              {"Items"},
+                              {"ParentColor", Ord(0)},
+                              {"ParentCtl3D", Ord(1)},
+                              {"ParentFont", Ord(1)},
+                              {"ParentShowHint", Ord(1)},
+                              {"PopupMenu"},
+                              {"ShowHint"},
+                              {"Sorted", Ord(0)},
+                              {"Style", Ord(lbStandard)},
+                              {"TabOrder", Ord(-1)},
+                              {"TabStop", Ord(1)},
+                              {"Visible", Ord(1)},
+                              {"OnClick"},
+                              {"OnDblClick"},
+                              {"OnDragDrop"},
+                              {"OnDragOver"},
+                              {"OnDrawItem"},
+                              {"OnEndDrag"},
+                              {"OnEnter"},
+                              {"OnExit"},
+                              {"OnKeyDown"},
+                              {"OnKeyPress"},
+                              {"OnKeyUp"},
+                              {"OnMeasureItem"},
+                              {"OnMouseDown"},
+                              {"OnMouseMove"},
+                              {"OnMouseUp"},
+                              {"OnStartDrag"}});
+}
+
+std::vector<TExpectedProp> UniListOwnProps() {
+  return {{"ListStyle", Ord(lsStandard)},
+          {"ListOptions", Ord(TUniListOptions{loAutoCheck, loDrawFocus}.Raw())},
+          {"OpenChar", Ord(' ')},
+          {"OnClickCheck"},
+          {"OnExpand"},
+          {"OnCollapse"}};
+}
+
+TEST_F(UniListTest, PublishesTheListBoxsPropertiesThenItsOwn) {
+  ExpectPublished(TUniList::ClassInfo(), Concat(ListBoxProps(), UniListOwnProps()), {"Caption", "Text", "OnResize"});
+  EXPECT_EQ(TUniListOptions({loAutoCheck, loDrawFocus}).Raw(), 33u) << "the stored value of the default";
+}
+
+TEST_F(UniListTest, PopupListBoxRepublishesItemHeightLastWithoutADefault) {
+  std::vector<TExpectedProp> Expected;
+  for (const TExpectedProp& P : Concat(ListBoxProps(), UniListOwnProps()))
+    if (std::string(P.Name) != "ItemHeight") Expected.push_back(P);
+  Expected.push_back({"ItemHeight"});
+  ExpectPublished(TPopupListBox::ClassInfo(), Expected);
+}
+
+TEST_F(UniListTest, EveryPublishedPropertyTakesItsTypedValueGenerically) {
+  auto* L = MakeList({"a", "b"});
+  SetOrdProp(L, "ListStyle", lsCheckBox);
+  SetSetProp(L, GetPropInfo(L, "ListOptions"), "[loOutline]");
+  SetOrdProp(L, "OpenChar", '.');
+  SetOrdProp(L, "HelpContext", 42);
+  SetOrdProp(L, "DragMode", dmAutomatic);
+  EXPECT_EQ(L->GetListStyle(), lsCheckBox);
+  EXPECT_EQ(L->GetListOptions(), TUniListOptions{loOutline});
+  EXPECT_EQ(L->GetOpenChar(), '.');
+  EXPECT_EQ(L->GetHelpContext(), 42);
+  EXPECT_EQ(L->GetDragMode(), dmAutomatic);
+  EXPECT_EQ(GetPropInfo(L, "OnClickCheck")->PropType().Name, "TClickCheckEvent");
+  EXPECT_EQ(GetPropInfo(L, "OnExpand")->PropType().Name, "TExpandEvent");
+  EXPECT_EQ(GetPropInfo(L, "OnDragOver")->PropType().Name, "TDragOverEvent");
 }
 
 } // namespace

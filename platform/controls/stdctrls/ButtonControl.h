@@ -103,16 +103,88 @@ struct EnumInfo<TCheckBoxState> {
 template <>
 struct Published<TButton> {
   using T = TButton;
-  static constexpr auto Props = std::tuple{Prop<&T::GetCancel, &T::SetCancel>("Cancel", false),
-                                           Prop<&T::GetDefault, &T::SetDefault>("Default", false),
-                                           Prop<&T::GetModalResult, &T::SetModalResult>("ModalResult", 0)};
+  static constexpr auto Props =
+      std::tuple{Prop<&T::GetCancel, &T::SetCancel>("Cancel", false),
+                 Prop<&T::GetCaption, &T::SetCaption>("Caption"),
+                 Prop<&T::GetCursor, &T::SetCursor>("Cursor", crDefault),
+                 Prop<&T::GetDefault, &T::SetDefault>("Default", false),
+                 Prop<&T::GetDragCursor, &T::SetDragCursor>("DragCursor", crDrag),
+                 Prop<&T::GetDragMode, &T::SetDragMode>("DragMode", dmManual),
+                 Prop<&T::GetEnabled, &T::SetEnabled>("Enabled", true),
+                 Prop<&T::GetFont>("Font").StoredWhen(&T::IsFontStored),
+                 Prop<&T::GetHelpContext, &T::SetHelpContext>("HelpContext", 0),
+                 Prop<&T::GetHint, &T::SetHint>("Hint"),
+                 Prop<&T::GetModalResult, &T::SetModalResult>("ModalResult", 0),
+                 Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", true),
+                 Prop<&T::GetParentShowHint, &T::SetParentShowHint>("ParentShowHint", true),
+                 Prop<&T::GetPopupMenu, &T::SetPopupMenu>("PopupMenu"),
+                 Prop<&T::GetShowHint, &T::SetShowHint>("ShowHint").StoredWhen(&T::IsShowHintStored),
+                 Prop<&T::GetTabOrder, &T::SetTabOrder>("TabOrder", -1),
+                 Prop<&T::GetTabStop, &T::SetTabStop>("TabStop", true),
+                 Prop<&T::GetVisible, &T::SetVisible>("Visible", true),
+                 Prop<&T::GetOnClick, &T::SetOnClick>("OnClick"),
+                 Prop<&T::GetOnDragDrop, &T::SetOnDragDrop>("OnDragDrop"),
+                 Prop<&T::GetOnDragOver, &T::SetOnDragOver>("OnDragOver"),
+                 Prop<&T::GetOnEndDrag, &T::SetOnEndDrag>("OnEndDrag"),
+                 Prop<&T::GetOnEnter, &T::SetOnEnter>("OnEnter"),
+                 Prop<&T::GetOnExit, &T::SetOnExit>("OnExit"),
+                 Prop<&T::GetOnKeyDown, &T::SetOnKeyDown>("OnKeyDown"),
+                 Prop<&T::GetOnKeyPress, &T::SetOnKeyPress>("OnKeyPress"),
+                 Prop<&T::GetOnKeyUp, &T::SetOnKeyUp>("OnKeyUp"),
+                 Prop<&T::GetOnMouseDown, &T::SetOnMouseDown>("OnMouseDown"),
+                 Prop<&T::GetOnMouseMove, &T::SetOnMouseMove>("OnMouseMove"),
+                 Prop<&T::GetOnMouseUp, &T::SetOnMouseUp>("OnMouseUp"),
+                 Prop<&T::GetOnStartDrag, &T::SetOnStartDrag>("OnStartDrag")};
 };
 
 template <>
 struct Published<TCustomCheckBox> {
   using T = TCustomCheckBox;
-  static constexpr auto Props = std::tuple{Prop<&T::GetAllowGrayed, &T::SetAllowGrayed>("AllowGrayed", false),
-                                           Prop<&T::GetState, &T::SetState>("State", cbUnchecked)};
+  static constexpr auto Declared = std::tuple{Prop<&T::GetAllowGrayed, &T::SetAllowGrayed>("AllowGrayed", false),
+                                              Prop<&T::GetChecked, &T::SetChecked>("Checked").NotStored(),
+                                              Prop<&T::GetState, &T::SetState>("State", cbUnchecked)};
+};
+
+// Checked is State seen as a Boolean: State alone is stored.
+template <>
+struct Published<TCheckBox> {
+  using T = TCheckBox;
+  static constexpr auto Props =
+      std::tuple{Prop<&T::GetAllowGrayed, &T::SetAllowGrayed>("AllowGrayed", false),
+                 Prop<&T::GetCaption, &T::SetCaption>("Caption"),
+                 Prop<&T::GetChecked, &T::SetChecked>("Checked").NotStored(),
+                 Prop<&T::GetColor, &T::SetColor>("Color").StoredWhen(&T::IsColorStored),
+                 Prop<&T::GetCtl3D, &T::SetCtl3D>("Ctl3D").StoredWhen(&T::IsCtl3DStored),
+                 Prop<&T::GetCursor, &T::SetCursor>("Cursor", crDefault),
+                 Prop<&T::GetDragCursor, &T::SetDragCursor>("DragCursor", crDrag),
+                 Prop<&T::GetDragMode, &T::SetDragMode>("DragMode", dmManual),
+                 Prop<&T::GetEnabled, &T::SetEnabled>("Enabled", true),
+                 Prop<&T::GetFont>("Font").StoredWhen(&T::IsFontStored),
+                 Prop<&T::GetHelpContext, &T::SetHelpContext>("HelpContext", 0),
+                 Prop<&T::GetHint, &T::SetHint>("Hint"),
+                 Prop<&T::GetParentColor, &T::SetParentColor>("ParentColor", true),
+                 Prop<&T::GetParentCtl3D, &T::SetParentCtl3D>("ParentCtl3D", true),
+                 Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", true),
+                 Prop<&T::GetParentShowHint, &T::SetParentShowHint>("ParentShowHint", true),
+                 Prop<&T::GetPopupMenu, &T::SetPopupMenu>("PopupMenu"),
+                 Prop<&T::GetShowHint, &T::SetShowHint>("ShowHint").StoredWhen(&T::IsShowHintStored),
+                 Prop<&T::GetState, &T::SetState>("State", cbUnchecked),
+                 Prop<&T::GetTabOrder, &T::SetTabOrder>("TabOrder", -1),
+                 Prop<&T::GetTabStop, &T::SetTabStop>("TabStop", true),
+                 Prop<&T::GetVisible, &T::SetVisible>("Visible", true),
+                 Prop<&T::GetOnClick, &T::SetOnClick>("OnClick"),
+                 Prop<&T::GetOnDragDrop, &T::SetOnDragDrop>("OnDragDrop"),
+                 Prop<&T::GetOnDragOver, &T::SetOnDragOver>("OnDragOver"),
+                 Prop<&T::GetOnEndDrag, &T::SetOnEndDrag>("OnEndDrag"),
+                 Prop<&T::GetOnEnter, &T::SetOnEnter>("OnEnter"),
+                 Prop<&T::GetOnExit, &T::SetOnExit>("OnExit"),
+                 Prop<&T::GetOnKeyDown, &T::SetOnKeyDown>("OnKeyDown"),
+                 Prop<&T::GetOnKeyPress, &T::SetOnKeyPress>("OnKeyPress"),
+                 Prop<&T::GetOnKeyUp, &T::SetOnKeyUp>("OnKeyUp"),
+                 Prop<&T::GetOnMouseDown, &T::SetOnMouseDown>("OnMouseDown"),
+                 Prop<&T::GetOnMouseMove, &T::SetOnMouseMove>("OnMouseMove"),
+                 Prop<&T::GetOnMouseUp, &T::SetOnMouseUp>("OnMouseUp"),
+                 Prop<&T::GetOnStartDrag, &T::SetOnStartDrag>("OnStartDrag")};
 };
 
 } // namespace platform

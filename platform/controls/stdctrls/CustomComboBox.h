@@ -96,9 +96,55 @@ struct EnumInfo<TComboBoxStyle> {
 template <>
 struct Published<TCustomComboBox> {
   using T = TCustomComboBox;
-  static constexpr auto Props = std::tuple{
-      Prop<&T::GetSorted, &T::SetSorted>("Sorted", false), Prop<&T::GetStyle, &T::SetStyle>("Style", csDropDown),
-      Prop<&T::GetOnChange, &T::SetOnChange>("OnChange"), Prop<&T::GetOnDropDown, &T::SetOnDropDown>("OnDropDown")};
+  static constexpr auto Declared = std::tuple{Prop<&T::GetItems, &T::SetItems>("Items"),
+                                              Prop<&T::GetSorted, &T::SetSorted>("Sorted", false),
+                                              Prop<&T::GetStyle, &T::SetStyle>("Style", csDropDown),
+                                              Prop<&T::GetText, &T::SetText>("Text"),
+                                              Prop<&T::GetOnChange, &T::SetOnChange>("OnChange"),
+                                              Prop<&T::GetOnDropDown, &T::SetOnDropDown>("OnDropDown")};
+};
+
+// Style first: it may make the window again. Items before Text, so a list
+// that picks its text from its items finds it.
+template <>
+struct Published<TComboBox> {
+  using T = TComboBox;
+  static constexpr auto Props =
+      std::tuple{Prop<&T::GetStyle, &T::SetStyle>("Style", csDropDown),
+                 Prop<&T::GetColor, &T::SetColor>("Color", clWindow).StoredWhen(&T::IsColorStored),
+                 Prop<&T::GetCtl3D, &T::SetCtl3D>("Ctl3D").StoredWhen(&T::IsCtl3DStored),
+                 Prop<&T::GetCursor, &T::SetCursor>("Cursor", crDefault),
+                 Prop<&T::GetDragCursor, &T::SetDragCursor>("DragCursor", crDrag),
+                 Prop<&T::GetDragMode, &T::SetDragMode>("DragMode", dmManual),
+                 Prop<&T::GetEnabled, &T::SetEnabled>("Enabled", true),
+                 Prop<&T::GetFont>("Font").StoredWhen(&T::IsFontStored),
+                 Prop<&T::GetHelpContext, &T::SetHelpContext>("HelpContext", 0),
+                 Prop<&T::GetHint, &T::SetHint>("Hint"),
+                 Prop<&T::GetParentColor, &T::SetParentColor>("ParentColor", false),
+                 Prop<&T::GetParentCtl3D, &T::SetParentCtl3D>("ParentCtl3D", true),
+                 Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", true),
+                 Prop<&T::GetParentShowHint, &T::SetParentShowHint>("ParentShowHint", true),
+                 Prop<&T::GetPopupMenu, &T::SetPopupMenu>("PopupMenu"),
+                 Prop<&T::GetShowHint, &T::SetShowHint>("ShowHint").StoredWhen(&T::IsShowHintStored),
+                 Prop<&T::GetSorted, &T::SetSorted>("Sorted", false),
+                 Prop<&T::GetTabOrder, &T::SetTabOrder>("TabOrder", -1),
+                 Prop<&T::GetTabStop, &T::SetTabStop>("TabStop", true),
+                 Prop<&T::GetVisible, &T::SetVisible>("Visible", true),
+                 Prop<&T::GetItems, &T::SetItems>("Items"),
+                 Prop<&T::GetText, &T::SetText>("Text"),
+                 Prop<&T::GetOnChange, &T::SetOnChange>("OnChange"),
+                 Prop<&T::GetOnClick, &T::SetOnClick>("OnClick"),
+                 Prop<&T::GetOnDblClick, &T::SetOnDblClick>("OnDblClick"),
+                 Prop<&T::GetOnDragDrop, &T::SetOnDragDrop>("OnDragDrop"),
+                 Prop<&T::GetOnDragOver, &T::SetOnDragOver>("OnDragOver"),
+                 Prop<&T::GetOnDropDown, &T::SetOnDropDown>("OnDropDown"),
+                 Prop<&T::GetOnEndDrag, &T::SetOnEndDrag>("OnEndDrag"),
+                 Prop<&T::GetOnEnter, &T::SetOnEnter>("OnEnter"),
+                 Prop<&T::GetOnExit, &T::SetOnExit>("OnExit"),
+                 Prop<&T::GetOnKeyDown, &T::SetOnKeyDown>("OnKeyDown"),
+                 Prop<&T::GetOnKeyPress, &T::SetOnKeyPress>("OnKeyPress"),
+                 Prop<&T::GetOnKeyUp, &T::SetOnKeyUp>("OnKeyUp"),
+                 Prop<&T::GetOnStartDrag, &T::SetOnStartDrag>("OnStartDrag")};
 };
 
 } // namespace platform

@@ -116,9 +116,60 @@ struct EnumInfo<TListBoxStyle> {
 template <>
 struct Published<TCustomListBox> {
   using T = TCustomListBox;
-  static constexpr auto Props = std::tuple{Prop<&T::GetIntegralHeight, &T::SetIntegralHeight>("IntegralHeight", false),
-                                           Prop<&T::GetSorted, &T::SetSorted>("Sorted", false),
-                                           Prop<&T::GetStyle, &T::SetStyle>("Style", lbStandard)};
+  static constexpr auto Declared =
+      std::tuple{Prop<&T::GetIntegralHeight, &T::SetIntegralHeight>("IntegralHeight", false),
+                 Prop<&T::GetItemHeight, &T::SetItemHeight>("ItemHeight", 16),
+                 Prop<&T::GetItems, &T::SetItems>("Items"),
+                 Prop<&T::GetSorted, &T::SetSorted>("Sorted", false),
+                 Prop<&T::GetStyle, &T::SetStyle>("Style", lbStandard),
+                 Prop<&T::GetOnDrawItem, &T::SetOnDrawItem>("OnDrawItem"),
+                 Prop<&T::GetOnMeasureItem, &T::SetOnMeasureItem>("OnMeasureItem")};
+};
+
+template <>
+struct Published<TListBox> {
+  using T = TListBox;
+  static constexpr auto Props =
+      std::tuple{Prop<&T::GetAlign, &T::SetAlign>("Align", alNone),
+                 Prop<&T::GetColor, &T::SetColor>("Color", clWindow).StoredWhen(&T::IsColorStored),
+                 Prop<&T::GetCtl3D, &T::SetCtl3D>("Ctl3D").StoredWhen(&T::IsCtl3DStored),
+                 Prop<&T::GetCursor, &T::SetCursor>("Cursor", crDefault),
+                 Prop<&T::GetDragCursor, &T::SetDragCursor>("DragCursor", crDrag),
+                 Prop<&T::GetDragMode, &T::SetDragMode>("DragMode", dmManual),
+                 Prop<&T::GetEnabled, &T::SetEnabled>("Enabled", true),
+                 Prop<&T::GetFont>("Font").StoredWhen(&T::IsFontStored),
+                 Prop<&T::GetHelpContext, &T::SetHelpContext>("HelpContext", 0),
+                 Prop<&T::GetHint, &T::SetHint>("Hint"),
+                 Prop<&T::GetIntegralHeight, &T::SetIntegralHeight>("IntegralHeight", false),
+                 Prop<&T::GetItemHeight, &T::SetItemHeight>("ItemHeight", 16),
+                 Prop<&T::GetItems, &T::SetItems>("Items"),
+                 Prop<&T::GetParentColor, &T::SetParentColor>("ParentColor", false),
+                 Prop<&T::GetParentCtl3D, &T::SetParentCtl3D>("ParentCtl3D", true),
+                 Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", true),
+                 Prop<&T::GetParentShowHint, &T::SetParentShowHint>("ParentShowHint", true),
+                 Prop<&T::GetPopupMenu, &T::SetPopupMenu>("PopupMenu"),
+                 Prop<&T::GetShowHint, &T::SetShowHint>("ShowHint").StoredWhen(&T::IsShowHintStored),
+                 Prop<&T::GetSorted, &T::SetSorted>("Sorted", false),
+                 Prop<&T::GetStyle, &T::SetStyle>("Style", lbStandard),
+                 Prop<&T::GetTabOrder, &T::SetTabOrder>("TabOrder", -1),
+                 Prop<&T::GetTabStop, &T::SetTabStop>("TabStop", true),
+                 Prop<&T::GetVisible, &T::SetVisible>("Visible", true),
+                 Prop<&T::GetOnClick, &T::SetOnClick>("OnClick"),
+                 Prop<&T::GetOnDblClick, &T::SetOnDblClick>("OnDblClick"),
+                 Prop<&T::GetOnDragDrop, &T::SetOnDragDrop>("OnDragDrop"),
+                 Prop<&T::GetOnDragOver, &T::SetOnDragOver>("OnDragOver"),
+                 Prop<&T::GetOnDrawItem, &T::SetOnDrawItem>("OnDrawItem"),
+                 Prop<&T::GetOnEndDrag, &T::SetOnEndDrag>("OnEndDrag"),
+                 Prop<&T::GetOnEnter, &T::SetOnEnter>("OnEnter"),
+                 Prop<&T::GetOnExit, &T::SetOnExit>("OnExit"),
+                 Prop<&T::GetOnKeyDown, &T::SetOnKeyDown>("OnKeyDown"),
+                 Prop<&T::GetOnKeyPress, &T::SetOnKeyPress>("OnKeyPress"),
+                 Prop<&T::GetOnKeyUp, &T::SetOnKeyUp>("OnKeyUp"),
+                 Prop<&T::GetOnMeasureItem, &T::SetOnMeasureItem>("OnMeasureItem"),
+                 Prop<&T::GetOnMouseDown, &T::SetOnMouseDown>("OnMouseDown"),
+                 Prop<&T::GetOnMouseMove, &T::SetOnMouseMove>("OnMouseMove"),
+                 Prop<&T::GetOnMouseUp, &T::SetOnMouseUp>("OnMouseUp"),
+                 Prop<&T::GetOnStartDrag, &T::SetOnStartDrag>("OnStartDrag")};
 };
 
 } // namespace platform
