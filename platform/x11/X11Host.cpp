@@ -308,8 +308,16 @@ void TX11Host::Handle(XEvent& E) {
     // coming; otherwise it went to some other window, ours or not, and
     // that one's enter (if ours) comes next with the true position.
     const unsigned Buttons = Button1Mask | Button2Mask | Button3Mask;
-    if (E.xcrossing.mode == NotifyNormal && E.xcrossing.detail != NotifyInferior && !(E.xcrossing.state & Buttons))
-      InputMouseMove(FarAway, FarAway);
+    if (E.xcrossing.mode != NotifyNormal || E.xcrossing.detail == NotifyInferior || (E.xcrossing.state & Buttons))
+      break;
+    // Straight into another window of ours (a menu or list that opened
+    // under the pointer): its enter says where the pointer is.
+    if (XEventsQueued(FDisplay, QueuedAfterReading) > 0) {
+      XEvent Next;
+      XPeekEvent(FDisplay, &Next);
+      if (Next.type == EnterNotify && WindowOf(Next.xcrossing.window)) break;
+    }
+    InputMouseMove(FarAway, FarAway);
     break;
   }
   case ButtonPress:

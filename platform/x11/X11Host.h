@@ -33,8 +33,10 @@
 //
 // The message loop polls the connection together with the watched
 // descriptors and the next timer (MessageLoop.h), so an idle program uses
-// no CPU. A lost connection ends the program with a message on stderr and
-// exit status 1.
+// no CPU. A program that only peeks (never waits) is not brought up to
+// date until it waits. A lost connection ends the program with a message
+// on stderr and exit status 1. Open sets the screen size to the display's,
+// and LC_CTYPE to C.UTF-8 when it was C, so the input method speaks UTF-8.
 
 #include "platform/window/WinTypes.h"
 
