@@ -29,11 +29,11 @@
 #include "apps/designer/PaintedButton.h"
 #include "buttons/StartButton.h"
 #include "navigator/ZikJump.h"
-#include "platform/data/SQLiteDataSet.h"
-#include "platform/data/controls/DBEdit.h"
 #include "platform/controls/CustomPanel.h"
 #include "platform/controls/stdctrls/CustomComboBox.h"
 #include "platform/controls/stdctrls/CustomMemo.h"
+#include "platform/data/SQLiteDataSet.h"
+#include "platform/data/controls/DBEdit.h"
 
 #include <memory>
 #include <string>
