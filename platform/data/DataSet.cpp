@@ -60,7 +60,9 @@ void TDataSet::Loaded() {
 }
 
 void TDataSet::DoOpen() {
+  const std::weak_ptr<int> Alive = FAlive;
   Raise(FBeforeOpen, this);
+  if (Alive.expired()) return;
   try {
     InternalOpen();
     FHasRecord = InternalFirst();
@@ -78,18 +80,23 @@ void TDataSet::DoOpen() {
   FModified = false;
   LoadBuffer();
   SetState(dsBrowse);
+  if (Alive.expired()) return;
   Raise(FAfterOpen, this);
+  if (Alive.expired()) return;
   Raise(FAfterScroll, this);
 }
 
 void TDataSet::DoClose() {
+  const std::weak_ptr<int> Alive = FAlive;
   Raise(FBeforeClose, this);
+  if (Alive.expired()) return;
   InternalClose();
   FHasRecord = false;
   FBof = FEof = true;
   FModified = false;
   std::fill(FBuffer.begin(), FBuffer.end(), TDataValue{});
   SetState(dsInactive);
+  if (Alive.expired()) return;
   // The links have let go of the fields by now.
   FFields.clear();
   FBuffer.clear();
@@ -142,9 +149,12 @@ void TDataSet::SetState(TDataSetState Value) {
 void TDataSet::DataEvent(TDataEvent Event, std::intptr_t Info) {
   // A handler may free a source; each is asked only while still attached.
   const std::vector<TDataSource*> Sources = FDataSources;
-  for (TDataSource* Source : Sources)
+  const std::weak_ptr<int> Alive = FAlive;
+  for (TDataSource* Source : Sources) {
+    if (Alive.expired()) return;
     if (std::find(FDataSources.begin(), FDataSources.end(), Source) != FDataSources.end())
       Source->DataEvent(Event, Info);
+  }
 }
 
 void TDataSet::SetFieldValue(TField& Field, TDataValue Value) {
@@ -160,10 +170,13 @@ void TDataSet::UpdateRecord() {
 }
 
 void TDataSet::CheckBrowseMode() {
+  const std::weak_ptr<int> Alive = FAlive;
   CheckActive();
   DataEvent(deCheckBrowseMode, 0);
+  if (Alive.expired()) return;
   if (!IsEditMode(FState)) return;
   UpdateRecord();
+  if (Alive.expired()) return;
   if (FModified)
     Post();
   else
@@ -171,37 +184,50 @@ void TDataSet::CheckBrowseMode() {
 }
 
 void TDataSet::First() {
+  const std::weak_ptr<int> Alive = FAlive;
   CheckBrowseMode();
+  if (Alive.expired()) return;
   Raise(FBeforeScroll, this);
+  if (Alive.expired()) return;
   FHasRecord = InternalFirst();
   FBof = true;
   FEof = !FHasRecord;
   LoadBuffer();
   DataEvent(deDataSetChange, 0);
+  if (Alive.expired()) return;
   Raise(FAfterScroll, this);
 }
 
 void TDataSet::Last() {
+  const std::weak_ptr<int> Alive = FAlive;
   CheckBrowseMode();
+  if (Alive.expired()) return;
   Raise(FBeforeScroll, this);
+  if (Alive.expired()) return;
   FHasRecord = InternalLast();
   FEof = true;
   FBof = !FHasRecord;
   LoadBuffer();
   DataEvent(deDataSetChange, 0);
+  if (Alive.expired()) return;
   Raise(FAfterScroll, this);
 }
 
 int TDataSet::MoveBy(int Distance) {
+  const std::weak_ptr<int> Alive = FAlive;
   CheckBrowseMode();
+  if (Alive.expired()) return 0;
   if (Distance == 0 || (Distance > 0 && FEof) || (Distance < 0 && FBof)) return 0;
   Raise(FBeforeScroll, this);
+  if (Alive.expired()) return 0;
   FBof = FEof = false;
   const int Moved = FHasRecord ? InternalMoveBy(Distance) : 0;
   if (Moved != Distance) (Distance > 0 ? FEof : FBof) = true;
   LoadBuffer();
   DataEvent(deDataSetScroll, Moved);
+  if (Alive.expired()) return Moved;
   Raise(FAfterScroll, this);
+  if (Alive.expired()) return Moved;
   return Moved;
 }
 
@@ -211,9 +237,11 @@ int TDataSet::RecNo() const {
 }
 
 void TDataSet::SetRecNo(int Value) {
+  const std::weak_ptr<int> Alive = FAlive;
   CheckActive();
   if (!IsSequenced()) DatabaseError("Data set " + GetName() + " cannot tell record numbers");
   CheckBrowseMode();
+  if (Alive.expired()) return;
   const long long Distance = static_cast<long long>(Value) - RecNo();
   MoveBy(static_cast<int>(std::clamp<long long>(Distance, INT32_MIN, INT32_MAX)));
 }
@@ -224,6 +252,7 @@ int TDataSet::RecordCount() const {
 }
 
 void TDataSet::Edit() {
+  const std::weak_ptr<int> Alive = FAlive;
   if (IsEditMode(FState)) return;
   CheckActive();
   if (!FHasRecord) {
@@ -232,19 +261,26 @@ void TDataSet::Edit() {
   }
   CheckCanModify();
   Raise(FBeforeEdit, this);
+  if (Alive.expired()) return;
   FPostKind = pkEdit;
   FModified = false;
   std::fill(FChanged.begin(), FChanged.end(), false);
   SetState(dsEdit);
+  if (Alive.expired()) return;
   DataEvent(deRecordChange, 0);
+  if (Alive.expired()) return;
   Raise(FAfterEdit, this);
 }
 
 void TDataSet::BeginInsert(TPostKind Kind) {
+  const std::weak_ptr<int> Alive = FAlive;
   CheckBrowseMode();
+  if (Alive.expired()) return;
   CheckCanModify();
   Raise(FBeforeInsert, this);
+  if (Alive.expired()) return;
   Raise(FBeforeScroll, this);
+  if (Alive.expired()) return;
   FPostKind = Kind;
   FSavedBof = FBof;
   FSavedEof = FEof;
@@ -256,8 +292,11 @@ void TDataSet::BeginInsert(TPostKind Kind) {
   FBuffer.assign(FFields.size(), TDataValue{});
   FChanged.assign(FFields.size(), false);
   SetState(dsInsert);
+  if (Alive.expired()) return;
   DataEvent(deDataSetChange, 0);
+  if (Alive.expired()) return;
   Raise(FAfterInsert, this);
+  if (Alive.expired()) return;
   Raise(FAfterScroll, this);
 }
 
@@ -268,29 +307,38 @@ void TDataSet::CheckRequiredFields() const {
 }
 
 void TDataSet::Post() {
+  const std::weak_ptr<int> Alive = FAlive;
   if (!IsEditMode(FState)) DatabaseError("Data set " + GetName() + " is not in edit or insert mode");
   UpdateRecord();
+  if (Alive.expired()) return;
   DataEvent(deCheckBrowseMode, 0);
+  if (Alive.expired()) return;
   Raise(FBeforePost, this);
+  if (Alive.expired()) return;
   CheckRequiredFields();
   const int RecNoBefore = IsSequenced() && FHasRecord ? InternalRecNo() : 0;
-  InternalPost(FPostKind, FBuffer, FChanged);
+  const bool HasRecord = InternalPost(FPostKind, FBuffer, FChanged);
   // A new record, or an edited one that moved (its key changed), no longer
   // stands where the flags were set.
   const bool Moved = FState == dsInsert || (IsSequenced() && InternalRecNo() != RecNoBefore);
-  FHasRecord = true;
+  FHasRecord = HasRecord;
   FModified = false;
-  if (Moved) FBof = FEof = false;
+  if (Moved) ClearFlags();
   LoadBuffer();
   SetState(dsBrowse);
+  if (Alive.expired()) return;
   DataEvent(deDataSetChange, 0);
+  if (Alive.expired()) return;
   Raise(FAfterPost, this);
 }
 
 void TDataSet::Cancel() {
+  const std::weak_ptr<int> Alive = FAlive;
   if (!IsEditMode(FState)) return;
   DataEvent(deCheckBrowseMode, 0);
+  if (Alive.expired()) return;
   Raise(FBeforeCancel, this);
+  if (Alive.expired()) return;
   if (FState == dsInsert) {
     FBof = FSavedBof;
     FEof = FSavedEof;
@@ -298,11 +346,14 @@ void TDataSet::Cancel() {
   FModified = false;
   LoadBuffer();
   SetState(dsBrowse);
+  if (Alive.expired()) return;
   DataEvent(deDataSetChange, 0);
+  if (Alive.expired()) return;
   Raise(FAfterCancel, this);
 }
 
 void TDataSet::Delete() {
+  const std::weak_ptr<int> Alive = FAlive;
   CheckActive();
   if (FState == dsInsert) {
     Cancel();
@@ -311,20 +362,28 @@ void TDataSet::Delete() {
   if (!FHasRecord) DatabaseError("Cannot perform this operation on an empty data set");
   CheckCanModify();
   DataEvent(deCheckBrowseMode, 0);
+  if (Alive.expired()) return;
   Raise(FBeforeDelete, this);
+  if (Alive.expired()) return;
   Raise(FBeforeScroll, this);
+  if (Alive.expired()) return;
   FHasRecord = InternalDelete();
   FModified = false;
   ClearFlags();
   LoadBuffer();
   SetState(dsBrowse);
+  if (Alive.expired()) return;
   DataEvent(deDataSetChange, 0);
+  if (Alive.expired()) return;
   Raise(FAfterDelete, this);
+  if (Alive.expired()) return;
   Raise(FAfterScroll, this);
 }
 
 void TDataSet::Refresh() {
+  const std::weak_ptr<int> Alive = FAlive;
   CheckBrowseMode();
+  if (Alive.expired()) return;
   FHasRecord = InternalRefresh();
   ClearFlags();
   LoadBuffer();

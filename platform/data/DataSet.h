@@ -5,7 +5,8 @@
 // hooks; this class keeps the state, the beginning/end flags, the current
 // record's buffer and the order of events and notices.
 //
-// Actions, their events and the notices every link receives, in order:
+// Actions, their events and the notices every link receives, in order
+// ([CheckBrowseMode] is sent first by every move, Insert and Refresh):
 //
 //   Open      BeforeOpen, [ActiveChanged], AfterOpen, AfterScroll
 //   Close     BeforeClose, [ActiveChanged, EditingChanged if editing], AfterClose
@@ -13,8 +14,8 @@
 //   Last      BeforeScroll, [DataSetChanged], AfterScroll         (Eof set)
 //   MoveBy(D) BeforeScroll, [DataSetScrolled(moved)], AfterScroll
 //             Bof and Eof clear; the one in the direction of D is set when
-//             fewer than |D| records were left. Nothing happens when D is 0
-//             or points past a flag that is already set.
+//             fewer than |D| records were left. Nothing more happens when D
+//             is 0 or points past a flag that is already set.
 //   Edit      BeforeEdit, [EditingChanged, RecordChanged(nil)], AfterEdit
 //   Insert    BeforeInsert, BeforeScroll, [EditingChanged, DataSetChanged],
 //             AfterInsert, AfterScroll; Append also sets Eof and clears Bof
@@ -27,6 +28,7 @@
 //             if editing, DataSetChanged], AfterDelete, AfterScroll
 //   Refresh   [DataSetChanged]
 //
+// A handler may free the set: each action checks after every handler.
 // Moving or refreshing while editing first posts a modified record (and
 // cancels an unmodified one). A failed post raises and leaves the set in
 // its editing state with the typed values, so the user can fix them.
@@ -172,8 +174,9 @@ protected:
   // Writes the buffer: an edit of the current record, or a new record
   // (Insert: before the current one, where the set has an order of its
   // own). Changed marks the fields set since the edit began. Afterwards the
-  // written record is current. A throw leaves everything as it was.
-  virtual void InternalPost(TPostKind Kind, const std::vector<TDataValue>& Values,
+  // written record is current where the set still shows it; the result
+  // tells whether a record is current. A throw leaves everything as it was.
+  virtual bool InternalPost(TPostKind Kind, const std::vector<TDataValue>& Values,
                             const std::vector<bool>& Changed) = 0;
   // Deletes the current record and stands on the next one, or the last;
   // the result tells whether a record is current.
@@ -222,6 +225,9 @@ private:
   std::vector<TDataValue> FBuffer;
   std::vector<bool> FChanged;
   std::vector<TDataSource*> FDataSources;
+  // Expires with the set: an action checks it after each handler it
+  // calls, since a handler may free the set.
+  std::shared_ptr<int> FAlive = std::make_shared<int>(0);
 
   TDataSetNotifyEvent FBeforeOpen, FAfterOpen, FBeforeClose, FAfterClose, FBeforeInsert, FAfterInsert, FBeforeEdit,
       FAfterEdit, FBeforePost, FAfterPost, FBeforeCancel, FAfterCancel, FBeforeDelete, FAfterDelete, FBeforeScroll,

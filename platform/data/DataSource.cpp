@@ -67,9 +67,11 @@ void TDataSource::SetState(TDataSetState Value) {
   if (Value == FState) return;
   const TDataSetState Prior = FState;
   FState = Value;
+  const std::weak_ptr<int> Alive = FAlive;
   NotifyLinks(deUpdateState, 0);
-  if (ComponentState().Contains(csDestroying)) return;
+  if (Alive.expired() || ComponentState().Contains(csDestroying)) return;
   if (FOnStateChange) FOnStateChange(this);
+  if (Alive.expired()) return;
   if (Prior == dsInactive && FOnDataChange) FOnDataChange(this, nullptr);
 }
 
@@ -79,7 +81,9 @@ void TDataSource::DataEvent(TDataEvent Event, std::intptr_t Info) {
     return;
   }
   if (FState == dsInactive) return;
+  const std::weak_ptr<int> Alive = FAlive;
   NotifyLinks(Event, Info);
+  if (Alive.expired()) return;
   switch (Event) {
   case deFieldChange:
     if (FOnDataChange) FOnDataChange(this, reinterpret_cast<TField*>(Info));
@@ -100,8 +104,11 @@ void TDataSource::DataEvent(TDataEvent Event, std::intptr_t Info) {
 void TDataSource::NotifyLinks(TDataEvent Event, std::intptr_t Info) {
   // A link's handler may free other links (a control goes away).
   const std::vector<TDataLink*> Links = FDataLinks;
-  for (TDataLink* Link : Links)
+  const std::weak_ptr<int> Alive = FAlive;
+  for (TDataLink* Link : Links) {
+    if (Alive.expired()) return;
     if (Contains(FDataLinks, Link)) Link->DataEvent(Event, Info);
+  }
 }
 
 void TDataSource::AddLink(TDataLink* Link) { FDataLinks.push_back(Link); }

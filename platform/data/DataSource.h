@@ -23,6 +23,7 @@
 #include "platform/data/DataTypes.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -85,6 +86,8 @@ private:
   bool FAutoEdit = true;
   TDataSetState FState = dsInactive;
   std::vector<TDataLink*> FDataLinks;
+  // Expires with the source, which a link's handler may free.
+  std::shared_ptr<int> FAlive = std::make_shared<int>(0);
   TNotifyEvent FOnStateChange;
   TDataChangeEvent FOnDataChange;
   TNotifyEvent FOnUpdateData;

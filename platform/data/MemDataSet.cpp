@@ -63,7 +63,7 @@ int TMemDataSet::InternalMoveBy(int Distance) {
 
 void TMemDataSet::InternalGetRecord(std::vector<TDataValue>& Values) { Values = FRecords[FCurrent]; }
 
-void TMemDataSet::InternalPost(TPostKind Kind, const std::vector<TDataValue>& Values, const std::vector<bool>&) {
+bool TMemDataSet::InternalPost(TPostKind Kind, const std::vector<TDataValue>& Values, const std::vector<bool>&) {
   switch (Kind) {
   case pkEdit: FRecords[FCurrent] = Values; break;
   case pkInsert:
@@ -75,6 +75,7 @@ void TMemDataSet::InternalPost(TPostKind Kind, const std::vector<TDataValue>& Va
     FCurrent = static_cast<int>(FRecords.size()) - 1;
     break;
   }
+  return true;
 }
 
 bool TMemDataSet::InternalDelete() {

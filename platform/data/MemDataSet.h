@@ -38,7 +38,7 @@ protected:
   bool InternalLast() override;
   int InternalMoveBy(int Distance) override;
   void InternalGetRecord(std::vector<TDataValue>& Values) override;
-  void InternalPost(TPostKind Kind, const std::vector<TDataValue>& Values, const std::vector<bool>& Changed) override;
+  bool InternalPost(TPostKind Kind, const std::vector<TDataValue>& Values, const std::vector<bool>& Changed) override;
   bool InternalDelete() override;
   bool InternalRefresh() override;
   int InternalRecNo() const override { return FCurrent + 1; }

@@ -87,6 +87,11 @@ void TSQLiteDataSet::InternalClose() {
   FKeyNames.clear();
   FKeyFields.clear();
   FColumns.clear();
+  FWriteTable.clear();
+  FWriteColumns.clear();
+  FWriteKeyNames.clear();
+  FWriteKeyFields.clear();
+  FWriteKeyFromRowid.clear();
   if (FDb) sqlite3_close(FDb);
   FDb = nullptr;
 }
@@ -108,7 +113,7 @@ void TSQLiteDataSet::OpenDatabase() {
   } catch (const EDatabaseError& E) {
     DatabaseError("Cannot open database '" + FDatabaseName + "': " + E.Message());
   }
-  FWritable = FTableMode && !GetReadOnly() && sqlite3_db_readonly(FDb, "main") == 0;
+  FWritable = !GetReadOnly() && sqlite3_db_readonly(FDb, "main") == 0;
 }
 
 void TSQLiteDataSet::DefineTableFields() {
@@ -172,6 +177,14 @@ void TSQLiteDataSet::DefineTableFields() {
     }
   }
   if (!FKeyed) FWritable = false; // a view, or a table that cannot be located
+  FWriteTable = FFrom;
+  FWriteColumns = FColumns;
+  FWriteKeyNames = FKeyNames;
+  FWriteKeyFields = FKeyFields;
+  // A rowid key, hidden or an INTEGER PRIMARY KEY, is SQLite's to give.
+  FWriteKeyFromRowid.assign(FKeyNames.size(), false);
+  if (FKeyed && !FKeyFields.empty() && (FKeyFields[0] < 0 || FKeyNames[0] != FColumns[FKeyFields[0]]))
+    FWriteKeyFromRowid[0] = true;
 }
 
 void TSQLiteDataSet::DefineSelectFields() {
@@ -188,16 +201,72 @@ void TSQLiteDataSet::DefineSelectFields() {
     sqlite3_finalize(Raw);
     DatabaseError("The SQL of data set " + GetName() + " must be one select");
   }
+  // The select can be written when every column comes straight from one
+  // table of the main database, each once, and the table's primary key is
+  // among them to locate the rows.
+  std::string Table;
+  std::vector<std::string> Origins;
+  bool OneTable = true;
   for (int I = 0; I < sqlite3_column_count(Raw); ++I) {
+    const char* Db = sqlite3_column_database_name(Raw, I);
+    const char* Tbl = sqlite3_column_table_name(Raw, I);
+    const char* Origin = sqlite3_column_origin_name(Raw, I);
+    if (!Db || !Tbl || !Origin || std::string_view(Db) != "main" || (!Table.empty() && !SameText(Table, Tbl)))
+      OneTable = false;
+    else
+      Table = Tbl;
+    Origins.push_back(Origin ? Origin : "");
+    for (int J = 0; J < I && OneTable; ++J) OneTable = !SameText(Origins[J], Origins[I]);
+
     std::string Name = sqlite3_column_name(Raw, I);
     for (int N = 1; FindField(Name); ++N) Name = std::string(sqlite3_column_name(Raw, I)) + "_" + IntToStr(N);
     const char* Declared = sqlite3_column_decltype(Raw, I);
-    AddField(Name, FieldTypeOf(Declared ? Declared : ""))->SetReadOnly(true);
+    AddField(Name, FieldTypeOf(Declared ? Declared : ""));
   }
   sqlite3_finalize(Raw);
   FFrom = "(" + Sql + ")";
   FKeyed = false;
   FColumns = {"*"};
+  FWriteTable.clear();
+  if (OneTable && !Table.empty()) DefineSelectWrites(Table, Origins);
+  if (FWriteTable.empty()) FWritable = false;
+  for (int I = 0; I < FieldCount(); ++I)
+    if (!FWritable) Fields(I)->SetReadOnly(true);
+}
+
+void TSQLiteDataSet::DefineSelectWrites(const std::string& Table, const std::vector<std::string>& Origins) {
+  auto FieldOf = [&Origins](const std::string& Column) {
+    for (std::size_t I = 0; I < Origins.size(); ++I)
+      if (SameText(Origins[I], Column)) return static_cast<int>(I);
+    return -1;
+  };
+  std::vector<std::pair<int, int>> PrimaryKey; // (position in key, field)
+  std::string KeyType;
+  TStatement Info(FDb, "SELECT name, type, pk, hidden FROM pragma_table_xinfo(?1)");
+  Info.BindText(1, Table);
+  while (Info.Step()) {
+    const std::string Column = std::get<std::string>(Info.Column(0));
+    const int Field = FieldOf(Column);
+    if (Field >= 0 && sqlite3_column_int(Info.Handle(), 3) >= 2) Fields(Field)->SetReadOnly(true); // generated
+    if (const int Pk = sqlite3_column_int(Info.Handle(), 2); Pk > 0) {
+      if (Field < 0) return; // a key column the select leaves out
+      PrimaryKey.emplace_back(Pk, Field);
+      Fields(Field)->SetIsKey(true);
+      const TDataValue Declared = Info.Column(1);
+      KeyType = IsNullValue(Declared) ? "" : std::get<std::string>(Declared);
+    }
+  }
+  if (PrimaryKey.empty()) return; // only the rowid would locate the rows
+  std::sort(PrimaryKey.begin(), PrimaryKey.end());
+  FWriteTable = QuoteName(Table);
+  for (const std::string& Origin : Origins) FWriteColumns.push_back(QuoteName(Origin));
+  for (auto [Position, Field] : PrimaryKey) {
+    (void)Position;
+    FWriteKeyNames.push_back(QuoteName(Origins[Field]));
+    FWriteKeyFields.push_back(Field);
+  }
+  FWriteKeyFromRowid.assign(PrimaryKey.size(), false);
+  FWriteKeyFromRowid[0] = PrimaryKey.size() == 1 && UpperCase(Trim(KeyType)) == "INTEGER";
 }
 
 void TSQLiteDataSet::BindParams(TStatement& S) {
@@ -238,7 +307,58 @@ void TSQLiteDataSet::WriteInTransaction(const std::string& Sql, const std::vecto
   }
 }
 
-void TSQLiteDataSet::InternalPost(TPostKind Kind, const std::vector<TDataValue>& Values,
+std::vector<TDataValue> TSQLiteDataSet::WriteKey() const {
+  if (FKeyed) return CurrentKey();
+  std::vector<TDataValue> Key;
+  for (int Field : FWriteKeyFields) Key.push_back(FWindow[FIndex].Values[Field]);
+  return Key;
+}
+
+std::string TSQLiteDataSet::KeyCondition(std::vector<TDataValue>& Binds, const std::vector<TDataValue>& Key) const {
+  std::string Where;
+  for (std::size_t K = 0; K < FWriteKeyNames.size(); ++K) {
+    Binds.push_back(Key[K]);
+    Where += (K ? " AND " : "") + FWriteKeyNames[K] + " = ?" + IntToStr(static_cast<std::int64_t>(Binds.size()));
+  }
+  return Where;
+}
+
+bool TSQLiteDataSet::StandOnWritten(const std::vector<TDataValue>& Key, int FallbackOrdinal) {
+  if (FKeyed) return LocateFrom(Key) || InternalLast();
+  // A select: the row's place in the result is found again, and a row the
+  // select no longer shows leaves the cursor where it was.
+  FCount = CountRows();
+  int Ordinal = FindOrdinal(Key);
+  if (Ordinal < 0) Ordinal = std::min(FallbackOrdinal, FCount - 1);
+  if (Ordinal < 0) return InternalFirst();
+  return LocateFrom({TDataValue{std::int64_t{Ordinal}}}, Ordinal + 1) || InternalLast();
+}
+
+int TSQLiteDataSet::FindOrdinal(const std::vector<TDataValue>& Key) {
+  TStatement& S = FStatements->Range;
+  BindParams(S);
+  if (int I = S.ParamIndex(":zelmar_limit")) S.Bind(I, TDataValue{std::int64_t{-1}});
+  if (int I = S.ParamIndex(":zelmar_offset")) S.Bind(I, TDataValue{std::int64_t{0}});
+  int Ordinal = 0;
+  try {
+    for (; S.Step(); ++Ordinal) {
+      bool Same = true;
+      for (std::size_t K = 0; K < Key.size() && Same; ++K)
+        Same = Fields(FWriteKeyFields[K])->Convert(S.Column(FWriteKeyFields[K])) == Key[K];
+      if (Same) {
+        S.Reset();
+        return Ordinal;
+      }
+    }
+  } catch (...) {
+    S.Reset();
+    throw;
+  }
+  S.Reset();
+  return -1;
+}
+
+bool TSQLiteDataSet::InternalPost(TPostKind Kind, const std::vector<TDataValue>& Values,
                                   const std::vector<bool>& Changed) {
   std::vector<TDataValue> Binds;
   std::string Names;
@@ -248,62 +368,61 @@ void TSQLiteDataSet::InternalPost(TPostKind Kind, const std::vector<TDataValue>&
     Binds.push_back(BindValueOf(*Fields(I), Values[I]));
     const std::string Mark = "?" + IntToStr(static_cast<std::int64_t>(Binds.size()));
     if (Kind == pkEdit) {
-      Names += (Names.empty() ? "" : ", ") + FColumns[I] + " = " + Mark;
+      Names += (Names.empty() ? "" : ", ") + FWriteColumns[I] + " = " + Mark;
     } else {
-      Names += (Names.empty() ? "" : ", ") + FColumns[I];
+      Names += (Names.empty() ? "" : ", ") + FWriteColumns[I];
       Marks += (Marks.empty() ? "" : ", ") + Mark;
     }
   }
+  const int Ordinal = FRecNo - 1;
 
   if (Kind == pkEdit) {
-    if (Binds.empty()) return; // nothing typed: nothing to write
-    std::vector<TDataValue> OldKey = CurrentKey();
-    std::string Where;
-    for (std::size_t K = 0; K < FKeyNames.size(); ++K) {
-      Binds.push_back(OldKey[K]);
-      Where += (K ? " AND " : "") + FKeyNames[K] + " = ?" + IntToStr(static_cast<std::int64_t>(Binds.size()));
-    }
-    WriteInTransaction("UPDATE " + FFrom + " SET " + Names + " WHERE " + Where, Binds, true);
+    if (Binds.empty()) return true; // nothing typed: nothing to write
+    const std::vector<TDataValue> OldKey = WriteKey();
+    const std::string Where = KeyCondition(Binds, OldKey);
+    WriteInTransaction("UPDATE " + FWriteTable + " SET " + Names + " WHERE " + Where, Binds, true);
     std::vector<TDataValue> NewKey = OldKey;
     bool Moved = false;
-    for (std::size_t K = 0; K < FKeyFields.size(); ++K)
-      if (FKeyFields[K] >= 0 && Changed[FKeyFields[K]]) {
-        TDataValue Written = Fields(FKeyFields[K])->Convert(Values[FKeyFields[K]]);
+    for (std::size_t K = 0; K < FWriteKeyFields.size(); ++K)
+      if (FWriteKeyFields[K] >= 0 && Changed[FWriteKeyFields[K]]) {
+        TDataValue Written = Fields(FWriteKeyFields[K])->Convert(Values[FWriteKeyFields[K]]);
         Moved = Moved || Written != NewKey[K];
         NewKey[K] = std::move(Written);
       }
-    if (Moved) {
-      LocateFrom(NewKey);
-    } else {
-      // Read the row back: the database may have changed what it stored.
-      TRows Row = FetchFrom(OldKey, 1);
-      if (!Row.empty()) FWindow[FIndex] = std::move(Row.front());
-    }
-    return;
+    if (Moved || !FKeyed) return StandOnWritten(NewKey, Ordinal);
+    // Read the row back: the database may have changed what it stored.
+    TRows Row = FetchFrom(OldKey, 1);
+    if (!Row.empty()) FWindow[FIndex] = std::move(Row.front());
+    return true;
   }
 
-  WriteInTransaction("INSERT INTO " + FFrom +
+  WriteInTransaction("INSERT INTO " + FWriteTable +
                          (Names.empty() ? " DEFAULT VALUES" : " (" + Names + ") VALUES (" + Marks + ")"),
                      Binds, false);
   std::vector<TDataValue> Key;
-  for (std::size_t K = 0; K < FKeyFields.size(); ++K) {
-    if (FKeyFields[K] < 0 || FKeyNames[K] != FColumns[FKeyFields[K]])
+  for (std::size_t K = 0; K < FWriteKeyFields.size(); ++K) {
+    if (FWriteKeyFromRowid[K])
       Key.push_back(TDataValue{static_cast<std::int64_t>(sqlite3_last_insert_rowid(FDb))});
     else
-      Key.push_back(Fields(FKeyFields[K])->Convert(Values[FKeyFields[K]]));
+      Key.push_back(Fields(FWriteKeyFields[K])->Convert(Values[FWriteKeyFields[K]]));
   }
   ++FCount;
-  LocateFrom(Key);
+  return StandOnWritten(Key, std::max(Ordinal, 0));
 }
 
 bool TSQLiteDataSet::InternalDelete() {
-  const std::vector<TDataValue> Key = CurrentKey();
-  std::string Where;
-  for (std::size_t K = 0; K < FKeyNames.size(); ++K)
-    Where += (K ? " AND " : "") + FKeyNames[K] + " = ?" + IntToStr(static_cast<std::int64_t>(K + 1));
-  WriteInTransaction("DELETE FROM " + FFrom + " WHERE " + Where, Key, true);
+  std::vector<TDataValue> Binds;
+  const std::vector<TDataValue> Key = WriteKey();
+  const std::string Where = KeyCondition(Binds, Key);
+  WriteInTransaction("DELETE FROM " + FWriteTable + " WHERE " + Where, Binds, true);
   --FCount;
   const int RecNo = FRecNo;
+  if (!FKeyed) {
+    FCount = CountRows();
+    const int Ordinal = std::min(RecNo - 1, FCount - 1);
+    if (Ordinal < 0) return InternalFirst();
+    return LocateFrom({TDataValue{std::int64_t{Ordinal}}}, Ordinal + 1);
+  }
   if (LocateFrom(Key, RecNo)) return true;
   return InternalLast();
 }

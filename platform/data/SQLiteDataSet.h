@@ -14,8 +14,13 @@
 // EDatabaseError with SQLite's message; the transaction is rolled back, so
 // nothing stored is lost, and the set keeps its editing state.
 //
+// A select can be written when each of its columns comes straight from one
+// table, once, with that table's primary key among them; after a write the
+// row is found again where the select now shows it.
+//
 // The set is read-only (CanModify False) when ReadOnly is set, when the
-// file or the database cannot be written, for a view, and for a select.
+// file or the database cannot be written, for a view, and for any other
+// select (joins, expressions, a missing key).
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Params.h"
@@ -51,7 +56,12 @@ public:
   TParams& Params() { return FParams; }
 
   // Rows kept on each side of the current one.
-  static constexpr int WindowHalf = 64;
+  static constexpr int WindowHalf = 128;
+  // Each read stops early once its rows hold this much, so a table of
+  // large values keeps a short window (one row at the least).
+  static constexpr std::size_t WindowBytes = 4 << 20;
+  // The rows held in memory now: never more than 2 * WindowHalf + 1.
+  int WindowRows() const { return static_cast<int>(FWindow.size()); }
 
 protected:
   void InternalOpen() override;
@@ -60,7 +70,7 @@ protected:
   bool InternalLast() override;
   int InternalMoveBy(int Distance) override;
   void InternalGetRecord(std::vector<TDataValue>& Values) override;
-  void InternalPost(TPostKind Kind, const std::vector<TDataValue>& Values, const std::vector<bool>& Changed) override;
+  bool InternalPost(TPostKind Kind, const std::vector<TDataValue>& Values, const std::vector<bool>& Changed) override;
   bool InternalDelete() override;
   bool InternalRefresh() override;
   int InternalRecNo() const override { return FRecNo; }
@@ -100,6 +110,16 @@ private:
   void SetWindow(TRows Before, TRows From);
   const std::vector<TDataValue>& CurrentKey() const { return FWindow[FIndex].Key; }
 
+  void DefineSelectWrites(const std::string& Table, const std::vector<std::string>& Origins);
+  // The values that locate the current row for a write.
+  std::vector<TDataValue> WriteKey() const;
+  // "k1 = ?n AND ...", with the key appended to Binds.
+  std::string KeyCondition(std::vector<TDataValue>& Binds, const std::vector<TDataValue>& Key) const;
+  // After a write: stands on the written row (for a select, where the
+  // select now shows it, or else near FallbackOrdinal).
+  bool StandOnWritten(const std::vector<TDataValue>& Key, int FallbackOrdinal);
+  // A select's row offset of the row with that key, or -1.
+  int FindOrdinal(const std::vector<TDataValue>& Key);
   void WriteInTransaction(const std::string& Sql, const std::vector<TDataValue>& Binds, bool ExpectOneRow);
   TDataValue BindValueOf(const TField& Field, const TDataValue& Value) const;
 
@@ -118,6 +138,14 @@ private:
   std::vector<std::string> FKeyNames; // quoted key expressions
   std::vector<int> FKeyFields;        // the field of each key part, -1 for the rowid
   std::vector<std::string> FColumns;  // quoted column names, one per field
+  // Where writes go: the table, each field's column, the key that locates
+  // a row (fields, or -1 for the hidden rowid), and which key part is the
+  // rowid SQLite hands out on insert.
+  std::string FWriteTable;
+  std::vector<std::string> FWriteColumns;
+  std::vector<std::string> FWriteKeyNames;
+  std::vector<int> FWriteKeyFields;
+  std::vector<bool> FWriteKeyFromRowid;
 
   TRows FWindow;
   int FIndex = -1;

@@ -1,6 +1,7 @@
 // TSQLiteDataSet, part two: the window of rows around the current record.
 //
-// The window holds up to WindowHalf rows on each side of the current one,
+// The window holds up to WindowHalf rows on each side of the current one
+// (fewer when they are large: each read stops at WindowBytes),
 // in key order, each with its key. A move inside the window reads nothing;
 // a move past its edge reads the rows beyond the edge by key (or by offset
 // for a select), skipping what lies between, so a jump of any length costs
@@ -18,6 +19,24 @@ namespace platform {
 using SQLite::TStatement;
 
 namespace {
+
+// About what a row holds in memory.
+std::size_t RowBytes(const auto& Row) {
+  std::size_t Bytes = 0;
+  for (const TDataValue& V : Row.Values)
+    Bytes += sizeof(TDataValue) + (std::holds_alternative<std::string>(V) ? std::get<std::string>(V).size() : 0);
+  return Bytes;
+}
+
+// How many rows at one end of the window to keep: up to WindowHalf, and
+// no more than WindowBytes' worth.
+template <class It>
+int RowsToKeep(It From, It To, int Half, std::size_t Budget) {
+  int Count = 0;
+  std::size_t Bytes = 0;
+  for (It I = From; I != To && Count < Half && Bytes < Budget; ++I, ++Count) Bytes += RowBytes(*I);
+  return Count;
+}
 
 // Binds the window's limit and offset where the statement has them.
 void BindRange(TStatement& S, int Limit, std::int64_t Offset) {
@@ -88,8 +107,12 @@ TSQLiteDataSet::TRow TSQLiteDataSet::ReadRow(TStatement& S) {
 
 TSQLiteDataSet::TRows TSQLiteDataSet::ReadRows(TStatement& S, bool Reverse) {
   TRows Rows;
+  std::size_t Bytes = 0;
   try {
-    while (S.Step()) Rows.push_back(ReadRow(S));
+    while (Bytes < WindowBytes && S.Step()) {
+      Rows.push_back(ReadRow(S));
+      Bytes += RowBytes(Rows.back());
+    }
   } catch (...) {
     S.Reset();
     throw;
@@ -256,10 +279,10 @@ int TSQLiteDataSet::InternalMoveBy(int Distance) {
       return FRecNo - OldRecNo;
     }
     TRows Behind;
-    if (Beyond == 1)
-      Behind.assign(std::make_move_iterator(FWindow.end() - std::min(Size, WindowHalf)),
-                    std::make_move_iterator(FWindow.end()));
-    else
+    if (Beyond == 1) {
+      const int Keep = RowsToKeep(FWindow.rbegin(), FWindow.rend(), WindowHalf, WindowBytes);
+      Behind.assign(std::make_move_iterator(FWindow.end() - Keep), std::make_move_iterator(FWindow.end()));
+    } else
       Behind = FetchBefore(Ahead.front().Key, 0, WindowHalf);
     SetWindow(std::move(Behind), std::move(Ahead));
   } else {
@@ -270,10 +293,10 @@ int TSQLiteDataSet::InternalMoveBy(int Distance) {
       return FRecNo - OldRecNo;
     }
     TRows Ahead;
-    if (Beyond == 1)
-      Ahead.assign(std::make_move_iterator(FWindow.begin()),
-                   std::make_move_iterator(FWindow.begin() + std::min(Size, WindowHalf)));
-    else
+    if (Beyond == 1) {
+      const int Keep = RowsToKeep(FWindow.begin(), FWindow.end(), WindowHalf, WindowBytes);
+      Ahead.assign(std::make_move_iterator(FWindow.begin()), std::make_move_iterator(FWindow.begin() + Keep));
+    } else
       Ahead = FetchAfter(Back.back().Key, 0, WindowHalf);
     TRows Target1;
     Target1.push_back(std::move(Back.back()));

@@ -143,6 +143,19 @@ TEST_F(DBControlsTest, WithoutAutoEditOrOnAReadOnlySetTypingBeeps) {
   EXPECT_EQ(Name->GetText(), "") << "a closed set shows nothing";
 }
 
+TEST_F(DBControlsTest, DeleteKeyEditsAndAFieldFocusesItsEdit) {
+  Set->Last();
+  Click(At(Age, 5, 5));
+  Press(VK_HOME);
+  Press(VK_DELETE);
+  EXPECT_EQ(Set->State(), dsEdit) << "Delete changes the text, so it edits";
+  EXPECT_EQ(Age->GetText(), "2");
+  Set->FieldByName("name")->FocusControl();
+  EXPECT_TRUE(Name->Focused()) << "the field asked for its control";
+  EXPECT_EQ(Set->State(), dsBrowse) << "leaving the age edit posted it";
+  EXPECT_EQ(QuerySql(Path, "SELECT age FROM people WHERE id = 2"), "2");
+}
+
 TEST_F(DBControlsTest, TheTextLabelFollowsTheRecord) {
   auto* Label = new TDBText(Form);
   Label->SetParent(Form);

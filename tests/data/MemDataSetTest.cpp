@@ -108,3 +108,96 @@ TEST(DataLifetime, LinksSourcesAndSetsMayGoInAnyOrder) {
 
 } // namespace
 } // namespace zelmar_test
+
+namespace zelmar_test {
+namespace {
+
+// Frees the set at the first notice it hears once armed.
+class TFreeSetLink : public TDataLink {
+public:
+  explicit TFreeSetLink(std::unique_ptr<TDataSet>& Set) : FSet(Set) {}
+  bool Armed = false;
+  int Heard = 0;
+
+protected:
+  void ActiveChanged() override { Hit(); }
+  void CheckBrowseMode() override { Hit(); }
+  void DataSetChanged() override { Hit(); }
+  void DataSetScrolled(int) override { Hit(); }
+  void EditingChanged() override { Hit(); }
+  void RecordChanged(TField*) override { Hit(); }
+  void UpdateData() override { Hit(); }
+
+private:
+  void Hit() {
+    if (!Armed) return;
+    Armed = false;
+    ++Heard;
+    FSet.reset();
+  }
+  std::unique_ptr<TDataSet>& FSet;
+};
+
+// Each action, with the set freed by the first notice of it, or by its
+// last event: nothing touches the set afterwards (the sanitizer build
+// tells), and the link and source are left inactive.
+TEST(DataLifetime, AHandlerMayFreeTheSetInTheMiddleOfAnyAction) {
+  struct TCase {
+    const char* Action;
+    std::function<void(TDataSet&)> Prepare;
+    std::function<void(TDataSet&)> Do;
+  };
+  auto None = [](TDataSet&) {};
+  auto Editing = [](TDataSet& S) {
+    S.Edit();
+    S.FieldByName("Name")->SetAsString("changed");
+  };
+  const std::vector<TCase> Cases = {
+      {"First", None, [](TDataSet& S) { S.First(); }},
+      {"Last", None, [](TDataSet& S) { S.Last(); }},
+      {"Next", None, [](TDataSet& S) { S.Next(); }},
+      {"Edit", None, [](TDataSet& S) { S.Edit(); }},
+      {"Insert", None, [](TDataSet& S) { S.Insert(); }},
+      {"Append", None, [](TDataSet& S) { S.Append(); }},
+      {"Post", Editing, [](TDataSet& S) { S.Post(); }},
+      {"Cancel", Editing, [](TDataSet& S) { S.Cancel(); }},
+      {"Next while editing", Editing, [](TDataSet& S) { S.Next(); }},
+      {"Delete", None, [](TDataSet& S) { S.Delete(); }},
+      {"Refresh", None, [](TDataSet& S) { S.Refresh(); }},
+      {"Close", None, [](TDataSet& S) { S.Close(); }},
+      {"set a field", [](TDataSet& S) { S.Edit(); }, [](TDataSet& S) { S.FieldByName("Name")->SetAsString("x"); }},
+  };
+  TTempDir Dir;
+  for (const TCase& C : Cases)
+    for (bool ByEvent : {false, true}) {
+      SCOPED_TRACE(std::string(C.Action) + (ByEvent ? " (by the last event)" : " (by a notice)"));
+      std::unique_ptr<TDataSet> Set = MakeSampleSet(TSetKind::Memory, Dir);
+      TDataSource Source(nullptr);
+      Source.SetDataSet(Set.get());
+      TFreeSetLink Link(Set);
+      Link.SetDataSource(&Source);
+      Set->Open();
+      Set->Next();
+      C.Prepare(*Set);
+      const auto Setters = {&TDataSet::SetAfterScroll, &TDataSet::SetAfterEdit,  &TDataSet::SetAfterPost,
+                            &TDataSet::SetAfterCancel, &TDataSet::SetAfterClose, &TDataSet::SetAfterInsert};
+      if (ByEvent) {
+        auto Free = TDataSetNotifyEvent([&Set](TDataSet*) { Set.reset(); });
+        for (auto Setter : Setters) (Set.get()->*Setter)(Free);
+      } else {
+        Link.Armed = true;
+      }
+      C.Do(*Set);
+      // A set that outlived the action must not free itself while it goes.
+      if (Set)
+        for (auto Setter : Setters) (Set.get()->*Setter)(nullptr);
+      if (!ByEvent || Set == nullptr) {
+        EXPECT_EQ(Set, nullptr);
+        EXPECT_EQ(Source.GetDataSet(), nullptr);
+        EXPECT_FALSE(Link.Active());
+      }
+    }
+}
+
+} // namespace
+} // namespace zelmar_test

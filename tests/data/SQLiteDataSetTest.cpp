@@ -1,7 +1,7 @@
 // The SQLite set on real files: constraint failures that lose nothing, a
 // locked and a read-only database, a file that is no database, names and
 // parameters full of quotes and keywords, keys of every kind, selects,
-// refreshing, and a table browsed through its window.
+// refreshing, a table browsed through its window, selects that write.
 #include "DataTestSupport.h"
 
 #include "platform/core/DateTime.h"
@@ -188,7 +188,7 @@ TEST_F(SQLiteDataSetTest, ParametersAreBoundNeverSpliced) {
     EXPECT_EQ(Set->FieldByName("body")->AsString(), Body);
     Set->Next();
     EXPECT_EQ(Set->FieldByName("body")->AsString(), "plain");
-    EXPECT_FALSE(Set->CanModify()) << "a select is read-only";
+    EXPECT_FALSE(Set->CanModify()) << "a select without its table's key is read-only";
     EXPECT_TRUE(Set->FieldByName("n")->ReadOnly());
     Set->Close();
   }
@@ -294,7 +294,7 @@ TEST_F(SQLiteDataSetTest, RefreshReadsWhatOthersChanged) {
 // A table much larger than the window, walked with moves of every size
 // against the row numbers the table holds.
 TEST_F(SQLiteDataSetTest, ALargeTableIsBrowsedThroughItsWindow) {
-  const int N = 5000;
+  const int N = 200000;
   ExecSql(Path, "CREATE TABLE big (id INTEGER PRIMARY KEY, v INTEGER);"
                 "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < " +
                     std::to_string(N) + ") INSERT INTO big SELECT i * 3, i FROM c;");
@@ -307,6 +307,7 @@ TEST_F(SQLiteDataSetTest, ALargeTableIsBrowsedThroughItsWindow) {
     auto Check = [&](int RecNo) {
       EXPECT_EQ(Set->RecNo(), RecNo);
       EXPECT_EQ(Set->FieldByName("v")->AsInteger(), RecNo);
+      EXPECT_LE(Set->WindowRows(), 2 * TSQLiteDataSet::WindowHalf + 1) << "only a window is held";
     };
     Set->Last();
     Check(N);
@@ -316,7 +317,7 @@ TEST_F(SQLiteDataSetTest, ALargeTableIsBrowsedThroughItsWindow) {
     Check(N - N / 2 + 300);
     for (int I = 0; I < 700; ++I) Set->Prior();
     Check(N - N / 2 - 400);
-    for (int Step : {1, 63, 64, 65, 129, -1, -64, -65, -200, 1000, -3000, 17}) {
+    for (int Step : {1, 63, 64, 65, 129, -1, -64, -65, -200, 1000, -3000, 17, 90000, -150000}) {
       const int Before = Set->RecNo();
       const int Moved = Set->MoveBy(Step);
       EXPECT_EQ(Moved, Step);
@@ -329,6 +330,122 @@ TEST_F(SQLiteDataSetTest, ALargeTableIsBrowsedThroughItsWindow) {
     EXPECT_EQ(Set->MoveBy(-N * 2), -(N - 1));
     Check(1);
     EXPECT_TRUE(Set->Bof());
+  }
+}
+
+} // namespace
+} // namespace zelmar_test
+
+namespace zelmar_test {
+namespace {
+
+TEST(SQLiteLargeValues, KeepAShortWindow) {
+  TTempDir Dir;
+  const std::string Path = Dir.File("blobs.db");
+  ExecSql(Path, "CREATE TABLE b (id INTEGER PRIMARY KEY, data BLOB);"
+                "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 300) "
+                "INSERT INTO b SELECT i, zeroblob(200000) FROM c;");
+  TSQLiteDataSet Set(nullptr);
+  Set.SetDatabaseName(Path);
+  Set.SetTableName("b");
+  Set.Open();
+  const int Most = static_cast<int>(2 * TSQLiteDataSet::WindowBytes / 200000) + 2;
+  std::vector<int> Steps = {0, 1, 30, 120, -50, -1};
+  Steps.insert(Steps.end(), 60, 1); // stepping over the window's edge again and again
+  Steps.insert(Steps.end(), 60, -1);
+  Steps.push_back(1000);
+  for (int Step : Steps) {
+    Set.MoveBy(Step);
+    EXPECT_LE(Set.WindowRows(), Most) << "at record " << Set.RecNo();
+    EXPECT_EQ(Set.FieldByName("id")->AsInteger(), Set.RecNo());
+    EXPECT_EQ(Set.FieldByName("data")->AsString().size(), 200000u);
+  }
+  EXPECT_EQ(Set.RecNo(), 300);
+}
+
+TEST(SQLiteEmptyTable, OpensAtBothEndsAndTakesTheFirstRecord) {
+  TTempDir Dir;
+  const std::string Path = Dir.File("empty.db");
+  ExecSql(Path, "CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT DEFAULT 'dflt')");
+  TSQLiteDataSet Set(nullptr);
+  Set.SetDatabaseName(Path);
+  Set.SetTableName("T");
+  Set.Open();
+  EXPECT_TRUE(Set.Bof());
+  EXPECT_TRUE(Set.Eof());
+  EXPECT_TRUE(Set.IsEmpty());
+  EXPECT_EQ(Set.RecNo(), 0);
+  EXPECT_EQ(Set.RecordCount(), 0);
+  Set.Last();
+  EXPECT_TRUE(Set.Bof() && Set.Eof());
+  Set.Insert();
+  Set.Post();
+  EXPECT_EQ(Set.FieldByName("v")->AsString(), "dflt") << "nothing typed: the column's default";
+  EXPECT_EQ(Set.RecordCount(), 1);
+  EXPECT_FALSE(Set.Bof() || Set.Eof());
+}
+
+} // namespace
+} // namespace zelmar_test
+
+namespace zelmar_test {
+namespace {
+
+TEST(SQLiteSelect, ASelectOfOneTableWithItsKeyCanBeWritten) {
+  TTempDir Dir;
+  const std::string Path = Dir.File("sel.db");
+  ExecSql(Path, "CREATE TABLE p (id INTEGER PRIMARY KEY, name TEXT, age INTEGER);"
+                "INSERT INTO p VALUES (1, 'dora', 50), (2, 'bert', 20), (3, 'carl', 60), (4, 'abe', 70);"
+                "CREATE TABLE q (pid INTEGER, note TEXT);");
+  TSQLiteDataSet Set(nullptr);
+  Set.SetName("Sel");
+  Set.SetDatabaseName(Path);
+  Set.SetSQL("SELECT id, name, age FROM p WHERE age > :min ORDER BY name");
+  Set.Params().ParamByName("min").SetAsInteger(30);
+  Set.Open();
+  auto Names = [&] {
+    std::string Result;
+    for (Set.First(); !Set.Eof(); Set.Next()) Result += Set.FieldByName("name")->AsString() + " ";
+    return Result;
+  };
+  ASSERT_TRUE(Set.CanModify());
+  EXPECT_EQ(Names(), "abe carl dora ");
+  // A new name moves the record to its place in the select's order.
+  Set.First();
+  Set.Edit();
+  Set.FieldByName("name")->SetAsString("eve");
+  Set.Post();
+  EXPECT_EQ(Set.RecNo(), 3);
+  EXPECT_EQ(Set.FieldByName("name")->AsString(), "eve");
+  EXPECT_EQ(QuerySql(Path, "SELECT name FROM p WHERE id = 4"), "eve");
+  // A record the select no longer shows leaves the cursor near its place.
+  Set.First();
+  Set.Edit();
+  Set.FieldByName("age")->SetAsInteger(10);
+  Set.Post();
+  EXPECT_EQ(Set.RecordCount(), 2);
+  EXPECT_EQ(Set.FieldByName("name")->AsString(), "dora");
+  // Insert and delete.
+  Set.Append();
+  Set.FieldByName("name")->SetAsString("aaron");
+  Set.FieldByName("age")->SetAsInteger(99);
+  Set.Post();
+  EXPECT_EQ(Set.RecNo(), 1) << "stands on the new row where the select shows it";
+  EXPECT_EQ(Set.FieldByName("id")->AsInteger(), 5);
+  Set.Delete();
+  EXPECT_EQ(Set.FieldByName("name")->AsString(), "dora");
+  EXPECT_EQ(QuerySql(Path, "SELECT count(*) FROM p"), "4");
+  EXPECT_EQ(Names(), "dora eve ");
+  Set.Close();
+
+  for (const char* Sql : {"SELECT name, age FROM p", "SELECT id, name || '!' AS shout FROM p",
+                          "SELECT p.id, q.note FROM p JOIN q ON q.pid = p.id", "SELECT id, id AS again FROM p"}) {
+    SCOPED_TRACE(Sql);
+    Set.SetSQL(Sql);
+    Set.Open();
+    EXPECT_FALSE(Set.CanModify());
+    EXPECT_TRUE(Set.Fields(0)->ReadOnly());
+    Set.Close();
   }
 }
 
