@@ -18,13 +18,14 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   SetBorderStyle(bsSingle);
   MakeMenu();
   MakeDialogs();
+  MakeToolBar();
   FExample = new TExampleForm(this, this);
   FExample->SetLeft(Margin);
-  FExample->SetTop(Margin);
+  FExample->SetTop(ToolBarHeight + Margin);
   FHelp = new TLabel(this);
   FHelp->SetName("Help");
   FHelp->SetCaption("Every control of the example form is live: click, type, and watch the status line.");
-  FHelp->SetBounds(Margin, Margin + FExample->GetHeight() + 4, FExample->GetWidth(), 16);
+  FHelp->SetBounds(Margin, FExample->GetTop() + FExample->GetHeight() + 4, FExample->GetWidth(), 16);
   FHelp->SetParent(this);
   SetLeft(40);
   SetTop(40);
@@ -85,6 +86,34 @@ void TMainForm::MakeDialogs() {
   FColorDialog->SetName("ColorDialog");
   FFontDialog = new TFontDialog(this);
   FFontDialog->SetName("FontDialog");
+}
+
+TSpeedButton* TMainForm::AddTool(const std::string& Name, const std::string& Caption, int Width,
+                                 void (TMainForm::*Command)()) {
+  auto* B = new TSpeedButton(this);
+  B->SetName(Name);
+  B->SetCaption(Caption);
+  B->SetFlat(true);
+  B->SetBounds(FToolX, 3, Width, ToolBarHeight - 6);
+  B->SetParent(FToolBar);
+  B->SetOnClick([this, Command](TObject*) { (this->*Command)(); });
+  FToolX += Width + 2;
+  return B;
+}
+
+void TMainForm::MakeToolBar() {
+  FToolBar = new TPanel(this);
+  FToolBar->SetName("ToolBar");
+  FToolBar->SetCaption("");
+  FToolBar->SetBounds(0, 0, TExampleForm::DesignedWidth + 2 * Margin, ToolBarHeight);
+  FToolBar->SetParent(this);
+  AddTool("OpenTool", "Open...", 64, &TMainForm::OpenText);
+  AddTool("SaveTool", "Save as...", 72, &TMainForm::SaveText);
+  FToolX += 8;
+  AddTool("ExpandTool", "Expand all", 76, &TMainForm::ExpandAll);
+  AddTool("CollapseTool", "Collapse all", 84, &TMainForm::CollapseAll);
+  FToolX += 8;
+  AddTool("DropTool", "Floating list", 88, &TMainForm::DropFloatingList);
 }
 
 TMenuItem* TMainForm::MenuItem(const std::string& Name) const { return dynamic_cast<TMenuItem*>(FindComponent(Name)); }

@@ -1,7 +1,8 @@
 #pragma once
 // The main form of zelmar-designer: the program's own window, with its
-// menu bar, holding the example form (the form being designed) and a line
-// of help below it.
+// menu bar and a tool bar of speed buttons for the commonest commands,
+// holding the example form (the form being designed) and a line of help
+// below it.
 //
 //   &File     &Open text...             Ctrl+O   (TOpenDialog, into the memo)
 //             Save text &as...          Ctrl+S   (TSaveDialog, the memo's text)
@@ -20,7 +21,9 @@
 
 #include "apps/designer/ExampleForm.h"
 #include "apps/designer/Label.h"
+#include "platform/controls/CustomPanel.h"
 #include "platform/controls/Form.h"
+#include "platform/controls/SpeedButton.h"
 #include "platform/controls/dialogs/ColorDialog.h"
 #include "platform/controls/dialogs/FontDialog.h"
 #include "platform/controls/dialogs/OpenDialog.h"
@@ -37,6 +40,7 @@ public:
   const platform::TClassInfo& ClassType() const override { return ClassInfo(); }
 
   static constexpr int Margin = 8;
+  static constexpr int ToolBarHeight = 30;
 
   explicit TMainForm(platform::TComponent* AOwner);
 
@@ -48,6 +52,9 @@ public:
 private:
   void MakeMenu();
   void MakeDialogs();
+  void MakeToolBar();
+  platform::TSpeedButton* AddTool(const std::string& Name, const std::string& Caption, int Width,
+                                  void (TMainForm::*Command)());
   platform::TMenuItem* AddItem(platform::TMenuItem* Parent, const std::string& Name, const std::string& Caption,
                                const char* ShortCut, void (TMainForm::*Command)());
   void ExpandAll();
@@ -69,6 +76,8 @@ private:
   platform::TFontDialog* FFontDialog = nullptr;
   TExampleForm* FExample = nullptr;
   TLabel* FHelp = nullptr;
+  platform::TPanel* FToolBar = nullptr;
+  int FToolX = 4;
 };
 
 } // namespace designer

@@ -103,6 +103,27 @@ TEST_F(MainMenuTest, AClickOnTheBarOpensAMenuAndTheDumpListsTheItems) {
 namespace designer_test {
 namespace {
 
+TEST_F(MainMenuTest, TheToolBarsSpeedButtonsRunTheMenusCommands) {
+  auto* Expand = dynamic_cast<TSpeedButton*>(Main->FindComponent("ExpandTool"));
+  auto* Collapse = dynamic_cast<TSpeedButton*>(Main->FindComponent("CollapseTool"));
+  ASSERT_NE(Expand, nullptr);
+  ASSERT_NE(Collapse, nullptr);
+  UniList::TUniList* L = Example()->Outline();
+  auto ClickOn = [&](TControl* C) {
+    const TPoint P = C->ClientToScreen({C->GetWidth() / 2, C->GetHeight() / 2});
+    InputMouseButton(VK_LBUTTON, true, P.X, P.Y);
+    InputMouseButton(VK_LBUTTON, false, P.X, P.Y);
+    Pump();
+  };
+  Example()->Calc().Edit()->SetFocus();
+  ClickOn(Expand);
+  EXPECT_EQ(L->GetItems()->Count(), 17);
+  EXPECT_EQ(GetFocus(), Example()->Calc().Edit()->Handle()) << "a speed button takes no focus";
+  ClickOn(Collapse);
+  EXPECT_EQ(L->GetItems()->Count(), 4);
+  EXPECT_EQ(Status(), "Every branch of the outline closed.");
+}
+
 TEST_F(MainMenuTest, CtrlQEndsTheProgram) {
   Chord(VK_CONTROL, 'Q');
   EXPECT_TRUE(Application->Terminated());

@@ -163,7 +163,7 @@ TEST_F(E2eTest, TheComboBoxDropsByMouseAndChoosesByKeys) {
   EXPECT_EQ(StatusOf(D), "Paper A5 chosen.");
 }
 
-TEST_F(E2eTest, MenusOpenByAltAndByClickAndRunByShortcut) {
+TEST_F(E2eTest, MenusOpenByAltAndByClickAndRunByShortcutAndByTheToolBar) {
   TJson D = Dump();
   // Alt alone highlights the bar's first item and opens nothing.
   Keys({"alt"});
@@ -204,6 +204,12 @@ TEST_F(E2eTest, MenusOpenByAltAndByClickAndRunByShortcut) {
   EXPECT_EQ(StatusOf(D), "Every branch of the outline opened.");
   Keys({"ctrl+l"});
   WaitFor("every branch closed", [](const TJson& J) { return ItemsOf(J, "Outline").Items.size() == 4; });
+
+  // The tool bar's speed button runs the same command.
+  const TScreenRect Tool = ScreenOf(D, "ExpandTool");
+  ClickAt(Tool.CentreX(), Tool.CentreY());
+  D = WaitFor("every branch open again", [](const TJson& J) { return ItemsOf(J, "Outline").Items.size() == 17; });
+  EXPECT_EQ(D["focus"].Str(), "Expression") << "a speed button takes no focus";
 }
 
 TEST_F(E2eTest, ExitChosenFromTheFileMenuByTheMouseEndsTheProgram) {
