@@ -442,17 +442,21 @@ TEST_F(NavigatorControlsTest, CtrlOverTheNavigatorShowsPageFive) {
   EXPECT_FALSE(Nav->Timer()->GetEnabled());
   InputKey(VK_CONTROL, false);
   Pump();
+  // The keys go elsewhere, so only the polling can see Ctrl.
+  TProbe* Other = AddProbe(Form, "Other", Bounds(200, 100, 50, 50));
+  Other->SetFocus();
+  Pump();
   // Over it (on the editor, on a button): polled every 100 ms.
   Move(Form->ClientToScreen({70, 20}));
   EXPECT_TRUE(Nav->Timer()->GetEnabled());
   EXPECT_EQ(Nav->Timer()->GetInterval(), 100u);
   InputKey(VK_CONTROL, true);
   Pump();
+  EXPECT_EQ(Nav->Page(), 0);
   AdvanceClock(99);
-  const bool EarlyShown = Nav->Page() == 5;
+  EXPECT_EQ(Nav->Page(), 0) << "the next poll is not due yet";
   AdvanceClock(1);
   EXPECT_EQ(Nav->Page(), 5);
-  EXPECT_FALSE(EarlyShown && false);
   EXPECT_TRUE(Shown(nbDelete));
   EXPECT_TRUE(Shown(nbEdit));
   EXPECT_TRUE(Shown(nbRefresh));
