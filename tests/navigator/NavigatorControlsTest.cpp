@@ -345,11 +345,27 @@ INSTANTIATE_TEST_SUITE_P(
                       TKeyCase{"F5", VK_F5, {}, false, false, 10, 10, dsBrowse, 120}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_F(NavigatorControlsTest, InsertKeyNeedsAllowInsert) {
+TEST_F(NavigatorControlsTest, InsertKeyNeedsAllowInsertAndNoMouseButtonHeld) {
   Build(TNavSet::SQLite);
+  // With a mouse button held (pressed on the editor, which keeps the
+  // focus) Insert does nothing either.
+  const TPoint OnEditor = Form->ClientToScreen({70, 20});
+  Nav->Editor()->SetFocus();
+  InputMouseButton(VK_LBUTTON, true, OnEditor.X, OnEditor.Y);
+  Pump();
+  ASSERT_TRUE(Nav->Editor()->Focused());
+  Key(VK_INSERT);
+  InputMouseButton(VK_LBUTTON, false, OnEditor.X, OnEditor.Y);
+  Pump();
+  EXPECT_EQ(Set->State(), dsBrowse);
   Nav->SetAllowInsert(false);
   KeyWith(VK_INSERT);
   EXPECT_EQ(Set->State(), dsBrowse);
+  // Allowed again, and nothing held: it inserts.
+  Nav->SetAllowInsert(true);
+  Nav->CheckPage(nullptr);
+  KeyWith(VK_INSERT);
+  EXPECT_EQ(Set->State(), dsInsert);
 }
 
 TEST_F(NavigatorControlsTest, PostCancelEscapeAndEnterKeys) {
