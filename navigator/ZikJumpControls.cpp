@@ -124,6 +124,7 @@ TDBJump::TDBJump(TComponent* AOwner) : TCustomPanel(AOwner) {
 
 TDBJump::~TDBJump() {
   Destroying();
+  if (TDataSource* Source = FDataLink.DataSource()) Source->RemoveFreeNotification(this);
   FDataLink.SetDataSource(nullptr);
   FHints.reset();
 }
