@@ -224,11 +224,13 @@ void TWinControl::SetParent(TWinControl* AParent) {
   if (AParent == GetParent()) return;
   if (AParent == this) throw EInvalidOperation("A control cannot have itself as its parent");
   if (FHandle && !AParent && !FParentWindow) DestroyHandle();
-  // A window made just now by the new parent already sits where its
-  // CreateWnd put it (a drop-down list on the desktop); only an older one moves.
   const bool HadHandle = FHandle != nullptr;
   TControl::SetParent(AParent);
-  if (HadHandle && FHandle && AParent) {
+  // A window the new parent made just now and that its CreateWnd put
+  // elsewhere (a drop-down list on the desktop) stays where it was put.
+  const bool PlacedElsewhere =
+      !HadHandle && FHandle && AParent->HandleAllocated() && platform::GetParent(FHandle) != AParent->FHandle;
+  if (FHandle && AParent && !PlacedElsewhere) {
     if (AParent->HandleAllocated())
       platform::SetParent(FHandle, AParent->FHandle);
     else
