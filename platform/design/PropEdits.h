@@ -370,7 +370,8 @@ public:
 // any, the exact type over an ancestor class, a nearer ancestor class over
 // a farther one, a descendant component class over its ancestor; among
 // equally specific ones the later wins. A property no registration matches
-// gets the standard editor of its type kind.
+// gets the standard editor of its type kind (a component's Name the
+// component-name editor, a component reference the component editor).
 void RegisterPropertyEditor(const TTypeInfo& PropertyType, const TClassInfo* ComponentClass,
                             std::string_view PropertyName, TPropertyEditorClass Editor);
 

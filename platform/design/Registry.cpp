@@ -68,7 +68,8 @@ bool Better(const TEditorRegistration& P, const TEditorRegistration& C, const TT
          P.ComponentClass->InheritsFrom(*C.ComponentClass);
 }
 
-TPropertyEditorClass DefaultEditor(const TTypeInfo& Type) {
+TPropertyEditorClass DefaultEditor(const TPropInfo& PropInfo, const TObject& Instance) {
+  const TTypeInfo& Type = PropInfo.PropType();
   switch (Type.Kind) {
   case tkInteger:
     return Type.Idents.empty() ? EditorClassOf<TIntegerProperty>() : EditorClassOf<TIdentIntegerProperty>();
@@ -78,7 +79,11 @@ TPropertyEditorClass DefaultEditor(const TTypeInfo& Type) {
   case tkFloat: return EditorClassOf<TFloatProperty>();
   case tkString:
   case tkLString:
-  case tkWString: return EditorClassOf<TStringProperty>();
+  case tkWString:
+    // Names are unique within the owner: never one text for several.
+    if (SameText(PropInfo.Name(), "Name") && Instance.InheritsFrom(TComponent::ClassInfo()))
+      return EditorClassOf<TComponentNameProperty>();
+    return EditorClassOf<TStringProperty>();
   case tkSet: return EditorClassOf<TSetProperty>();
   case tkClass:
     // A component is referred to, not contained: it is chosen by name.
@@ -118,7 +123,7 @@ TPropertyEditorClass GetEditorClass(const TPropInfo& PropInfo, const TObject& In
   // From the latest on, so that among equally specific ones the later stays.
   for (auto It = Editors.rbegin(); It != Editors.rend(); ++It)
     if (Matches(*It, PropInfo, Instance) && (!Best || Better(*It, *Best, Type))) Best = &*It;
-  return Best ? Best->Editor : DefaultEditor(Type);
+  return Best ? Best->Editor : DefaultEditor(PropInfo, Instance);
 }
 
 void GetComponentProperties(const TComponentList& Components, TTypeKinds Filter, TFormDesigner* Designer,
