@@ -289,10 +289,11 @@ protected:
   virtual std::span<const TIdentMapEntry> Idents() const;
 };
 
-// TColor: colour names or "$00BBGGRR".
+// TColor: colour names or "$00BBGGRR"; Edit runs the colour dialog.
 class TColorProperty : public TIntegerProperty {
 public:
   using TIntegerProperty::TIntegerProperty;
+  void Edit() override;
   TPropertyAttributes GetAttributes() const override;
   std::string GetValue() const override;
   void GetValues(const TGetStrProc& Proc) const override;
@@ -323,16 +324,21 @@ public:
   using TIdentIntegerProperty::TIdentIntegerProperty;
 };
 
-// A font's family name.
+// A font's family name, chosen from the families the font dialog offers.
 class TFontNameProperty : public TStringProperty {
 public:
   using TStringProperty::TStringProperty;
+  TPropertyAttributes GetAttributes() const override;
+  void GetValues(const TGetStrProc& Proc) const override;
 };
 
-// TFont: a class property offered over several objects.
+// TFont: a class property offered over several objects; Edit runs the
+// font dialog on the first object's font and gives every object's font
+// the chosen name, size and style.
 class TFontProperty : public TClassProperty {
 public:
   using TClassProperty::TClassProperty;
+  void Edit() override;
   TPropertyAttributes GetAttributes() const override;
 };
 

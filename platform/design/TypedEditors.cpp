@@ -2,6 +2,9 @@
 // integers with named values (colours, cursors, modal results, charsets),
 // fonts and dates.
 #include "platform/controls/ControlTypes.h"
+#include "platform/controls/dialogs/ColorDialog.h"
+#include "platform/controls/dialogs/FontDialog.h"
+#include "platform/controls/dialogs/FontDialogForm.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/SysConst.h"
 #include "platform/core/SysUtils.h"
@@ -68,7 +71,15 @@ std::span<const TIdentMapEntry> TCursorProperty::Idents() const { return CursorN
 
 std::span<const TIdentMapEntry> TModalResultProperty::Idents() const { return ModalResultNames; }
 
-TPropertyAttributes TColorProperty::GetAttributes() const { return {paMultiSelect, paValueList, paRevertable}; }
+TPropertyAttributes TColorProperty::GetAttributes() const {
+  return {paMultiSelect, paDialog, paValueList, paRevertable};
+}
+
+void TColorProperty::Edit() {
+  TColorDialog Dialog(nullptr);
+  Dialog.SetColor(static_cast<TColor>(GetOrdValue()));
+  if (Dialog.Execute()) SetOrdValue(Dialog.GetColor());
+}
 
 std::string TColorProperty::GetValue() const { return ColorToString(static_cast<TColor>(GetOrdValue())); }
 
@@ -80,7 +91,52 @@ void TColorProperty::SetValue(const std::string& Value) {
   SetOrdValue(Color);
 }
 
-TPropertyAttributes TFontProperty::GetAttributes() const { return {paMultiSelect, paSubProperties, paReadOnly}; }
+TPropertyAttributes TFontProperty::GetAttributes() const {
+  return {paMultiSelect, paSubProperties, paDialog, paReadOnly};
+}
+
+void TFontProperty::Edit() {
+  std::vector<TFont*> Fonts;
+  for (int I = 0; I < PropCount(); ++I) {
+    auto* Font = dynamic_cast<TFont*>(GetObjectValueAt(I));
+    if (!Font) return; // an object without a font: nothing to choose for
+    Fonts.push_back(Font);
+  }
+  TFontDialog Dialog(nullptr);
+  Dialog.SetFont(Fonts.front());
+  if (!Dialog.Execute()) return;
+  // Each font keeps what the dialog does not choose (its colour, say).
+  std::vector<std::unique_ptr<TFont>> Old;
+  for (TFont* Font : Fonts) {
+    Old.push_back(std::make_unique<TFont>());
+    Old.back()->Assign(Font);
+  }
+  std::size_t Done = 0;
+  try {
+    for (; Done < Fonts.size(); ++Done) {
+      TFont* Font = Fonts[Done];
+      Font->SetName(Dialog.GetFont()->GetName());
+      Font->SetSize(Dialog.GetFont()->GetSize());
+      Font->SetStyle(Dialog.GetFont()->GetStyle());
+    }
+  } catch (...) {
+    for (std::size_t I = 0; I <= Done && I < Fonts.size(); ++I) {
+      try {
+        Fonts[I]->Assign(Old[I].get());
+      } catch (...) {}
+    }
+    throw;
+  }
+  Modified();
+}
+
+TPropertyAttributes TFontNameProperty::GetAttributes() const {
+  return {paMultiSelect, paValueList, paSortList, paRevertable};
+}
+
+void TFontNameProperty::GetValues(const TGetStrProc& Proc) const {
+  for (const std::string& Family : TFontDialogForm::Families()) Proc(Family);
+}
 
 // --- Dates and times ----------------------------------------------------------
 

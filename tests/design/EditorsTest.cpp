@@ -4,6 +4,8 @@
 
 #include "tests/design/DesignSamples.h"
 
+#include "platform/controls/dialogs/DialogHost.h"
+#include "platform/controls/dialogs/FontDialogForm.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/PropAccess.h"
 #include "platform/design/PropEdits.h"
@@ -453,6 +455,66 @@ TEST_F(Editors, NameCaptionAndReadOnlyTexts) {
   // A read-only property refuses a text through the generic access.
   TStringProperty ReadOnly(&Designer, {{G1, GetPropInfo(G1, "Font")}});
   EXPECT_THROW(ReadOnly.SetValue("x"), EConvertError);
+}
+
+// The colour and font dialogs, answered by script.
+TEST_F(Editors, ColourAndFontDialogs) {
+  ResetDialogHost();
+  G1->SetColor(clRed);
+  TColorProperty Color(&Designer, {{G1, GetPropInfo(G1, "Color")}, {G2, GetPropInfo(G2, "Color")}});
+  EXPECT_TRUE(Color.GetAttributes().Contains(paDialog));
+  ScriptDialogAnswer(TDialogAnswer::Cancel());
+  Color.Edit();
+  EXPECT_EQ(G1->GetColor(), clRed);
+  EXPECT_EQ(Designer.ModifiedCount, 0);
+  ScriptDialogAnswer(TDialogAnswer::WithColor(clNavy));
+  Color.Edit();
+  EXPECT_EQ(DialogLog().back().Color, clRed) << "the dialog starts at the first object's colour";
+  EXPECT_EQ(G1->GetColor(), clNavy);
+  EXPECT_EQ(G2->GetColor(), clNavy);
+  EXPECT_EQ(Designer.ModifiedCount, 1);
+
+  G1->GetFont()->SetColor(clGreen);
+  G2->GetFont()->SetColor(clBlue);
+  TFontProperty Font(&Designer, {{G1, GetPropInfo(G1, "Font")}, {G2, GetPropInfo(G2, "Font")}});
+  EXPECT_TRUE(Font.GetAttributes().Contains(paDialog));
+  ScriptDialogAnswer(TDialogAnswer::WithFont("Courier New", 14, {fsBold}));
+  Font.Edit();
+  for (TGadget* G : {G1, G2}) {
+    SCOPED_TRACE(G->GetName());
+    EXPECT_EQ(G->GetFont()->GetName(), "Courier New");
+    EXPECT_EQ(G->GetFont()->GetSize(), 14);
+    EXPECT_TRUE(G->GetFont()->GetStyle() == TFontStyles({fsBold}));
+  }
+  // What the dialog does not choose stays each font's own.
+  EXPECT_EQ(G1->GetFont()->GetColor(), clGreen);
+  EXPECT_EQ(G2->GetFont()->GetColor(), clBlue);
+  EXPECT_EQ(Designer.ModifiedCount, 2);
+  ScriptDialogAnswer(TDialogAnswer::Cancel());
+  Font.Edit();
+  EXPECT_EQ(Designer.ModifiedCount, 2);
+  EXPECT_EQ(PendingDialogAnswers(), 0u);
+  ResetDialogHost();
+
+  TFontNameProperty Name(&Designer, {{G1->GetFont(), GetPropInfo(G1->GetFont(), "Name")}});
+  EXPECT_EQ(Values(Name), TFontDialogForm::Families());
+  EXPECT_FALSE(Values(Name).empty());
+  EXPECT_EQ(Name.GetValue(), "Courier New");
+}
+
+// Revert asks the designer for every object.
+TEST_F(Editors, RevertGoesToTheDesignerPerObject) {
+  struct TRevertDesigner : TTestDesigner {
+    using TTestDesigner::TTestDesigner;
+    void Revert(TPersistent* Instance, const TPropInfo* PropInfo) override {
+      Reverted.push_back(dynamic_cast<TComponent*>(Instance)->GetName() + "." + PropInfo->Name());
+    }
+    std::vector<std::string> Reverted;
+  } Reverter(&Form);
+  TIntegerProperty Count(&Reverter, {{G1, GetPropInfo(G1, "Count")}, {G2, GetPropInfo(G2, "Count")}});
+  Count.Revert();
+  EXPECT_EQ(Reverter.Reverted, (std::vector<std::string>{"G1.Count", "G2.Count"}));
+  EXPECT_THROW(TIntegerProperty(&Designer, {{G1, GetPropInfo(G1, "Count")}}).Revert(), EAbstractError);
 }
 
 } // namespace
