@@ -300,7 +300,10 @@ public:
   void SetValue(const std::string& Value) override;
 };
 
-// TCursor (crDefault, crArrow, ...).
+// TCursor (crDefault, crArrow, ...). TCursor and TModalResult are plain
+// integer types, so their type information is that of every 16-bit or
+// 32-bit integer: register these editors by property name ("Cursor",
+// "ModalResult") to keep them off other integers.
 class TCursorProperty : public TIdentIntegerProperty {
 public:
   using TIdentIntegerProperty::TIdentIntegerProperty;

@@ -34,6 +34,7 @@ struct Published<DesignSamples::TKnob> {
       Prop<&T::GetCaption, &T::SetCaption>("Caption"),
       Prop<&T::GetMood, &T::SetMood>("Mood", DesignSamples::mdCalm),
   };
+  static constexpr auto Declared = std::tuple{Prop<&T::GetHidden, &T::SetHidden>("Hidden", 0)};
 };
 template <>
 struct Published<DesignSamples::TDesignForm> {

@@ -123,8 +123,12 @@ public:
   void SetRatio(int Value) { FRatio = Value; }
   TMood GetMood() const { return FMood; }
   void SetMood(TMood Value) { FMood = Value; }
+  // Declared for descendants to publish: no editor sees it.
+  int GetHidden() const { return FHidden; }
+  void SetHidden(int Value) { FHidden = Value; }
 
 private:
+  int FHidden = 0;
   int FCount = 0;
   std::string FCaption;
   int FRatio = 0;

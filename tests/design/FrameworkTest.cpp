@@ -163,7 +163,9 @@ TEST_F(Framework, SeveralComponentsGetTheirCommonProperties) {
   // Name is not offered for several components at once.
   EXPECT_EQ(Names({G1, K1}, tkAny), (std::vector<std::string>{"Tag", "Count", "Mood", "Caption"}));
   EXPECT_EQ(Names({K1, G1}, tkAny), (std::vector<std::string>{"Tag", "Count", "Caption", "Mood"}));
+  // Exactly the published properties: the declared Hidden is not offered.
   EXPECT_EQ(Names({K1}, tkAny), (std::vector<std::string>{"Name", "Tag", "Count", "Ratio", "Caption", "Mood"}));
+  ASSERT_NE(TKnob::ClassInfo().FindStreamedProp("Hidden"), nullptr);
   // A null entry is passed over.
   EXPECT_EQ(Names({K1, nullptr}, TTypeKinds({tkInteger})), (std::vector<std::string>{"Tag", "Count", "Ratio"}));
 
