@@ -2,8 +2,10 @@
 // The caret: one per thread, owned by a window. It is created hidden;
 // HideCaret and ShowCaret count, and it shows while every hide has been
 // matched by a show. Positions are in the owner's client coordinates. The
-// screen image draws a showing caret as an inverted bar (it does not
-// blink). Destroying the owner destroys the caret.
+// screen image draws a showing caret as an inverted bar. It blinks only
+// when told to (a host on a real display does): headless and in
+// tests it stays on, so pictures do not depend on the clock. Destroying
+// the owner destroys the caret.
 
 #include "platform/window/WinTypes.h"
 
@@ -18,11 +20,17 @@ bool HideCaret(HWND Wnd);
 bool SetCaretPos(int X, int Y);
 bool GetCaretPos(TPoint& Point);
 
+// Whether the caret blinks, every GetCaretBlinkTime milliseconds; off at
+// the start. Creating, showing or moving the caret starts a blink with it
+// on, so it stays in sight while typing.
+void SetCaretBlinking(bool Blinking);
+bool IsCaretBlinking();
+
 // For tests and the screen image: the owner (0: no caret), whether it
 // shows, and where it is in the owner's client coordinates.
 struct TCaretInfo {
   HWND Owner = nullptr;
-  bool Visible = false;
+  bool Visible = false; // shown, and not in the off half of a blink
   int HideCount = 0;
   TRect Rect;
 };

@@ -1,5 +1,6 @@
 #include "platform/window/MessageBox.h"
 
+#include "platform/window/WindowHost.h"
 #include "platform/window/detail/SystemInstance.h"
 
 namespace platform {
@@ -38,6 +39,8 @@ int MessageBox(HWND Owner, const std::string& Text, const std::string& Caption, 
     // A copy: the handler may replace itself.
     TMessageBoxHandler Handler = S.Handler;
     Call.Answer = Handler(Call);
+  } else if (GetWindowHost()) {
+    Call.Answer = ShowMessageBoxWindow(Owner, Text, Caption, Type);
   } else {
     Call.Answer = DefaultMessageBoxAnswer(Type);
   }

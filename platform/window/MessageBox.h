@@ -1,9 +1,10 @@
 #pragma once
-// Message boxes. The host answers them: an installed handler (a real dialog
-// in programs), or in tests a script of answers queued beforehand. Every box
-// is logged with its text, caption, flags and answer. With neither script
-// nor handler, a box is answered by its default button, as if Enter had
-// been pressed, and logged as unscripted.
+// Message boxes. In tests a script of answers queued beforehand answers
+// them; else an installed handler; else, while a host shows the system on a
+// real display, a real modal window (ShowMessageBoxWindow) that a person
+// answers. Every box is logged with its text, caption, flags and answer.
+// Headless, with neither script nor handler, a box is answered by its
+// default button, as if Enter had been pressed, and logged as unscripted.
 
 #include "platform/window/WinTypes.h"
 
@@ -49,6 +50,16 @@ inline constexpr int IDNO = 7;
 int MessageBox(HWND Owner, const std::string& Text, const std::string& Caption, UINT Type);
 
 void SetMessageBoxHandler(TMessageBoxHandler Handler);
+
+// The box as a window of the system: the icon the type names and the
+// text, wrapped, over a row of BUTTON windows, centred over the owner's
+// top-level window (no owner: the active window; none: the screen), which
+// is disabled until the box is answered. It runs its own
+// loop: a button's click, Enter (the focused button, else the default),
+// Escape or the close box (Cancel where there is one, OK when alone), a
+// button's underlined letter. Tab and the arrows move between the buttons.
+// A quit request ends it with the default answer and stays queued.
+int ShowMessageBoxWindow(HWND Owner, const std::string& Text, const std::string& Caption, UINT Type);
 // Queues the answer of the next box (first queued, first used).
 void ScriptMessageBoxAnswer(int Answer);
 std::size_t PendingMessageBoxAnswers();

@@ -6,11 +6,15 @@
 #include "platform/window/KeyboardLayout.h"
 #include "platform/window/Messages.h"
 #include "platform/window/VirtualKeys.h"
+#include "platform/window/WindowHost.h"
 #include "platform/window/detail/Internals.h"
 #include "platform/window/detail/SystemInstance.h"
 
-#include <chrono>
-#include <thread>
+#include <poll.h>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -108,12 +112,68 @@ bool TakeTimer(MSG& Msg, HWND Wnd, UINT Min, UINT Max, bool Remove) {
                           "delivers input");
 }
 
-// Waits until something may have arrived.
-void WaitForInput() {
+TWindowHost* Host = nullptr;
+
+// One poll over the watched descriptors and the host's connection; runs the
+// handlers of those that are ready. TimeoutMs -1 waits without end, 0 only
+// looks. True when a handler ran.
+bool PollDescriptors(int TimeoutMs) {
   detail::TWindowSystem& S = Sys();
+  std::vector<pollfd> Fds;
+  Fds.reserve(S.Hooks.Watches.size() + 1);
+  for (const detail::TFdWatch& W : S.Hooks.Watches) Fds.push_back({W.Fd, POLLIN, 0});
+  const int HostFd = Host ? Host->ConnectionFd() : -1;
+  if (HostFd >= 0) Fds.push_back({HostFd, POLLIN, 0});
+  // A signal ends the wait early (-1, EINTR): the loop simply looks again.
+  if (poll(Fds.data(), Fds.size(), TimeoutMs) <= 0) return false;
+  bool Ran = false;
+  for (const pollfd& P : Fds) {
+    if (!P.revents) continue;
+    if (P.fd == HostFd && &P == &Fds.back()) {
+      // The host may have been detached by a handler that ran before.
+      if (Host && Host->ConnectionFd() == HostFd) {
+        Host->ReadConnection();
+        Ran = true;
+      }
+      continue;
+    }
+    auto& Watches = S.Hooks.Watches;
+    auto It = std::find_if(Watches.begin(), Watches.end(), [&](const detail::TFdWatch& W) { return W.Fd == P.fd; });
+    // Unwatched by a handler that ran before it.
+    if (It == Watches.end()) continue;
+    if (P.revents & POLLNVAL) {
+      // Closed without being unwatched: it would be ready forever.
+      Watches.erase(It);
+      continue;
+    }
+    // A copy: the handler may unwatch itself.
+    std::function<void()> Handler = It->OnReadable;
+    Handler();
+    Ran = true;
+  }
+  return Ran;
+}
+
+int PollTimeout(std::optional<std::uint64_t> WaitMs) {
+  if (!WaitMs) return -1;
+  return static_cast<int>(std::min<std::uint64_t>(*WaitMs, INT_MAX));
+}
+
+// Waits until something may have arrived for a taker with this filter.
+void WaitForInput(HWND Wnd, UINT Min, UINT Max) {
+  detail::TWindowSystem& S = Sys();
+  if (Host && Host->DeliverPending()) return;
   const std::uint64_t Now = S.Clock.Now();
+  // The real clock moves on between the look at the queue and now: a
+  // timer that has come due meanwhile is not waited past.
+  if (!S.Clock.Virtual() && S.Timers.NextDue(Now, [&](const detail::TTimer& T) {
+        return T.Internal || detail::PassesFilter(T.Wnd, WM_TIMER, Wnd, Min, Max);
+      }))
+    return;
   const std::optional<std::uint64_t> Due = S.Timers.EarliestDueAfter(Now);
   if (S.Clock.Virtual()) {
+    // Tests never block: what is readable now, else the next timer.
+    if (PollDescriptors(0)) return;
     if (Due)
       S.Clock.SetVirtualNow(*Due);
     else if (S.Hooks.Wait)
@@ -122,14 +182,15 @@ void WaitForInput() {
       RaiseWaitForever();
     return;
   }
-  std::optional<DWORD> Timeout;
-  if (Due) Timeout = static_cast<DWORD>(*Due - Now);
-  if (S.Hooks.Wait)
-    S.Hooks.Wait(Timeout);
-  else if (Timeout)
-    std::this_thread::sleep_for(std::chrono::milliseconds(*Timeout));
-  else
-    RaiseWaitForever();
+  std::optional<std::uint64_t> Timeout;
+  if (Due) Timeout = *Due - Now;
+  if (S.Hooks.Wait) {
+    S.Hooks.Wait(Timeout ? std::optional<DWORD>(static_cast<DWORD>(*Timeout)) : std::nullopt);
+    return;
+  }
+  const bool CanArrive = !S.Hooks.Watches.empty() || (Host && Host->ConnectionFd() >= 0);
+  if (!Timeout && !CanArrive) RaiseWaitForever();
+  PollDescriptors(PollTimeout(Timeout));
 }
 
 } // namespace
@@ -179,13 +240,13 @@ bool PeekMessage(MSG& Msg, HWND Wnd, UINT Min, UINT Max, UINT RemoveFlags) {
 }
 
 bool GetMessage(MSG& Msg, HWND Wnd, UINT Min, UINT Max) {
-  while (!PeekMessage(Msg, Wnd, Min, Max, PM_REMOVE)) WaitForInput();
+  while (!PeekMessage(Msg, Wnd, Min, Max, PM_REMOVE)) WaitForInput(Wnd, Min, Max);
   return Msg.message != WM_QUIT;
 }
 
 void WaitMessage() {
   MSG Msg;
-  if (!PeekMessage(Msg, nullptr, 0, 0, PM_NOREMOVE)) WaitForInput();
+  if (!PeekMessage(Msg, nullptr, 0, 0, PM_NOREMOVE)) WaitForInput(nullptr, 0, 0);
 }
 
 bool TranslateMessage(const MSG& Msg) {
@@ -254,5 +315,25 @@ void SetMessagePreprocessor(TMessagePreprocessor Preprocessor) { Sys().Hooks.Pre
 void SetIdleHandler(std::function<void()> Idle) { Sys().Hooks.Idle = std::move(Idle); }
 
 void SetMessageWaitHook(TMessageWaitHook Wait) { Sys().Hooks.Wait = std::move(Wait); }
+
+void WatchFd(int Fd, std::function<void()> OnReadable) {
+  if (Fd < 0) throw EInvalidOperation("WatchFd needs an open descriptor");
+  if (!OnReadable) throw EInvalidOperation("WatchFd needs a handler");
+  auto& Watches = Sys().Hooks.Watches;
+  for (detail::TFdWatch& W : Watches)
+    if (W.Fd == Fd) {
+      W.OnReadable = std::move(OnReadable);
+      return;
+    }
+  Watches.push_back({Fd, std::move(OnReadable)});
+}
+
+void UnwatchFd(int Fd) {
+  std::erase_if(Sys().Hooks.Watches, [&](const detail::TFdWatch& W) { return W.Fd == Fd; });
+}
+
+void SetWindowHost(TWindowHost* NewHost) { Host = NewHost; }
+
+TWindowHost* GetWindowHost() { return Host; }
 
 } // namespace platform

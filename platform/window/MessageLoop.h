@@ -7,11 +7,14 @@
 // WM_PAINT for a window with an invalid area (parents before children),
 // then WM_TIMER for the timer due earliest.
 //
-// Waiting: GetMessage and WaitMessage wait while nothing is pending. On the
-// virtual clock (tests) waiting means moving the clock to the next timer;
-// in programs, the host's wait hook (the X11 event loop) or a sleep until
-// the next timer. When nothing could ever arrive, no timer is set and no
-// host is attached, they raise EInvalidOperation instead of hanging.
+// Waiting: GetMessage and WaitMessage wait while nothing is pending. In
+// programs (the real clock) the wait is one poll over the watched file
+// descriptors and the host's connection, bounded by the next timer's due
+// time, so an idle program sleeps in the kernel and timers fire on time; a
+// signal ends the wait early. On the virtual clock (tests) nothing blocks:
+// the descriptors are polled without waiting, and when none is readable the
+// clock moves to the next timer. When nothing could ever arrive (no timer,
+// no descriptor, no host) they raise EInvalidOperation instead of hanging.
 //
 // The quit request (WM_QUIT) passes every filter and has no window.
 
@@ -53,9 +56,18 @@ bool PumpMessages();
 void SetMessagePreprocessor(TMessagePreprocessor Preprocessor);
 void SetIdleHandler(std::function<void()> Idle);
 
-// A host's wait for its own events, for at most the given milliseconds
-// (nullopt: until something arrives). It feeds events through the input
-// entry points and returns.
+// Calls OnReadable on the GUI thread, from the message loop, whenever Fd is
+// readable (or at its end or error: the handler reads and finds out). A
+// second call for the same Fd replaces the handler. A descriptor that is
+// closed while watched is dropped from the watch.
+void WatchFd(int Fd, std::function<void()> OnReadable);
+void UnwatchFd(int Fd);
+
+// A wait of the caller's own, for at most the given milliseconds (nullopt:
+// until something arrives), in place of the poll: while it is set the
+// watched descriptors and the window host's connection are not polled. It
+// feeds events through the input entry points and returns. (Hosts on a
+// display attach through WindowHost.h instead.)
 void SetMessageWaitHook(TMessageWaitHook Wait);
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/window/Dispatch.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
+#include "platform/window/WindowHost.h"
 #include "platform/window/detail/Geometry.h"
 #include "platform/window/detail/Internals.h"
 #include "platform/window/detail/SystemInstance.h"
@@ -110,6 +111,7 @@ HDC OpenDC(TWindowRecord& W, bool Client, const TRegion* Limit) {
     L.Offset(Origin.X, Origin.Y);
     Clip.Intersect(L);
   }
+  if (GetWindowHost()) Store.AddDamage(Root->Id, Clip);
   return Store.Open(W.Handle(), Store.SurfaceOf(*Root), Clip, Origin);
 }
 

@@ -78,11 +78,15 @@ std::unique_ptr<TBitmapImage> CaptureWindow(HWND Wnd) {
   TWindowRecord* W = detail::Wnd(Wnd);
   if (!W || W->IsDesktop()) return nullptr;
   TWindowRecord* Root = detail::TWindowTable::Root(*W);
-  auto Image = std::make_unique<TBitmapImage>(W->Rect.Width(), W->Rect.Height());
-  TCairoDC DC(Image->Surface());
   TBitmapImage& Pixels = Sys().Surfaces.SurfaceOf(*Root);
   const TPoint O = detail::WindowOriginInRoot(*W);
-  DC.DrawBitmap(0, 0, &Pixels, Bounds(O.X, O.Y, W->Rect.Width(), W->Rect.Height()), clNone);
+  // A window larger than its top-level window's bitmap shows only what
+  // has pixels (huge windows are clipped, not allocated whole).
+  const int Width = std::clamp(Pixels.Width() - O.X, 0, std::max(W->Rect.Width(), 0));
+  const int Height = std::clamp(Pixels.Height() - O.Y, 0, std::max(W->Rect.Height(), 0));
+  auto Image = std::make_unique<TBitmapImage>(Width, Height);
+  TCairoDC DC(Image->Surface());
+  DC.DrawBitmap(0, 0, &Pixels, Bounds(O.X, O.Y, Width, Height), clNone);
   InvertCaret(DC, *Root, {-O.X, -O.Y});
   return Image;
 }

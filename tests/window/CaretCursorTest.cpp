@@ -1,6 +1,8 @@
 // The caret and the cursor shapes.
 #include "WindowTestSupport.h"
 
+#include "platform/core/Exceptions.h"
+
 namespace zelmar_test {
 namespace {
 
@@ -44,6 +46,49 @@ TEST_F(TCaretTest, CaretShowsInvertedOnTheScreenAndDiesWithItsOwner) {
   DestroyWindow(Edit);
   EXPECT_EQ(GetCaretInfo().Owner, nullptr);
   EXPECT_FALSE(ShowCaret(nullptr));
+}
+
+TEST_F(TCaretTest, BlinkingCaretTurnsOnTheClockAndRestartsOnWhenMoved) {
+  HWND W = TopLevel(Bounds(0, 0, 100, 30));
+  Pump();
+  const UINT Half = GetCaretBlinkTime();
+  ASSERT_GT(Half, 0u);
+  auto CaretPixelInverted = [&] {
+    Pump();
+    return GetScreenPixel(11, 5) != GetScreenPixel(40, 5);
+  };
+  // Off (the start): it stays on whatever the clock does.
+  ASSERT_TRUE(CreateCaret(W, 2, 10));
+  ShowCaret(W);
+  SetCaretPos(10, 0);
+  AdvanceClock(Half * 5);
+  EXPECT_TRUE(GetCaretInfo().Visible);
+
+  SetCaretBlinking(true);
+  struct TOff {
+    ~TOff() { SetCaretBlinking(false); }
+  } Off;
+  EXPECT_TRUE(GetCaretInfo().Visible);
+  EXPECT_TRUE(CaretPixelInverted());
+  AdvanceClock(Half);
+  EXPECT_FALSE(GetCaretInfo().Visible);
+  EXPECT_FALSE(CaretPixelInverted());
+  EXPECT_EQ(GetCaretInfo().HideCount, 0); // blinking is not hiding
+  AdvanceClock(Half);
+  EXPECT_TRUE(GetCaretInfo().Visible);
+  AdvanceClock(Half);
+  EXPECT_FALSE(GetCaretInfo().Visible);
+  // Moving shows it at once and starts a full period.
+  SetCaretPos(20, 0);
+  EXPECT_TRUE(GetCaretInfo().Visible);
+  AdvanceClock(Half - 1);
+  EXPECT_TRUE(GetCaretInfo().Visible);
+  AdvanceClock(1);
+  EXPECT_FALSE(GetCaretInfo().Visible);
+  // Gone with the caret: no timer is left running for it.
+  DestroyCaret();
+  MSG M;
+  EXPECT_THROW(GetMessage(M, nullptr, 0, 0), EInvalidOperation);
 }
 
 TEST_F(TCaretTest, CursorHandlesNameTheClassicShapes) {

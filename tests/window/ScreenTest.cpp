@@ -89,6 +89,28 @@ TEST_F(TScreenTest, ResizedTopLevelWindowIsPaintedAgain) {
   EXPECT_EQ(GetScreenPixel(270, 270), clLime);
 }
 
+// A window far larger than the screen keeps its size, but only the part
+// that could ever be seen gets pixels: its bitmap is not allocated whole.
+TEST_F(TScreenTest, HugeWindowIsClippedNotAllocatedWhole) {
+  HWND Huge = TopLevel(Bounds(-50000, -50000, 100000, 100000));
+  PaintsIn(Huge, clRed);
+  Pump();
+  TRect R;
+  GetWindowRect(Huge, R);
+  EXPECT_EQ(R.Width(), 100000);
+  std::unique_ptr<TBitmapImage> Picture = CaptureWindow(Huge);
+  ASSERT_NE(Picture, nullptr);
+  // Drawn where there are pixels, nothing beyond.
+  EXPECT_EQ(Picture->GetPixel(10, 10), clRed);
+  MoveWindow(Huge, 0, 0, 100000, 100000, true);
+  Pump();
+  EXPECT_EQ(GetScreenPixel(500, 400), clRed);
+  // Its picture holds what it has pixels for, not 100000 pixels square.
+  EXPECT_LE(Picture->Width(), 2 * DefaultScreenWidth);
+  EXPECT_LE(Picture->Height(), 2048);
+  EXPECT_GT(Picture->Width(), 0);
+}
+
 TEST_F(TScreenTest, ClassicFramesForPeopleToLookAt) {
   HWND Dialog =
       Create(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, Bounds(20, 20, 320, 220), nullptr, 0, "Classic frames");

@@ -8,9 +8,27 @@ HDC TSurfaceStore::TOpenDC::Handle() const {
   return Recorder ? static_cast<HDC>(Recorder.get()) : static_cast<HDC>(Target.get());
 }
 
+TSize TSurfaceStore::SurfaceSize(const TWindowRecord& Root, TSize Screen) {
+  // Twice the screen each way leaves room to move a large window about;
+  // past that nothing would ever be seen of it at once.
+  const int MaxW = std::max(2 * Screen.cx, 2048);
+  const int MaxH = std::max(2 * Screen.cy, 2048);
+  return {std::clamp(Root.Rect.Width(), 0, MaxW), std::clamp(Root.Rect.Height(), 0, MaxH)};
+}
+
+TRegion TSurfaceStore::TakeDamage(std::uintptr_t Root) {
+  auto It = FDamage.find(Root);
+  if (It == FDamage.end()) return {};
+  TRegion Area = std::move(It->second);
+  FDamage.erase(It);
+  return Area;
+}
+
 TBitmapImage& TSurfaceStore::SurfaceOf(const TWindowRecord& Root) {
-  const int W = std::max(Root.Rect.Width(), 0);
-  const int H = std::max(Root.Rect.Height(), 0);
+  const TRect& Screen = Root.Parent ? Root.Parent->Rect : Root.Rect;
+  const TSize Size = SurfaceSize(Root, {Screen.Width(), Screen.Height()});
+  const int W = Size.cx;
+  const int H = Size.cy;
   std::unique_ptr<TBitmapImage>& Slot = FSurfaces[Root.Id];
   if (!Slot)
     Slot = std::make_unique<TBitmapImage>(W, H);
@@ -76,6 +94,7 @@ void TSurfaceStore::RemoveRecorder(int Id) {
 void TSurfaceStore::Clear() {
   FOpen.clear();
   FSurfaces.clear();
+  FDamage.clear();
   FRecorders.clear();
 }
 

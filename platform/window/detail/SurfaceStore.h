@@ -21,11 +21,21 @@ namespace platform::detail {
 class TSurfaceStore {
 public:
   // The bitmap of a top-level window, made or resized (keeping what fits)
-  // to the window's size.
+  // to the window's size. A window far larger than the screen keeps only
+  // its first MaxSurfaceSide pixels each way: drawing beyond is clipped.
   TBitmapImage& SurfaceOf(const TWindowRecord& Root);
+  static TSize SurfaceSize(const TWindowRecord& Root, TSize Screen);
+
+  // What painting touched in a top-level window's bitmap since the host
+  // last took it (kept only while a host is attached).
+  void AddDamage(std::uintptr_t Root, const TRegion& Area) { FDamage[Root].Union(Area); }
+  TRegion TakeDamage(std::uintptr_t Root);
   // nullptr when the window never drew.
   TBitmapImage* Find(const TWindowRecord& Root) const;
-  void Drop(std::uintptr_t Id) { FSurfaces.erase(Id); }
+  void Drop(std::uintptr_t Id) {
+    FSurfaces.erase(Id);
+    FDamage.erase(Id);
+  }
   // A small bitmap for contexts that only measure (GetDC of no window).
   TBitmapImage& Scratch();
 
@@ -57,6 +67,7 @@ private:
   void Flush(const TOpenDC& DC);
 
   std::unordered_map<std::uintptr_t, std::unique_ptr<TBitmapImage>> FSurfaces;
+  std::unordered_map<std::uintptr_t, TRegion> FDamage;
   std::vector<std::unique_ptr<TOpenDC>> FOpen;
   std::vector<TRecorderEntry> FRecorders;
   std::unique_ptr<TBitmapImage> FScratch;

@@ -54,6 +54,9 @@ struct TCaretState {
   int Width = 0;
   int Height = 0;
   int HideCount = 0;
+  // Blinking: in the off half, and the internal timer that turns it.
+  bool BlinkOff = false;
+  UINT_PTR BlinkTimer = 0;
 };
 
 struct TCursorState {
@@ -79,10 +82,16 @@ struct TSpyEntryHook {
   TMessageHook Hook;
 };
 
+struct TFdWatch {
+  int Fd = -1;
+  std::function<void()> OnReadable;
+};
+
 struct TLoopHooks {
   TMessagePreprocessor Preprocessor;
   std::function<void()> Idle;
   TMessageWaitHook Wait;
+  std::vector<TFdWatch> Watches;
 };
 
 } // namespace platform::detail

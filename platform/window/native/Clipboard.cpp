@@ -1,7 +1,5 @@
 #include "platform/window/native/Clipboard.h"
 
-#include <optional>
-
 namespace platform {
 namespace {
 
@@ -10,11 +8,35 @@ std::optional<std::string>& Store() {
   return Text;
 }
 
+TClipboardHost& Host() {
+  static TClipboardHost H;
+  return H;
+}
+
+bool HostHasTheText() { return Host().Fetch && Host().Owned && !Host().Owned(); }
+
 } // namespace
 
-void SetClipboardText(const std::string& Text) { Store() = Text; }
-std::string GetClipboardText() { return Store().value_or(std::string()); }
-bool HasClipboardText() { return Store().has_value(); }
-void EmptyClipboard() { Store().reset(); }
+void SetClipboardText(const std::string& Text) {
+  Store() = Text;
+  if (Host().Publish) Host().Publish(Store());
+}
+
+std::string GetClipboardText() {
+  if (HostHasTheText()) return Host().Fetch().value_or(std::string());
+  return Store().value_or(std::string());
+}
+
+bool HasClipboardText() {
+  if (HostHasTheText()) return Host().Fetch().has_value();
+  return Store().has_value();
+}
+
+void EmptyClipboard() {
+  Store().reset();
+  if (Host().Publish) Host().Publish(Store());
+}
+
+void SetClipboardHost(TClipboardHost NewHost) { Host() = std::move(NewHost); }
 
 } // namespace platform

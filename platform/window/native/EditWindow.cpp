@@ -27,7 +27,8 @@ constexpr int MaxLimit = 0x7FFFFFFE;
 
 } // namespace
 
-void TEditWindow::Register() { RegisterNativeClass("EDIT", &EditProc, CS_DBLCLKS, clWindow); }
+// The I-beam over the text, as classic edits show.
+void TEditWindow::Register() { RegisterNativeClass("EDIT", &EditProc, CS_DBLCLKS, clWindow, crIBeam); }
 
 bool TEditWindow::Multiline() const { return Style() & ES_MULTILINE; }
 bool TEditWindow::ReadOnly() const { return Style() & ES_READONLY; }

@@ -43,12 +43,13 @@ LRESULT TNativeWindow::Route(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, T
   return Self->WindowProc(Msg, WParam, LParam);
 }
 
-void TNativeWindow::RegisterNativeClass(const std::string& Name, WNDPROC Proc, UINT ClassStyle, TColor Background) {
+void TNativeWindow::RegisterNativeClass(const std::string& Name, WNDPROC Proc, UINT ClassStyle, TColor Background,
+                                        TCursor Cursor) {
   WNDCLASS C;
   C.style = ClassStyle;
   C.lpfnWndProc = Proc;
   C.cbWndExtra = sizeof(LONG_PTR);
-  C.hCursor = LoadCursor(crArrow);
+  C.hCursor = LoadCursor(Cursor);
   C.hbrBackground = Background;
   C.lpszClassName = Name;
   RegisterSystemClass(C);

@@ -9,6 +9,7 @@
 
 #include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/GdiObjects.h"
+#include "platform/window/Cursors.h"
 #include "platform/window/WinTypes.h"
 
 #include <string>
@@ -33,7 +34,8 @@ public:
   // Runs a message through the object of Wnd; Make builds it at WM_NCCREATE.
   static LRESULT Route(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, TNativeWindow* (*Make)(HWND));
   // Registers a system class whose windows carry one such object.
-  static void RegisterNativeClass(const std::string& Name, WNDPROC Proc, UINT ClassStyle, TColor Background);
+  static void RegisterNativeClass(const std::string& Name, WNDPROC Proc, UINT ClassStyle, TColor Background,
+                                  TCursor Cursor = crArrow);
 
 protected:
   DWORD Style() const;
