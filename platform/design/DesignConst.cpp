@@ -8,7 +8,6 @@ constexpr TStringTableEntry Texts[] = {
     {SOutOfRange.Ident, "Value must be between %d and %d"},
     {SNoDesigner.Ident, "Property %s needs a designer"},
     {SAbstractDesigner.Ident, "The designer does not support %s"},
-    {SInvalidPropertyPath.Ident, "Invalid property path"},
 };
 
 // Registered when the library loads, before any code can raise these.

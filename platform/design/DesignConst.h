@@ -11,6 +11,5 @@ inline constexpr TResString SInvalidPropertyValue{65380}; // "Invalid property v
 inline constexpr TResString SOutOfRange{65381};           // "Value must be between %d and %d"
 inline constexpr TResString SNoDesigner{65382};           // "Property %s needs a designer"
 inline constexpr TResString SAbstractDesigner{65383};     // "The designer does not support %s"
-inline constexpr TResString SInvalidPropertyPath{65384};  // "Invalid property path"
 
 } // namespace platform
