@@ -13,7 +13,8 @@
 // (Modified).
 //
 // Editors are created by the framework and owned by whoever receives them
-// (std::unique_ptr). They see exactly the published properties
+// (std::unique_ptr). An editor refers to its objects and its designer
+// without owning them: release it before them. They see exactly the published properties
 // (Published.h) and reach them by name (PropAccess.h).
 
 #include "platform/core/PropAccess.h"
