@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The main job: until the designer exists, the calculator on a few samples.
+# The main program: zelmar-designer in a window when a display is set;
+# otherwise its forms drawn headless into <build>/demo/, and the paths of
+# the pictures printed.
 set -euo pipefail
 build=${1:-build}
-zcalc="$build/apps/zcalc/zcalc"
-samples=("1+2" "pi" "2+3*4" "x = 2*pi; sin(x/4)" "0x1F | 0b101" "50 %% 20" "-7 % 3")
-for e in "${samples[@]}"; do
-  printf '%-22s = ' "$e"
-  "$zcalc" -- "$e"
-done
-printf '%-22s = ' "--dms 3*pi/4"
-"$zcalc" --dms "3*pi/4"
+designer="$build/apps/designer/zelmar-designer"
+if [[ -n "${DISPLAY:-}" ]]; then
+  echo "zelmar-designer on $DISPLAY (close the window or press Ctrl+Q to end)"
+  exec "$designer"
+fi
+out="$build/demo"
+echo "No display (DISPLAY is not set): the forms are drawn into $out/"
+"$designer" --render "$out"

@@ -1,0 +1,41 @@
+#pragma once
+// The expression field of the example form: what is typed into it is
+// evaluated through a TCalculator on every change, and the answer (or the
+// message of the error) is shown in a label beside it. Variables assigned
+// in the text persist in the calculator, as in a TCalculator's program.
+
+#include "apps/designer/Label.h"
+#include "calc/Calculator.h"
+#include "platform/controls/stdctrls/CustomEdit.h"
+
+#include <string>
+
+namespace designer {
+
+// The text shown for Expression: "= value", the error's message, or
+// nothing for an empty text. Never raises.
+std::string EvaluateForDisplay(calc::TCalculator& Calculator, const std::string& Expression);
+
+class TCalcField {
+public:
+  // Creates the edit and the label on Parent, owned by Owner.
+  TCalcField(platform::TComponent* Owner, platform::TWinControl* Parent);
+  // The edit outlives this object (its owner frees it later): unhook it.
+  ~TCalcField();
+  TCalcField(const TCalcField&) = delete;
+  TCalcField& operator=(const TCalcField&) = delete;
+
+  platform::TEdit* Edit() const { return FEdit; }
+  TLabel* Result() const { return FResult; }
+  // The edit at R, the result label to its right up to Right.
+  void Place(const platform::TRect& R, int Right);
+
+private:
+  void Changed();
+
+  calc::TCalculator FCalculator;
+  platform::TEdit* FEdit;
+  TLabel* FResult;
+};
+
+} // namespace designer

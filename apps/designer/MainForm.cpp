@@ -1,0 +1,186 @@
+#include "apps/designer/MainForm.h"
+
+#include "platform/controls/Application.h"
+#include "platform/core/Exceptions.h"
+#include "platform/window/MessageBox.h"
+
+namespace designer {
+
+using namespace platform;
+
+const TClassInfo& TMainForm::ClassInfo() { return ClassInfoOf<TMainForm, TForm>("TMainForm"); }
+
+TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
+  SetName("MainForm");
+  SetCaption("Zelmar Designer");
+  // Before any control makes the form's window, which a new border style
+  // would make again.
+  SetBorderStyle(bsSingle);
+  MakeMenu();
+  MakeDialogs();
+  MakeToolBar();
+  FExample = new TExampleForm(this, this);
+  FExample->SetLeft(Margin);
+  FExample->SetTop(ToolBarHeight + Margin);
+  FHelp = new TLabel(this);
+  FHelp->SetName("Help");
+  FHelp->SetCaption("Every control of the example form is live: click, type, and watch the status line.");
+  FHelp->SetBounds(Margin, FExample->GetTop() + FExample->GetHeight() + 4, FExample->GetWidth(), 16);
+  FHelp->SetParent(this);
+  SetLeft(40);
+  SetTop(40);
+  SetClientWidth(FExample->GetWidth() + 2 * Margin);
+  SetClientHeight(FHelp->GetTop() + FHelp->GetHeight() + Margin);
+  SetActiveControl(FExample->Calc().Edit());
+}
+
+TMenuItem* TMainForm::AddItem(TMenuItem* Parent, const std::string& Name, const std::string& Caption,
+                              const char* ShortCut, void (TMainForm::*Command)()) {
+  auto* I = new TMenuItem(this);
+  I->SetName(Name);
+  I->SetCaption(Caption);
+  if (ShortCut) I->SetShortCut(TextToShortCut(ShortCut));
+  if (Command) I->SetOnClick([this, Command](TObject*) { (this->*Command)(); });
+  Parent->Add(I);
+  return I;
+}
+
+void TMainForm::MakeMenu() {
+  FMenu = new TMainMenu(this);
+  FMenu->SetName("MainMenu");
+  TMenuItem* Root = FMenu->GetItems();
+  TMenuItem* File = AddItem(Root, "FileMenu", "&File", nullptr, nullptr);
+  AddItem(File, "OpenItem", "&Open text...", "Ctrl+O", &TMainForm::OpenText);
+  AddItem(File, "SaveItem", "Save text &as...", "Ctrl+S", &TMainForm::SaveText);
+  AddItem(File, "Line0", "-", nullptr, nullptr);
+  AddItem(File, "ExitItem", "E&xit", "Ctrl+Q", &TMainForm::Exit);
+  TMenuItem* Example = AddItem(Root, "ExampleMenu", "&Example", nullptr, nullptr);
+  AddItem(Example, "ExpandAllItem", "&Expand all", "Ctrl+E", &TMainForm::ExpandAll);
+  AddItem(Example, "CollapseAllItem", "C&ollapse all", "Ctrl+L", &TMainForm::CollapseAll);
+  AddItem(Example, "Line1", "-", nullptr, nullptr);
+  AddItem(Example, "CheckAllItem", "&Check all", "Ctrl+K", &TMainForm::CheckAll);
+  AddItem(Example, "UncheckAllItem", "&Uncheck all", "Ctrl+U", &TMainForm::UncheckAll);
+  AddItem(Example, "Line2", "-", nullptr, nullptr);
+  AddItem(Example, "DropItem", "&Drop the floating list", "F4", &TMainForm::DropFloatingList);
+  AddItem(Example, "ColourItem", "Form &colour...", nullptr, &TMainForm::ChooseColour);
+  AddItem(Example, "FontItem", "Memo &font...", nullptr, &TMainForm::ChooseFont);
+  TMenuItem* Help = AddItem(Root, "HelpMenu", "&Help", nullptr, nullptr);
+  AddItem(Help, "AboutItem", "&About", "F1", &TMainForm::About);
+  SetMenu(FMenu);
+}
+
+void TMainForm::MakeDialogs() {
+  const char* const TextFilter = "Text files (*.txt)|*.txt|All files (*)|*";
+  FOpenDialog = new TOpenDialog(this);
+  FOpenDialog->SetName("OpenDialog");
+  FOpenDialog->SetTitle("Open a text into the memo");
+  FOpenDialog->SetFilter(TextFilter);
+  FOpenDialog->SetOptions({ofHideReadOnly, ofFileMustExist, ofNoChangeDir});
+  FSaveDialog = new TSaveDialog(this);
+  FSaveDialog->SetName("SaveDialog");
+  FSaveDialog->SetTitle("Save the memo's text");
+  FSaveDialog->SetFilter(TextFilter);
+  FSaveDialog->SetDefaultExt("txt");
+  FSaveDialog->SetOptions({ofHideReadOnly, ofOverwritePrompt, ofNoChangeDir});
+  FColorDialog = new TColorDialog(this);
+  FColorDialog->SetName("ColorDialog");
+  FFontDialog = new TFontDialog(this);
+  FFontDialog->SetName("FontDialog");
+}
+
+TSpeedButton* TMainForm::AddTool(const std::string& Name, const std::string& Caption, int Width,
+                                 void (TMainForm::*Command)()) {
+  auto* B = new TSpeedButton(this);
+  B->SetName(Name);
+  B->SetCaption(Caption);
+  B->SetFlat(true);
+  B->SetBounds(FToolX, 3, Width, ToolBarHeight - 6);
+  B->SetParent(FToolBar);
+  B->SetOnClick([this, Command](TObject*) { (this->*Command)(); });
+  FToolX += Width + 2;
+  return B;
+}
+
+void TMainForm::MakeToolBar() {
+  FToolBar = new TPanel(this);
+  FToolBar->SetName("ToolBar");
+  FToolBar->SetCaption("");
+  FToolBar->SetBounds(0, 0, TExampleForm::DesignedWidth + 2 * Margin, ToolBarHeight);
+  FToolBar->SetParent(this);
+  AddTool("OpenTool", "Open...", 64, &TMainForm::OpenText);
+  AddTool("SaveTool", "Save as...", 72, &TMainForm::SaveText);
+  FToolX += 8;
+  AddTool("ExpandTool", "Expand all", 76, &TMainForm::ExpandAll);
+  AddTool("CollapseTool", "Collapse all", 84, &TMainForm::CollapseAll);
+  FToolX += 8;
+  AddTool("DropTool", "Floating list", 88, &TMainForm::DropFloatingList);
+}
+
+TMenuItem* TMainForm::MenuItem(const std::string& Name) const { return dynamic_cast<TMenuItem*>(FindComponent(Name)); }
+
+void TMainForm::ExpandAll() {
+  FExample->Outline()->ExpandAll();
+  FExample->Report("Every branch of the outline opened.");
+}
+
+void TMainForm::CollapseAll() {
+  FExample->Outline()->CollapseAll();
+  FExample->Report("Every branch of the outline closed.");
+}
+
+void TMainForm::CheckAll() {
+  FExample->Outline()->CheckAll(cbChecked);
+  FExample->Report("Every item of the outline checked.");
+}
+
+void TMainForm::UncheckAll() {
+  FExample->Outline()->CheckAll(cbUnchecked);
+  FExample->Report("Every item of the outline unchecked.");
+}
+
+void TMainForm::DropFloatingList() { FExample->FruitButton()->DropDown(); }
+
+void TMainForm::OpenText() {
+  if (!FOpenDialog->Execute()) return;
+  const std::string Name = FOpenDialog->GetFileName();
+  try {
+    FExample->Notes()->GetLines()->LoadFromFile(Name);
+    FExample->Report("Opened " + Name + " into the memo.");
+  } catch (const Exception& E) {
+    Application->HandleException(E);
+  }
+}
+
+void TMainForm::SaveText() {
+  if (!FSaveDialog->Execute()) return;
+  const std::string Name = FSaveDialog->GetFileName();
+  try {
+    FExample->Notes()->GetLines()->SaveToFile(Name);
+    FExample->Report("Saved the memo to " + Name + ".");
+  } catch (const Exception& E) {
+    Application->HandleException(E);
+  }
+}
+
+void TMainForm::ChooseColour() {
+  FColorDialog->SetColor(FExample->GetColor());
+  if (!FColorDialog->Execute()) return;
+  FExample->SetColor(FColorDialog->GetColor());
+  FExample->Report("The example form has a new colour.");
+}
+
+void TMainForm::ChooseFont() {
+  FFontDialog->SetFont(FExample->Notes()->GetFont());
+  if (!FFontDialog->Execute()) return;
+  FExample->Notes()->SetFont(FFontDialog->GetFont());
+  FExample->Report("The memo has a new font: " + FFontDialog->GetFont()->GetName() + ".");
+}
+
+void TMainForm::About() {
+  Application->MessageBox("Zelmar Designer 0.1: the Zelmar components, live in a form on this display.",
+                          "About Zelmar Designer", MB_OK | MB_ICONINFORMATION);
+}
+
+void TMainForm::Exit() { Close(); }
+
+} // namespace designer

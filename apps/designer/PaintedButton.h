@@ -1,0 +1,25 @@
+#pragma once
+// TPaintedButton: the owner-drawn kind of TUniButton with a face of the
+// program's own: the native window asks its parent to draw it, the parent
+// reflects the request here (CN_DRAWITEM), and this draws a push face
+// with a coloured band whose colour follows the check state.
+
+#include "buttons/UniButton.h"
+
+namespace designer {
+
+class TPaintedButton : public UniButton::TUniButton {
+public:
+  static const platform::TClassInfo& ClassInfo();
+  const platform::TClassInfo& ClassType() const override { return ClassInfo(); }
+
+  // On Parent from the start: the kind is a style bit of the window.
+  TPaintedButton(platform::TComponent* AOwner, platform::TWinControl* Parent);
+
+  void Dispatch(platform::TMessage& Message) override;
+
+private:
+  void CNDrawItem(platform::TMessage& Message);
+};
+
+} // namespace designer

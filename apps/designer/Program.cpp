@@ -1,0 +1,137 @@
+#include "apps/designer/Program.h"
+
+#include "apps/designer/CommandLine.h"
+#include "apps/designer/MainForm.h"
+#include "apps/designer/Render.h"
+#include "apps/designer/SignalPipe.h"
+#include "apps/designer/StateDump.h"
+#include "package/Uni.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/menus/MenuTracker.h"
+#include "platform/controls/menus/MenuWindow.h"
+#include "platform/core/Exceptions.h"
+#include "platform/window/Clock.h"
+#include "platform/window/Window.h"
+#include "platform/x11/X11Host.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+
+namespace designer {
+
+using namespace platform;
+
+namespace {
+
+// The units the program uses, started in the package's order and stopped
+// in reverse, also when the program fails.
+struct TUnits {
+  TUnits() { Uni::Initialize(); }
+  ~TUnits() { Uni::Finalize(); }
+};
+
+// The forms the application owns are freed when the run ends, with their
+// windows and everything the windows hold: the application itself lives
+// as long as the process, and would keep them to the end.
+struct TForms {
+  ~TForms() { Application->DestroyComponents(); }
+};
+
+int Render(const std::string& Dir, std::ostream& Out) {
+  std::filesystem::create_directories(Dir);
+  CreateForms();
+  auto* Main = static_cast<TMainForm*>(Application->GetMainForm());
+  Main->Show();
+  std::vector<std::string> Paths = RenderForms(Dir);
+  // The floating list, dropped the way a click drops it.
+  TDropButton* Drop = Main->Example()->FruitButton();
+  Drop->DropDown();
+  Paths.push_back(RenderWindow(Drop->List()->Handle(), Dir, Drop->List()->GetName()));
+  Drop->List()->CloseUp(false);
+  // The Example menu, open as Alt+E opens it.
+  TrackMenuBar(Main, Main->MainMenu(), 1, true, true);
+  Paths.push_back(RenderWindow(TrackedWindow(0)->Handle(), Dir, "ExampleMenu"));
+  EndMenuTracking();
+  for (const std::string& P : Paths) Out << P << '\n';
+  return 0;
+}
+
+// Runs the forms until the main form closes or a SIGTERM or SIGINT comes;
+// with a state file, the dump is written once the forms show and again at
+// each SIGUSR1.
+int RunLoop(const std::string& StateFile, std::ostream& Err) {
+  long Sequence = 0;
+  auto Dump = [&] {
+    if (StateFile.empty()) return;
+    try {
+      WriteStateFile(StateFile, Sequence++);
+    } catch (const Exception& E) {
+      // A dump that cannot be written is reported; the program goes on.
+      Err << "zelmar-designer: " << E.Message() << std::endl;
+    }
+  };
+  // Caught before anything else, so an early SIGUSR1 cannot end the program.
+  TSignalPipe Signals({SIGUSR1, SIGTERM, SIGINT}, [&](int Signal) {
+    if (Signal == SIGUSR1)
+      Dump();
+    else
+      Application->Terminate();
+  });
+  CreateForms();
+  Application->GetMainForm()->Show();
+  Application->ProcessMessages();
+  // The first dump (sequence 0) tells a watcher that the forms are up and
+  // signals are caught.
+  Dump();
+  Application->Run();
+  return 0;
+}
+
+} // namespace
+
+void CreateForms() { Application->CreateForm<TMainForm>(); }
+
+int RunProgram(const std::vector<std::string_view>& Args, std::ostream& Out, std::ostream& Err) {
+  const TOptions O = ParseCommandLine(Args);
+  if (O.Help) {
+    Out << UsageText();
+    return 0;
+  }
+  if (!O.Error.empty()) {
+    Err << "zelmar-designer: " << O.Error << '\n' << UsageText();
+    return 2;
+  }
+  try {
+    if (!O.RenderDir.empty()) {
+      // Pictures do not wait for time: the clock stands still.
+      SetVirtualClock(true);
+      Application->Initialize();
+      TUnits Units;
+      TForms Forms;
+      return Render(O.RenderDir, Out);
+    }
+    Application->Initialize();
+    TUnits Units;
+    TForms Forms;
+    if (O.Headless) return RunLoop(O.StateFile, Err);
+    const char* Display = std::getenv("DISPLAY");
+    if (!Display || !*Display) {
+      Err << "zelmar-designer: no display (DISPLAY is not set); --render DIR draws the forms into PNG files\n";
+      return 1;
+    }
+    if (!x11::Open(Display)) {
+      Err << "zelmar-designer: cannot open the display \"" << Display << "\"\n";
+      return 1;
+    }
+    const int Status = RunLoop(O.StateFile, Err);
+    x11::Close();
+    return Status;
+  } catch (const std::exception& E) {
+    Err << "zelmar-designer: " << E.what() << '\n';
+    return 1;
+  }
+}
+
+} // namespace designer

@@ -1,0 +1,19 @@
+#pragma once
+// zelmar-designer as a function, so tests run the same code as the program:
+// the command line, the forms, and the three ways to run them (in windows
+// on a display, headless with pictures, headless waiting for signals).
+
+#include <iosfwd>
+#include <string_view>
+#include <vector>
+
+namespace designer {
+
+// The exit status: 0 done, 1 failed (no display, a file not written),
+// 2 a wrong command line.
+int RunProgram(const std::vector<std::string_view>& Args, std::ostream& Out, std::ostream& Err);
+
+// Creates the program's forms (the main form first) on the application.
+void CreateForms();
+
+} // namespace designer
