@@ -14,6 +14,8 @@ PACKAGES=(
   libfparser-dev libmuparser-dev
   # drawing: Cairo with fontconfig and FreeType, and the fonts it maps to
   libcairo2-dev libfontconfig-dev libfreetype-dev fonts-dejavu-core
+  # data access: the embedded database under TSQLiteDataSet
+  libsqlite3-dev
   # the X11 host, and a virtual display with real input for its tests
   libx11-dev libxfixes-dev xvfb xdotool xclip imagemagick
 )

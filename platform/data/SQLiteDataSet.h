@@ -1,0 +1,182 @@
+#pragma once
+// TSQLiteDataSet: a data set over an SQLite database file (DatabaseName),
+// either a table (TableName) or a select (SQL, with bound Params).
+//
+// Fields take their types from the declared column types. A table is read
+// through a window of rows around the current one, ordered and located by
+// its rowid (or its primary key, for a table without rowid): moving to the
+// last record or by a million reads the rows near the target only, never
+// the whole table. A select is read in the same way by row offsets.
+//
+// Writes: each insert, edit and delete is one statement with every value
+// bound (names quoted, values never in the SQL text), in its own
+// transaction, locating the record by its key. A failed write raises
+// EDatabaseError with SQLite's message; the transaction is rolled back, so
+// nothing stored is lost, and the set keeps its editing state.
+//
+// A select can be written when each of its columns comes straight from one
+// table, once, with that table's primary key among them; after a write the
+// row is found again where the select now shows it.
+//
+// The set is read-only (CanModify False) when ReadOnly is set, when the
+// file or the database cannot be written, for a view, and for any other
+// select (joins, expressions, a missing key).
+
+#include "platform/data/DataSet.h"
+#include "platform/data/Params.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace platform {
+
+namespace SQLite {
+class TStatement;
+}
+
+class TSQLiteDataSet : public TDataSet {
+public:
+  static const TClassInfo& ClassInfo();
+  const TClassInfo& ClassType() const override { return ClassInfo(); }
+
+  explicit TSQLiteDataSet(TComponent* AOwner);
+  ~TSQLiteDataSet() override;
+
+  // The settings below take effect at the next Open.
+  const std::string& GetDatabaseName() const { return FDatabaseName; }
+  void SetDatabaseName(const std::string& Value);
+  const std::string& GetTableName() const { return FTableName; }
+  void SetTableName(const std::string& Value);
+  // A select; when set it is used instead of TableName.
+  const std::string& GetSQL() const { return FSQL; }
+  void SetSQL(const std::string& Value);
+  TParams& Params() { return FParams; }
+
+  // Rows kept on each side of the current one.
+  static constexpr int WindowHalf = 128;
+  // Each read stops early once its rows hold this much, so a table of
+  // large values keeps a short window (one row at the least).
+  static constexpr std::size_t WindowBytes = 4 << 20;
+  // The rows held in memory now: never more than 2 * WindowHalf + 1.
+  int WindowRows() const { return static_cast<int>(FWindow.size()); }
+
+protected:
+  void InternalOpen() override;
+  void InternalClose() override;
+  bool InternalFirst() override;
+  bool InternalLast() override;
+  int InternalMoveBy(int Distance) override;
+  void InternalGetRecord(std::vector<TDataValue>& Values) override;
+  bool InternalPost(TPostKind Kind, const std::vector<TDataValue>& Values, const std::vector<bool>& Changed) override;
+  bool InternalDelete() override;
+  bool InternalRefresh() override;
+  int InternalRecNo() const override { return FRecNo; }
+  int InternalRecordCount() const override { return FCount; }
+  bool InternalCanModify() const override { return FWritable; }
+
+private:
+  struct TRow {
+    std::vector<TDataValue> Key;
+    std::vector<TDataValue> Values;
+  };
+  using TRows = std::vector<TRow>;
+  struct TStatements;
+
+  void OpenDatabase();
+  void DefineTableFields();
+  void DefineSelectFields();
+  void PrepareReads();
+  void BindParams(SQLite::TStatement& S);
+
+  // Reads: rows after (ascending) or before (descending) a key, skipping
+  // Skip rows first; the first or last rows; rows from a key on.
+  TRows FetchAfter(const std::vector<TDataValue>& Key, int Skip, int Limit);
+  TRows FetchBefore(const std::vector<TDataValue>& Key, int Skip, int Limit);
+  TRows FetchFirst(int Limit);
+  TRows FetchLast(int Limit);
+  TRows FetchFrom(const std::vector<TDataValue>& Key, int Limit);
+  TRows ReadRows(SQLite::TStatement& S, bool Reverse);
+  TRow ReadRow(SQLite::TStatement& S);
+  int CountRows();
+  int CountBefore(const std::vector<TDataValue>& Key);
+  int BindKey(SQLite::TStatement& S, int First, const std::vector<TDataValue>& Key);
+
+  // Stands on the row of Key or the next one, with a window around it;
+  // false when there is none. KnownRecNo spares counting the rows before.
+  bool LocateFrom(const std::vector<TDataValue>& Key, int KnownRecNo = 0);
+  void SetWindow(TRows Before, TRows From);
+  const std::vector<TDataValue>& CurrentKey() const { return FWindow[FIndex].Key; }
+
+  void DefineSelectWrites(const std::string& Table, const std::vector<std::string>& Origins);
+  // The values that locate the current row for a write.
+  std::vector<TDataValue> WriteKey() const;
+  // "k1 = ?n AND ...", with the key appended to Binds.
+  std::string KeyCondition(std::vector<TDataValue>& Binds, const std::vector<TDataValue>& Key) const;
+  // After a write: stands on the written row (for a select, where the
+  // select now shows it, or else near FallbackOrdinal).
+  bool StandOnWritten(const std::vector<TDataValue>& Key, int FallbackOrdinal);
+  // A select's row offset of the row with that key, or -1.
+  int FindOrdinal(const std::vector<TDataValue>& Key);
+  void WriteInTransaction(const std::string& Sql, const std::vector<TDataValue>& Binds, bool ExpectOneRow);
+  TDataValue BindValueOf(const TField& Field, const TDataValue& Value) const;
+
+  std::string FDatabaseName;
+  std::string FTableName;
+  std::string FSQL;
+  TParams FParams;
+
+  sqlite3* FDb = nullptr;
+  std::unique_ptr<TStatements> FStatements;
+  bool FTableMode = false;
+  // Keyed by rowid or primary key; otherwise by row offset (views, selects).
+  bool FKeyed = false;
+  bool FWritable = false;
+  std::string FFrom;
+  std::vector<std::string> FKeyNames; // quoted key expressions
+  std::vector<int> FKeyFields;        // the field of each key part, -1 for the rowid
+  std::vector<std::string> FColumns;  // quoted column names, one per field
+  // Where writes go: the table, each field's column, the key that locates
+  // a row (fields, or -1 for the hidden rowid), and which key part is the
+  // rowid SQLite hands out on insert.
+  std::string FWriteTable;
+  std::vector<std::string> FWriteColumns;
+  std::vector<std::string> FWriteKeyNames;
+  std::vector<int> FWriteKeyFields;
+  std::vector<bool> FWriteKeyFromRowid;
+
+  TRows FWindow;
+  int FIndex = -1;
+  int FRecNo = 0;
+  int FCount = 0;
+};
+
+template <>
+struct Published<TSQLiteDataSet> {
+  using T = TSQLiteDataSet;
+  static constexpr auto Props = std::tuple{Prop<&T::GetActive, &T::SetActive>("Active", false),
+                                           Prop<&T::GetDatabaseName, &T::SetDatabaseName>("DatabaseName"),
+                                           Prop<&T::GetReadOnly, &T::SetReadOnly>("ReadOnly", false),
+                                           Prop<&T::GetSQL, &T::SetSQL>("SQL"),
+                                           Prop<&T::GetTableName, &T::SetTableName>("TableName"),
+                                           Prop<&T::GetBeforeOpen, &T::SetBeforeOpen>("BeforeOpen"),
+                                           Prop<&T::GetAfterOpen, &T::SetAfterOpen>("AfterOpen"),
+                                           Prop<&T::GetBeforeClose, &T::SetBeforeClose>("BeforeClose"),
+                                           Prop<&T::GetAfterClose, &T::SetAfterClose>("AfterClose"),
+                                           Prop<&T::GetBeforeInsert, &T::SetBeforeInsert>("BeforeInsert"),
+                                           Prop<&T::GetAfterInsert, &T::SetAfterInsert>("AfterInsert"),
+                                           Prop<&T::GetBeforeEdit, &T::SetBeforeEdit>("BeforeEdit"),
+                                           Prop<&T::GetAfterEdit, &T::SetAfterEdit>("AfterEdit"),
+                                           Prop<&T::GetBeforePost, &T::SetBeforePost>("BeforePost"),
+                                           Prop<&T::GetAfterPost, &T::SetAfterPost>("AfterPost"),
+                                           Prop<&T::GetBeforeCancel, &T::SetBeforeCancel>("BeforeCancel"),
+                                           Prop<&T::GetAfterCancel, &T::SetAfterCancel>("AfterCancel"),
+                                           Prop<&T::GetBeforeDelete, &T::SetBeforeDelete>("BeforeDelete"),
+                                           Prop<&T::GetAfterDelete, &T::SetAfterDelete>("AfterDelete"),
+                                           Prop<&T::GetBeforeScroll, &T::SetBeforeScroll>("BeforeScroll"),
+                                           Prop<&T::GetAfterScroll, &T::SetAfterScroll>("AfterScroll")};
+};
+
+} // namespace platform

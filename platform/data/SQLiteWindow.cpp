@@ -1,0 +1,313 @@
+// TSQLiteDataSet, part two: the window of rows around the current record.
+//
+// The window holds up to WindowHalf rows on each side of the current one
+// (fewer when they are large: each read stops at WindowBytes),
+// in key order, each with its key. A move inside the window reads nothing;
+// a move past its edge reads the rows beyond the edge by key (or by offset
+// for a select), skipping what lies between, so a jump of any length costs
+// one query plus the rows kept. A step over the edge keeps the near half
+// of the old window and reads only the rows ahead. FRecNo is counted along
+// from the first record (1) or the last (the count).
+#include "platform/data/SQLiteDataSetDetail.h"
+
+#include "platform/core/SysUtils.h"
+
+#include <algorithm>
+
+namespace platform {
+
+using SQLite::TStatement;
+
+namespace {
+
+// About what a row holds in memory.
+std::size_t RowBytes(const auto& Row) {
+  std::size_t Bytes = 0;
+  for (const TDataValue& V : Row.Values)
+    Bytes += sizeof(TDataValue) + (std::holds_alternative<std::string>(V) ? std::get<std::string>(V).size() : 0);
+  return Bytes;
+}
+
+// How many rows at one end of the window to keep: up to WindowHalf, and
+// no more than WindowBytes' worth.
+template <class It>
+int RowsToKeep(It From, It To, int Half, std::size_t Budget) {
+  int Count = 0;
+  std::size_t Bytes = 0;
+  for (It I = From; I != To && Count < Half && Bytes < Budget; ++I, ++Count) Bytes += RowBytes(*I);
+  return Count;
+}
+
+// Binds the window's limit and offset where the statement has them.
+void BindRange(TStatement& S, int Limit, std::int64_t Offset) {
+  if (int I = S.ParamIndex(":zelmar_limit")) S.Bind(I, TDataValue{std::int64_t{Limit}});
+  if (int I = S.ParamIndex(":zelmar_offset")) S.Bind(I, TDataValue{Offset});
+}
+
+std::string Join(const std::vector<std::string>& Parts, const std::string& Suffix, const char* Separator) {
+  std::string Result;
+  for (const std::string& P : Parts) Result += (Result.empty() ? "" : Separator) + P + Suffix;
+  return Result;
+}
+
+} // namespace
+
+void TSQLiteDataSet::PrepareReads() {
+  FStatements = std::make_unique<TStatements>();
+  TStatements& S = *FStatements;
+  S.Count = TStatement(FDb, "SELECT count(*) FROM " + FFrom);
+  if (!FKeyed) {
+    S.Range = TStatement(FDb, "SELECT " + Join(FColumns, "", ", ") + " FROM " + FFrom +
+                                  " LIMIT :zelmar_limit OFFSET :zelmar_offset");
+    return;
+  }
+  std::string Marks;
+  for (std::size_t K = 0; K < FKeyNames.size(); ++K) Marks += (K ? ", ?" : "?") + IntToStr(std::int64_t(K + 1));
+  const std::string Key = "(" + Join(FKeyNames, "", ", ") + ")";
+  const std::string Bound = "(" + Marks + ")";
+  const std::string Select = "SELECT " + Join(FKeyNames, "", ", ") + ", " + Join(FColumns, "", ", ") + " FROM " + FFrom;
+  const std::string Asc = " ORDER BY " + Join(FKeyNames, " ASC", ", ");
+  const std::string Desc = " ORDER BY " + Join(FKeyNames, " DESC", ", ");
+  const std::string Window = " LIMIT :zelmar_limit OFFSET :zelmar_offset";
+  S.After = TStatement(FDb, Select + " WHERE " + Key + " > " + Bound + Asc + Window);
+  S.Before = TStatement(FDb, Select + " WHERE " + Key + " < " + Bound + Desc + Window);
+  S.First = TStatement(FDb, Select + Asc + " LIMIT :zelmar_limit");
+  S.Last = TStatement(FDb, Select + Desc + " LIMIT :zelmar_limit");
+  S.From = TStatement(FDb, Select + " WHERE " + Key + " >= " + Bound + Asc + " LIMIT :zelmar_limit");
+  S.CountBefore = TStatement(FDb, "SELECT count(*) FROM " + FFrom + " WHERE " + Key + " < " + Bound);
+}
+
+int TSQLiteDataSet::BindKey(TStatement& S, int First, const std::vector<TDataValue>& Key) {
+  for (std::size_t K = 0; K < Key.size(); ++K) S.Bind(First + static_cast<int>(K), Key[K]);
+  return First + static_cast<int>(Key.size());
+}
+
+TSQLiteDataSet::TRow TSQLiteDataSet::ReadRow(TStatement& S) {
+  TRow Row;
+  const int KeyCount = FKeyed ? static_cast<int>(FKeyNames.size()) : 0;
+  Row.Key.reserve(KeyCount);
+  for (int K = 0; K < KeyCount; ++K) Row.Key.push_back(S.Column(K));
+  Row.Values.reserve(FieldCount());
+  for (int I = 0; I < FieldCount(); ++I) {
+    TDataValue V = S.Column(KeyCount + I);
+    const TFieldType Type = Fields(I)->DataType();
+    // SQLite keeps any value in any column; convert what differs from the
+    // field's type where it converts, and keep the rest as stored.
+    const bool Fits = IsNullValue(V) || Type == ftUnknown ||
+                      (std::holds_alternative<std::int64_t>(V) && (Type == ftInteger || Type == ftBoolean)) ||
+                      (std::holds_alternative<double>(V) && (Type == ftFloat || Type == ftDateTime)) ||
+                      (std::holds_alternative<std::string>(V) && (Type == ftString || Type == ftBlob));
+    if (!Fits) try {
+        V = Fields(I)->Convert(V);
+      } catch (const EDatabaseError&) {}
+    Row.Values.push_back(std::move(V));
+  }
+  return Row;
+}
+
+TSQLiteDataSet::TRows TSQLiteDataSet::ReadRows(TStatement& S, bool Reverse) {
+  TRows Rows;
+  std::size_t Bytes = 0;
+  try {
+    while (Bytes < WindowBytes && S.Step()) {
+      Rows.push_back(ReadRow(S));
+      Bytes += RowBytes(Rows.back());
+    }
+  } catch (...) {
+    S.Reset();
+    throw;
+  }
+  S.Reset();
+  if (Reverse) std::reverse(Rows.begin(), Rows.end());
+  return Rows;
+}
+
+namespace {
+
+// Rows read by offset carry their offset as key.
+void NumberRows(std::vector<std::vector<TDataValue>*> Keys, std::int64_t First) {
+  for (auto* K : Keys) *K = {TDataValue{First++}};
+}
+
+} // namespace
+
+TSQLiteDataSet::TRows TSQLiteDataSet::FetchAfter(const std::vector<TDataValue>& Key, int Skip, int Limit) {
+  if (!FKeyed) {
+    const std::int64_t Offset = std::get<std::int64_t>(Key[0]) + 1 + Skip;
+    TStatement& S = FStatements->Range;
+    BindParams(S);
+    BindRange(S, Limit, Offset);
+    TRows Rows = ReadRows(S, false);
+    std::vector<std::vector<TDataValue>*> Keys;
+    for (TRow& R : Rows) Keys.push_back(&R.Key);
+    NumberRows(Keys, Offset);
+    return Rows;
+  }
+  TStatement& S = FStatements->After;
+  BindKey(S, 1, Key);
+  BindRange(S, Limit, Skip);
+  return ReadRows(S, false);
+}
+
+TSQLiteDataSet::TRows TSQLiteDataSet::FetchBefore(const std::vector<TDataValue>& Key, int Skip, int Limit) {
+  if (!FKeyed) {
+    const std::int64_t End = std::get<std::int64_t>(Key[0]) - Skip; // one past the last wanted
+    const std::int64_t Start = std::max<std::int64_t>(0, End - Limit);
+    if (End <= 0) return {};
+    TStatement& S = FStatements->Range;
+    BindParams(S);
+    BindRange(S, static_cast<int>(End - Start), Start);
+    TRows Rows = ReadRows(S, false);
+    std::vector<std::vector<TDataValue>*> Keys;
+    for (TRow& R : Rows) Keys.push_back(&R.Key);
+    NumberRows(Keys, Start);
+    return Rows;
+  }
+  TStatement& S = FStatements->Before;
+  BindKey(S, 1, Key);
+  BindRange(S, Limit, Skip);
+  return ReadRows(S, true);
+}
+
+TSQLiteDataSet::TRows TSQLiteDataSet::FetchFirst(int Limit) {
+  if (!FKeyed) return FetchAfter({TDataValue{std::int64_t{-1}}}, 0, Limit);
+  TStatement& S = FStatements->First;
+  BindRange(S, Limit, 0);
+  return ReadRows(S, false);
+}
+
+TSQLiteDataSet::TRows TSQLiteDataSet::FetchLast(int Limit) {
+  if (!FKeyed) return FetchBefore({TDataValue{std::int64_t{FCount}}}, 0, Limit);
+  TStatement& S = FStatements->Last;
+  BindRange(S, Limit, 0);
+  return ReadRows(S, true);
+}
+
+TSQLiteDataSet::TRows TSQLiteDataSet::FetchFrom(const std::vector<TDataValue>& Key, int Limit) {
+  if (!FKeyed) return FetchAfter({TDataValue{std::get<std::int64_t>(Key[0]) - 1}}, 0, Limit);
+  TStatement& S = FStatements->From;
+  BindKey(S, 1, Key);
+  BindRange(S, Limit, 0);
+  return ReadRows(S, false);
+}
+
+int TSQLiteDataSet::CountRows() {
+  TStatement& S = FStatements->Count;
+  if (!FKeyed) BindParams(S);
+  S.Step();
+  const std::int64_t N = std::get<std::int64_t>(S.Column(0));
+  S.Reset();
+  return static_cast<int>(std::min<std::int64_t>(N, INT32_MAX));
+}
+
+int TSQLiteDataSet::CountBefore(const std::vector<TDataValue>& Key) {
+  if (!FKeyed) return static_cast<int>(std::get<std::int64_t>(Key[0]));
+  TStatement& S = FStatements->CountBefore;
+  BindKey(S, 1, Key);
+  S.Step();
+  const std::int64_t N = std::get<std::int64_t>(S.Column(0));
+  S.Reset();
+  return static_cast<int>(N);
+}
+
+void TSQLiteDataSet::SetWindow(TRows Before, TRows From) {
+  FIndex = static_cast<int>(Before.size());
+  FWindow = std::move(Before);
+  FWindow.insert(FWindow.end(), std::make_move_iterator(From.begin()), std::make_move_iterator(From.end()));
+}
+
+bool TSQLiteDataSet::LocateFrom(const std::vector<TDataValue>& Key, int KnownRecNo) {
+  TRows From = FetchFrom(Key, WindowHalf + 1);
+  if (From.empty()) {
+    FWindow.clear();
+    FIndex = -1;
+    return false;
+  }
+  const std::vector<TDataValue> Found = From.front().Key;
+  SetWindow(FetchBefore(Found, 0, WindowHalf), std::move(From));
+  FRecNo = KnownRecNo > 0 ? KnownRecNo : CountBefore(Found) + 1;
+  return true;
+}
+
+bool TSQLiteDataSet::InternalFirst() {
+  TRows Rows = FetchFirst(2 * WindowHalf + 1);
+  if (Rows.empty()) {
+    FWindow.clear();
+    FIndex = -1;
+    FRecNo = 0;
+    FCount = 0;
+    return false;
+  }
+  SetWindow({}, std::move(Rows));
+  FRecNo = 1;
+  return true;
+}
+
+bool TSQLiteDataSet::InternalLast() {
+  TRows Rows = FetchLast(2 * WindowHalf + 1);
+  if (Rows.empty()) {
+    FWindow.clear();
+    FIndex = -1;
+    FRecNo = 0;
+    FCount = 0;
+    return false;
+  }
+  FCount = std::max(FCount, static_cast<int>(Rows.size()));
+  TRows Last;
+  Last.push_back(std::move(Rows.back()));
+  Rows.pop_back();
+  SetWindow(std::move(Rows), std::move(Last));
+  FRecNo = FCount;
+  return true;
+}
+
+int TSQLiteDataSet::InternalMoveBy(int Distance) {
+  const long long Target = static_cast<long long>(FIndex) + Distance;
+  const int Size = static_cast<int>(FWindow.size());
+  if (Target >= 0 && Target < Size) {
+    FIndex = static_cast<int>(Target);
+    FRecNo += Distance;
+    return Distance;
+  }
+  const int OldRecNo = FRecNo;
+  if (Distance > 0) {
+    const long long Beyond = Target - (Size - 1); // rows past the window's last
+    TRows Ahead = FetchAfter(FWindow.back().Key, static_cast<int>(Beyond - 1), WindowHalf + 1);
+    if (Ahead.empty()) {
+      // Fewer rows ahead than asked: stand on the last one.
+      InternalLast();
+      return FRecNo - OldRecNo;
+    }
+    TRows Behind;
+    if (Beyond == 1) {
+      const int Keep = RowsToKeep(FWindow.rbegin(), FWindow.rend(), WindowHalf, WindowBytes);
+      Behind.assign(std::make_move_iterator(FWindow.end() - Keep), std::make_move_iterator(FWindow.end()));
+    } else
+      Behind = FetchBefore(Ahead.front().Key, 0, WindowHalf);
+    SetWindow(std::move(Behind), std::move(Ahead));
+  } else {
+    const long long Beyond = -Target; // rows before the window's first
+    TRows Back = FetchBefore(FWindow.front().Key, static_cast<int>(Beyond - 1), WindowHalf + 1);
+    if (Back.empty()) {
+      InternalFirst();
+      return FRecNo - OldRecNo;
+    }
+    TRows Ahead;
+    if (Beyond == 1) {
+      const int Keep = RowsToKeep(FWindow.begin(), FWindow.end(), WindowHalf, WindowBytes);
+      Ahead.assign(std::make_move_iterator(FWindow.begin()), std::make_move_iterator(FWindow.begin() + Keep));
+    } else
+      Ahead = FetchAfter(Back.back().Key, 0, WindowHalf);
+    TRows Target1;
+    Target1.push_back(std::move(Back.back()));
+    Back.pop_back();
+    Target1.insert(Target1.end(), std::make_move_iterator(Ahead.begin()), std::make_move_iterator(Ahead.end()));
+    SetWindow(std::move(Back), std::move(Target1));
+  }
+  FRecNo += Distance;
+  return Distance;
+}
+
+void TSQLiteDataSet::InternalGetRecord(std::vector<TDataValue>& Values) { Values = FWindow[FIndex].Values; }
+
+} // namespace platform
