@@ -5,6 +5,12 @@
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/GdiConsts.h"
 
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
 namespace designer {
 
 using namespace platform;
@@ -31,6 +37,7 @@ TExampleForm::TExampleForm(TComponent* AOwner, TWinControl* Parent) : TCustomPan
   MakeLists();
   MakeButtons();
   MakeFields();
+  MakeRecords();
   MakeStatusLine();
 }
 
@@ -169,6 +176,87 @@ void TExampleForm::MakeStatusLine() {
   FStatus->SetCaption("Ready.");
   FStatus->SetBounds(4, 2, Strip->GetWidth() - 8, 16);
   FStatus->SetParent(Strip);
+}
+
+std::string SampleDatabasePath() {
+  namespace fs = std::filesystem;
+  const char* DataHome = std::getenv("XDG_DATA_HOME");
+  fs::path Base;
+  if (DataHome && *DataHome)
+    Base = DataHome;
+  else if (const char* Home = std::getenv("HOME"); Home && *Home)
+    Base = fs::path(Home) / ".local" / "share";
+  else
+    throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set");
+  return (Base / "zelmar" / "sample.db").string();
+}
+
+void MakeSampleDatabase(const std::string& Path) {
+  namespace fs = std::filesystem;
+  if (fs::exists(Path)) return;
+  fs::create_directories(fs::path(Path).parent_path());
+  // Written under a temporary name and renamed, so an interrupted first
+  // run leaves no half-made database behind.
+  const std::string Temp = Path + ".new";
+  fs::remove(Temp);
+  sqlite3* Db = nullptr;
+  if (sqlite3_open(Temp.c_str(), &Db) != SQLITE_OK) {
+    sqlite3_close(Db);
+    throw std::runtime_error("cannot make " + Temp);
+  }
+  const std::string Sql = "CREATE TABLE records (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL, Amount INTEGER);"
+                          "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < " +
+                          std::to_string(SampleRows) +
+                          ") INSERT INTO records SELECT x, 'Record ' || x, (x * 37) % 1000 FROM n;";
+  char* Error = nullptr;
+  const int Rc = sqlite3_exec(Db, Sql.c_str(), nullptr, nullptr, &Error);
+  const std::string Message = Error ? Error : "";
+  sqlite3_free(Error);
+  sqlite3_close(Db);
+  if (Rc != SQLITE_OK) {
+    fs::remove(Temp);
+    throw std::runtime_error("cannot fill " + Temp + ": " + Message);
+  }
+  fs::rename(Temp, Path);
+}
+
+void TExampleForm::MakeRecords() {
+  const int Y = Top + 318;
+  Caption("RecordsLabel", "Records (SQLite; type 50% and Enter):", LeftX, Y, 300);
+  FRecords = new TSQLiteDataSet(this);
+  FRecords->SetName("Records");
+  FRecordsSource = new TDataSource(this);
+  FRecordsSource->SetName("RecordsSource");
+  FRecordsSource->SetDataSet(FRecords);
+  FJump = new ZikJump::TDBJump(this);
+  FJump->SetName("Jump");
+  FJump->SetBounds(LeftX, Y + 18, 212, 22);
+  FJump->SetParent(this);
+  FJump->SetDataSource(FRecordsSource);
+  FJump->SetAllowDelete(true);
+  FJump->SetShowHint(true);
+  FJump->SetOnClick(ZikJump::EDBJumpClick(
+      [this](TObject*, TNavigateBtn B) { Report(std::string(ZikJump::ButtonNames[B]) + " done on the records."); }));
+  auto Field = [&](const std::string& Name, const std::string& FieldName, int X, int W) {
+    auto* E = new TDBEdit(this);
+    E->SetName(Name);
+    E->SetBounds(X, Y + 18, W, 22);
+    E->SetParent(this);
+    E->SetDataSource(FRecordsSource);
+    E->SetDataField(FieldName);
+  };
+  Field("RecordName", "Name", MiddleX, 200);
+  Field("RecordAmount", "Amount", RightX, 124);
+  try {
+    const std::string Path = SampleDatabasePath();
+    MakeSampleDatabase(Path);
+    FRecords->SetDatabaseName(Path);
+    FRecords->SetTableName("records");
+    FRecords->Open();
+  } catch (const std::exception& E) {
+    // The form works without its records; the navigator's hint says why.
+    FJump->SetHint(E.what());
+  }
 }
 
 TUniButton* TExampleForm::Button(TButtonStyle Kind) const { return FButtons[Kind]; }

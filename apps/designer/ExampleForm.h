@@ -15,6 +15,10 @@
 //   FruitButton    a button that drops FloatingList (TPopupListBox)
 //   Notes          TMemo
 //   Size           TComboBox (a drop-down list)
+//   Jump           TDBJump browsing Records, a table of a few thousand
+//                  rows in an SQLite file made on first run in the user's
+//                  data folder (SampleDatabasePath), with RecordName and
+//                  RecordAmount (TDBEdit) showing its fields
 //   Status         the last thing done, in a sunken strip (StatusLine),
 //                  for people and for tests
 
@@ -24,9 +28,12 @@
 #include "apps/designer/Label.h"
 #include "apps/designer/PaintedButton.h"
 #include "buttons/StartButton.h"
+#include "navigator/ZikJump.h"
 #include "platform/controls/CustomPanel.h"
 #include "platform/controls/stdctrls/CustomComboBox.h"
 #include "platform/controls/stdctrls/CustomMemo.h"
+#include "platform/data/SQLiteDataSet.h"
+#include "platform/data/controls/DBEdit.h"
 
 #include <memory>
 #include <string>
@@ -41,7 +48,7 @@ public:
   // The height of the caption bar it paints.
   static constexpr int CaptionHeight = 20;
   static constexpr int DesignedWidth = 664;
-  static constexpr int DesignedHeight = 372;
+  static constexpr int DesignedHeight = 424;
 
   // Placed on Parent first: some of its controls need their windows while
   // they are set up (a combo box's item index, a button's check state).
@@ -57,6 +64,8 @@ public:
   platform::TMemo* Notes() const { return FNotes; }
   platform::TComboBox* Size() const { return FSize; }
   TLabel* Status() const { return FStatus; }
+  ZikJump::TDBJump* Jump() const { return FJump; }
+  platform::TSQLiteDataSet* Records() const { return FRecords; }
 
   // Shows Text in the status line.
   void Report(const std::string& Text);
@@ -69,6 +78,7 @@ private:
   void MakeButtons();
   void MakeFields();
   void MakeStatusLine();
+  void MakeRecords();
   TLabel* Caption(const std::string& Name, const std::string& Text, int X, int Y, int W);
   UniButton::TUniButton* MakeButton(UniButton::TButtonStyle Kind, const std::string& Name, const std::string& Text,
                                     const platform::TRect& R);
@@ -85,7 +95,17 @@ private:
   platform::TMemo* FNotes = nullptr;
   platform::TComboBox* FSize = nullptr;
   TLabel* FStatus = nullptr;
+  platform::TSQLiteDataSet* FRecords = nullptr;
+  platform::TDataSource* FRecordsSource = nullptr;
+  ZikJump::TDBJump* FJump = nullptr;
   int FPresses = 0;
 };
+
+// The sample database: $XDG_DATA_HOME/zelmar/sample.db, else
+// ~/.local/share/zelmar/sample.db. Made (with its folders) when missing:
+// the table "records" (ID, Name, Amount) of SampleRows rows.
+inline constexpr int SampleRows = 3000;
+std::string SampleDatabasePath();
+void MakeSampleDatabase(const std::string& Path);
 
 } // namespace designer

@@ -64,6 +64,19 @@ void E2eTest::SetUp() {
   StartServer();
   if (HasFatalFailure()) return;
   StateFile = Temp / "state.json";
+  StartProgram();
+}
+
+void E2eTest::Restart() {
+  Program.Signal(SIGTERM);
+  const TExit E = Program.Wait(std::chrono::seconds(10));
+  ASSERT_TRUE(E.Exited) << "zelmar-designer did not end on SIGTERM";
+  ASSERT_EQ(E.Status, 0) << ReadWholeFile(Temp / "designer.err");
+  std::filesystem::remove(StateFile);
+  StartProgram();
+}
+
+void E2eTest::StartProgram() {
   Program.Start(ProgramPath, {"--state", StateFile}, {"DISPLAY=" + Display}, Temp / "designer.out",
                 Temp / "designer.err");
   // Dump 0 comes by itself once the main form shows.

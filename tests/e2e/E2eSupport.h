@@ -37,6 +37,8 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
+  // Ends the program (SIGTERM) and starts it again, as a user would.
+  void Restart();
   // A fresh dump.
   TJson Dump();
   // Dumps until Holds is true of one; fails the test (with What and the
@@ -70,6 +72,7 @@ protected:
 
 private:
   void StartServer();
+  void StartProgram();
   int FSequence = -1;
   std::string FRenderDir;
 };

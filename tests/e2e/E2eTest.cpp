@@ -338,5 +338,81 @@ TEST_F(E2eTest, AnIdleProgramUsesNoCpu) {
   EXPECT_TRUE(Program.Running());
 }
 
+// The navigator's parts in its dump: the ten buttons in their order
+// (First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh),
+// then the editor.
+enum { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel, nbRefresh, JumpEditor };
+
+const TJson& JumpPart(const TJson& D, int Index) { return Control(D, "Jump")["controls"].Items.at(Index); }
+std::string CounterOf(const TJson& D) { return JumpPart(D, JumpEditor)["caption"].Str(); }
+bool ShownIn(const TJson& D, int Index) { return JumpPart(D, Index)["visible"].BoolValue; }
+int PositionIn(const TJson& D) { return std::atoi(CounterOf(D).c_str()); }
+std::string RecordNameOf(const TJson& D) { return Control(D, "RecordName")["caption"].Str(); }
+
+TEST_F(E2eTest, TheNavigatorJumpsPagesRepeatsAndPostsAnEditThatOutlivesTheProgram) {
+  TJson D = WaitFor("the records open", [](const TJson& J) { return CounterOf(J) == "1:3000"; });
+  EXPECT_EQ(RecordNameOf(D), "Record 1");
+  // At the first record: Next, Last and Insert.
+  EXPECT_TRUE(ShownIn(D, nbInsert));
+  EXPECT_FALSE(ShownIn(D, nbFirst));
+
+  // A percentage typed into the editor, and Enter.
+  const TScreenRect E = RectOf(JumpPart(D, JumpEditor)["screen"]);
+  ClickAt(E.CentreX(), E.CentreY());
+  Keys({"End", "shift+Home", "BackSpace"});
+  TypeText("50%");
+  Keys({"Return"});
+  D = WaitFor("record 1500", [](const TJson& J) { return CounterOf(J) == "1500:3000"; });
+  EXPECT_EQ(RecordNameOf(D), "Record 1500");
+  EXPECT_TRUE(ShownIn(D, nbFirst));
+  EXPECT_FALSE(ShownIn(D, nbInsert));
+
+  // Paging with the buttons: Last shows Insert in place of Next and Last.
+  const TScreenRect Last = RectOf(JumpPart(D, nbLast)["screen"]);
+  ClickAt(Last.CentreX(), Last.CentreY());
+  D = WaitFor("the last record", [](const TJson& J) { return CounterOf(J) == "3000:3000"; });
+  EXPECT_TRUE(ShownIn(D, nbInsert));
+  EXPECT_FALSE(ShownIn(D, nbNext));
+  const TScreenRect First = RectOf(JumpPart(D, nbFirst)["screen"]);
+  ClickAt(First.CentreX(), First.CentreY());
+  D = WaitFor("the first record", [](const TJson& J) { return CounterOf(J) == "1:3000"; });
+  EXPECT_EQ(StatusOf(D), "First done on the records.");
+
+  // Next held for a second repeats (after 400 ms, then every 100 ms).
+  const TScreenRect Next = RectOf(JumpPart(D, nbNext)["screen"]);
+  Xdo({"mousemove", std::to_string(Next.CentreX()), std::to_string(Next.CentreY())});
+  Xdo({"mousedown", "1"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  Xdo({"mouseup", "1"});
+  D = WaitFor("several records on", [](const TJson& J) { return PositionIn(J) >= 5; });
+  const int Held = PositionIn(D);
+  EXPECT_LE(Held, 12);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  EXPECT_EQ(PositionIn(Dump()), Held) << "the repeat ends with the release";
+
+  // A field edited and posted with the navigator's Post button.
+  const TScreenRect Name = ScreenOf(D, "RecordName");
+  ClickAt(Name.CentreX(), Name.CentreY());
+  Keys({"End", "shift+Home", "BackSpace"});
+  TypeText("Edited end to end");
+  D = WaitFor("the record in edit", [](const TJson& J) { return CounterOf(J) == "***:3000"; });
+  ASSERT_TRUE(ShownIn(D, nbPost));
+  const TScreenRect Post = RectOf(JumpPart(D, nbPost)["screen"]);
+  ClickAt(Post.CentreX(), Post.CentreY());
+  D = WaitFor("posted", [&](const TJson& J) { return CounterOf(J) == std::to_string(Held) + ":3000"; });
+  EXPECT_EQ(RecordNameOf(D), "Edited end to end");
+
+  // The change is in the file: a new run of the program finds it there.
+  Restart();
+  D = WaitFor("the records open again", [](const TJson& J) { return CounterOf(J) == "1:3000"; });
+  const TScreenRect E2 = RectOf(JumpPart(D, JumpEditor)["screen"]);
+  ClickAt(E2.CentreX(), E2.CentreY());
+  Keys({"End", "shift+Home", "BackSpace"});
+  TypeText(std::to_string(Held));
+  Keys({"Return"});
+  D = WaitFor("the edited record", [](const TJson& J) { return RecordNameOf(J) == "Edited end to end"; });
+  EXPECT_EQ(PositionIn(D), Held);
+}
+
 } // namespace
 } // namespace e2e_test
