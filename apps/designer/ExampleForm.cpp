@@ -19,8 +19,8 @@ using UniList::TUniList;
 
 namespace {
 
-// The three columns and the top of the content, below the caption bar.
-constexpr int LeftX = 12, MiddleX = 236, RightX = 448, RightW = 204;
+// The four columns and the top of the content, below the caption bar.
+constexpr int LeftX = 12, MiddleX = 236, RightX = 448, RightW = 204, EditsX = 664, EditsW = 204;
 constexpr int Top = TExampleForm::CaptionHeight + 10;
 
 const char* const KindNames[] = {"Three-state", "Check box", "Radio button", "Push button", "Owner-drawn", ""};
@@ -37,6 +37,8 @@ TExampleForm::TExampleForm(TComponent* AOwner, TWinControl* Parent) : TCustomPan
   MakeLists();
   MakeButtons();
   MakeFields();
+  FEdits = std::make_unique<TExampleEdits>(this, this, EditsX, Top, EditsW,
+                                           [this](const std::string& Text) { Report(Text); });
   MakeRecords();
   MakeStatusLine();
 }

@@ -19,11 +19,14 @@
 //                  rows in an SQLite file made on first run in the user's
 //                  data folder (SampleDatabasePath), with RecordName and
 //                  RecordAmount (TDBEdit) showing its fields
+//   PickEdit ... LinesEdit   a TUniEdit in each style (TExampleEdits),
+//                  in the fourth column
 //   Status         the last thing done, in a sunken strip (StatusLine),
 //                  for people and for tests
 
 #include "apps/designer/CalcField.h"
 #include "apps/designer/DropButton.h"
+#include "apps/designer/ExampleEdits.h"
 #include "apps/designer/ExampleOutline.h"
 #include "apps/designer/Label.h"
 #include "apps/designer/PaintedButton.h"
@@ -47,7 +50,7 @@ public:
 
   // The height of the caption bar it paints.
   static constexpr int CaptionHeight = 20;
-  static constexpr int DesignedWidth = 664;
+  static constexpr int DesignedWidth = 880;
   static constexpr int DesignedHeight = 424;
 
   // Placed on Parent first: some of its controls need their windows while
@@ -66,6 +69,7 @@ public:
   TLabel* Status() const { return FStatus; }
   ZikJump::TDBJump* Jump() const { return FJump; }
   platform::TSQLiteDataSet* Records() const { return FRecords; }
+  TExampleEdits& Edits() const { return *FEdits; }
 
   // Shows Text in the status line.
   void Report(const std::string& Text);
@@ -90,6 +94,7 @@ private:
   UniButton::TUniButton* FButtons[6] = {};
   StartButton::TStartButton* FStartStop = nullptr;
   std::unique_ptr<TCalcField> FCalc;
+  std::unique_ptr<TExampleEdits> FEdits;
   TDropButton* FFruitButton = nullptr;
   TLabel* FFruit = nullptr;
   platform::TMemo* FNotes = nullptr;

@@ -50,6 +50,11 @@ int Render(const std::string& Dir, std::ostream& Out) {
   Drop->DropDown();
   Paths.push_back(RenderWindow(Drop->List()->Handle(), Dir, Drop->List()->GetName()));
   Drop->List()->CloseUp(false);
+  // The edit's pick list, dropped as its button drops it.
+  UniEdit::TUniEdit* Pick = Main->Example()->Edits().Pick();
+  Pick->DropDown();
+  Paths.push_back(RenderWindow(Pick->PickList()->Handle(), Dir, "PickList"));
+  Pick->CloseUp(false);
   // The Example menu, open as Alt+E opens it.
   TrackMenuBar(Main, Main->MainMenu(), 1, true, true);
   Paths.push_back(RenderWindow(TrackedWindow(0)->Handle(), Dir, "ExampleMenu"));

@@ -16,6 +16,7 @@
 #include "platform/window/Focus.h"
 #include "platform/window/MenuBar.h"
 #include "platform/window/WindowPos.h"
+#include "uniedit/UniEdit.h"
 #include "unilist/UniList.h"
 
 namespace designer {
@@ -88,12 +89,37 @@ void WriteItems(TJsonWriter& J, TStrings* Items, TCustomListBox* List) {
   J.EndArray();
 }
 
+// A multi-part edit: its style, check state, whether its pick list is open
+// (the list itself is among its controls) and where each button is.
+void WriteUniEdit(TJsonWriter& J, UniEdit::TUniEdit& E) {
+  static const char* const PartNames[] = {"dropDown", "ellipsis", "up", "down"};
+  J.Member("editStyle", platform::EnumInfo<UniEdit::TUniEditStyle>::Values[E.GetEditStyle()]);
+  J.Member("checkState", CheckStateName(E.GetCheckState()));
+  // Looked for among its controls: PickList() would make one.
+  bool Open = false;
+  for (int I = 0; I < E.ControlCount(); ++I)
+    if (auto* L = dynamic_cast<UniList::TPopupListBox*>(E.Controls(I))) Open = L->GetVisible();
+  J.Member("droppedDown", Open);
+  J.Key("buttons");
+  J.BeginArray();
+  for (int I = 0; I < 4; ++I) {
+    TSpeedButton* B = E.Button(I);
+    J.BeginObject();
+    J.Member("part", PartNames[I]);
+    J.Member("visible", B->GetVisible() && B->GetWidth() > 0);
+    WriteRect(J, "screen", ScreenRect(B));
+    J.EndObject();
+  }
+  J.EndArray();
+}
+
 void WriteKindMembers(TJsonWriter& J, TControl* C) {
   if (auto* B = dynamic_cast<UniButton::TUniButton*>(C)) {
     if (B->GetButtonStyle() != UniButton::bsGroupBox) J.Member("checkState", CheckStateName(B->GetCheckState()));
     if (auto* S = dynamic_cast<StartButton::TStartButton*>(C)) J.Member("caption2", S->GetCaption2());
   }
   if (auto* E = dynamic_cast<TCustomEdit*>(C)) {
+    J.Member("text", E->GetText());
     J.Member("selStart", E->GetSelStart());
     J.Member("selLength", E->GetSelLength());
   }
@@ -106,6 +132,7 @@ void WriteKindMembers(TJsonWriter& J, TControl* C) {
     J.Member("droppedDown", Box->GetDroppedDown());
     WriteItems(J, Box->GetItems(), nullptr);
   }
+  if (auto* U = dynamic_cast<UniEdit::TUniEdit*>(C)) WriteUniEdit(J, *U);
   if (auto* D = dynamic_cast<TDropButton*>(C)) {
     J.Member("choice", D->Choice());
     J.Member("droppedDown", D->DroppedDown());

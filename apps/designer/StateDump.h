@@ -14,7 +14,10 @@
 // "selStart", "selLength"; a list's "itemIndex" and "items", each item
 // with its "text", its "screen" place and, in an outline list, its
 // "record" (check state, states, level, spare byte); a combo box's "itemIndex", "items" and
-// "droppedDown"; the floating-list button's "choice" and "droppedDown".
+// "droppedDown"; the floating-list button's "choice" and "droppedDown";
+// a multi-part edit's "editStyle", "checkState", "droppedDown" and
+// "buttons" (each one's "part", "visible" and "screen"), its pick list
+// being a list among its controls.
 // A form with a menu bar has "mainMenu": its name and the tree of its
 // items (name, caption, shortCut text, enabled, checked, items), the bar's
 // items with their "screen" places.
