@@ -17,7 +17,10 @@ TExampleEdits::TExampleEdits(TComponent* Owner, TWinControl* Parent, int X, int 
   FPick = Make("PickEdit", usEdit, {uoDropDown}, Bounds(X, Top + 18, W, 22), "Green");
   for (const char* S : {"Red", "Green", "Blue", "Yellow", "Purple", "Orange"}) FPick->PickList()->GetItems()->Add(S);
   FPick->SetOnCloseUp(TCloseUpEvent([this](TObject*, bool Accept) {
-    if (Accept) FReport("Colour " + FPick->GetText() + " picked.");
+    // Called before the text takes the chosen item.
+    UniList::TPopupListBox* List = FPick->PickList();
+    if (Accept && List->GetItemIndex() >= 0)
+      FReport("Colour " + List->GetItems()->Strings(List->GetItemIndex()) + " picked.");
   }));
 
   Caption("NumberLabel", "Number 0 to 10 (... resets):", Top + 48);

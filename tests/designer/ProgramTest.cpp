@@ -68,12 +68,17 @@ TEST(ProgramTest, RenderDrawsEveryFormAndTheFloatingListIntoTheFolder) {
   const std::string Out = Dir / "pictures";
   const TRunResult R = RunToEnd(Program, {"--render", Out}, {"DISPLAY="});
   ASSERT_EQ(R.Exit.Status, 0) << R.Err;
-  EXPECT_EQ(R.Out, Out + "/MainForm.png\n" + Out + "/FloatingList.png\n" + Out + "/ExampleMenu.png\n");
+  EXPECT_EQ(R.Out, Out + "/MainForm.png\n" + Out + "/FloatingList.png\n" + Out + "/PickList.png\n" + Out +
+                       "/ExampleMenu.png\n");
   const auto [W, H] = PngSize(Out + "/MainForm.png");
   EXPECT_GT(W, 600);
   EXPECT_GT(H, 400);
   EXPECT_GT(PngSize(Out + "/FloatingList.png").first, 100);
   EXPECT_GT(PngSize(Out + "/ExampleMenu.png").second, 80);
+  // As wide as the edit it drops from, every one of its six items shown.
+  const auto [PickW, PickH] = PngSize(Out + "/PickList.png");
+  EXPECT_GT(PickW, 150);
+  EXPECT_GT(PickH, 6 * 12);
 
   const TRunResult Bad = RunToEnd(Program, {"--render", "/proc/no-such-place"}, {"DISPLAY="});
   EXPECT_EQ(Bad.Exit.Status, 1);

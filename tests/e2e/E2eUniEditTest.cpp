@@ -41,6 +41,12 @@ TEST_F(E2eTest, ThePickListDropsByMouseMovesByArrowsAndChoosesByEnter) {
   const TScreenRect Shown = RectOf(List["screen"]);
   EXPECT_EQ(Shown.Left, Edit.Left);
   EXPECT_EQ(Shown.Top, Edit.Top + Edit.Height) << "right under the edit";
+  // On the screen as in the headless picture of the dropped list.
+  const TPicture Headless = Rendered("PickList");
+  const TPicture Shot = ScreenPartUntil(Shown, [&](const TPicture& P) { return Compare(P, Headless, 8).Pixels == 0; });
+  const TDifference Diff = Compare(Shot, Headless, 8);
+  ASSERT_TRUE(Diff.SameSize);
+  EXPECT_EQ(Diff.Pixels, 0) << "of " << Diff.Total;
 
   Keys({"Down", "Down"});
   D = WaitFor("Yellow highlighted", [](const TJson& J) { return PickListOf(J, "PickEdit")["itemIndex"].Int() == 3; });
