@@ -131,7 +131,9 @@ TEST(ProgramTest, AStateFileThatCannotBeWrittenIsReportedAndTheProgramGoesOn) {
   TProcess P;
   P.Start(Program, {"--headless", "--state", "/nonexistent-folder/state.json"}, {}, Dir / "out", Dir / "err");
   const auto End = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (ReadWholeFile(Dir / "err").empty() && P.Running() && std::chrono::steady_clock::now() < End)
+  // Wait for the whole message, not its first bytes: stderr may arrive in pieces.
+  while (ReadWholeFile(Dir / "err").find("Cannot create file") == std::string::npos && P.Running() &&
+         std::chrono::steady_clock::now() < End)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_NE(ReadWholeFile(Dir / "err").find("Cannot create file"), std::string::npos) << ReadWholeFile(Dir / "err");
   EXPECT_TRUE(P.Running());

@@ -378,8 +378,11 @@ TEST_F(TDisplayTest, ClicksAndKeysFromXdotoolReachTheControlUnderThePointer) {
   // A keysym no key code stands for is ignored; what follows still works.
   ASSERT_TRUE(Xdotool({"key", "F35", "End", "c"}));
   EXPECT_TRUE(PumpUntil([&] { return GetWindowText(Second) == "ab1Zc"; })) << GetWindowText(Second);
-  // Characters past ASCII come through the input method as UTF-8.
-  ASSERT_TRUE(Xdotool({"type", "--delay", "20", "\xC3\xA9\xE2\x82\xAC"}));
+  // Characters past ASCII come through the input method as UTF-8. xdotool
+  // types each on a scratch key code that it binds and unbinds around the
+  // key: the long delay gives a loaded machine time to look the key up
+  // before the binding is gone.
+  ASSERT_TRUE(Xdotool({"type", "--delay", "250", "\xC3\xA9\xE2\x82\xAC"}));
   EXPECT_TRUE(PumpUntil([&] { return GetWindowText(Second) == "ab1Zc\xC3\xA9\xE2\x82\xAC"; })) << GetWindowText(Second);
 }
 
