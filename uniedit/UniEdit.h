@@ -160,55 +160,13 @@ void Register();
 
 } // namespace UniEdit
 
-// The memo's list, then the edit's own properties, in stream order.
+// The memo's list (inherited, so not repeated here), then the edit's own
+// properties, in stream order.
 template <>
 struct platform::Published<UniEdit::TUniEdit> {
   using T = UniEdit::TUniEdit;
   static constexpr auto Props =
-      std::tuple{Prop<&T::GetAlign, &T::SetAlign>("Align", alNone),
-                 Prop<&T::GetAlignment, &T::SetAlignment>("Alignment", taLeftJustify),
-                 Prop<&T::GetColor, &T::SetColor>("Color", clWindow).StoredWhen(&T::IsColorStored),
-                 Prop<&T::GetCtl3D, &T::SetCtl3D>("Ctl3D").StoredWhen(&T::IsCtl3DStored),
-                 Prop<&T::GetCursor, &T::SetCursor>("Cursor", crDefault),
-                 Prop<&T::GetDragCursor, &T::SetDragCursor>("DragCursor", crDrag),
-                 Prop<&T::GetDragMode, &T::SetDragMode>("DragMode", dmManual),
-                 Prop<&T::GetEnabled, &T::SetEnabled>("Enabled", true),
-                 Prop<&T::GetFont>("Font").StoredWhen(&T::IsFontStored),
-                 Prop<&T::GetHelpContext, &T::SetHelpContext>("HelpContext", 0),
-                 Prop<&T::GetHint, &T::SetHint>("Hint"),
-                 Prop<&T::GetHideSelection, &T::SetHideSelection>("HideSelection", true),
-                 Prop<&T::GetLines, &T::SetLines>("Lines"),
-                 Prop<&T::GetMaxLength, &T::SetMaxLength>("MaxLength", 0),
-                 Prop<&T::GetParentColor, &T::SetParentColor>("ParentColor", false),
-                 Prop<&T::GetParentCtl3D, &T::SetParentCtl3D>("ParentCtl3D", true),
-                 Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", true),
-                 Prop<&T::GetParentShowHint, &T::SetParentShowHint>("ParentShowHint", true),
-                 Prop<&T::GetPopupMenu, &T::SetPopupMenu>("PopupMenu"),
-                 Prop<&T::GetReadOnly, &T::SetReadOnly>("ReadOnly", false),
-                 Prop<&T::GetScrollBars, &T::SetScrollBars>("ScrollBars", ssNone),
-                 Prop<&T::GetShowHint, &T::SetShowHint>("ShowHint").StoredWhen(&T::IsShowHintStored),
-                 Prop<&T::GetTabOrder, &T::SetTabOrder>("TabOrder", -1),
-                 Prop<&T::GetTabStop, &T::SetTabStop>("TabStop", true),
-                 Prop<&T::GetVisible, &T::SetVisible>("Visible", true),
-                 Prop<&T::GetWantReturns, &T::SetWantReturns>("WantReturns", true),
-                 Prop<&T::GetWantTabs, &T::SetWantTabs>("WantTabs", false),
-                 Prop<&T::GetWordWrap, &T::SetWordWrap>("WordWrap", true),
-                 Prop<&T::GetOnChange, &T::SetOnChange>("OnChange"),
-                 Prop<&T::GetOnClick, &T::SetOnClick>("OnClick"),
-                 Prop<&T::GetOnDblClick, &T::SetOnDblClick>("OnDblClick"),
-                 Prop<&T::GetOnDragDrop, &T::SetOnDragDrop>("OnDragDrop"),
-                 Prop<&T::GetOnDragOver, &T::SetOnDragOver>("OnDragOver"),
-                 Prop<&T::GetOnEndDrag, &T::SetOnEndDrag>("OnEndDrag"),
-                 Prop<&T::GetOnEnter, &T::SetOnEnter>("OnEnter"),
-                 Prop<&T::GetOnExit, &T::SetOnExit>("OnExit"),
-                 Prop<&T::GetOnKeyDown, &T::SetOnKeyDown>("OnKeyDown"),
-                 Prop<&T::GetOnKeyPress, &T::SetOnKeyPress>("OnKeyPress"),
-                 Prop<&T::GetOnKeyUp, &T::SetOnKeyUp>("OnKeyUp"),
-                 Prop<&T::GetOnMouseDown, &T::SetOnMouseDown>("OnMouseDown"),
-                 Prop<&T::GetOnMouseMove, &T::SetOnMouseMove>("OnMouseMove"),
-                 Prop<&T::GetOnMouseUp, &T::SetOnMouseUp>("OnMouseUp"),
-                 Prop<&T::GetOnStartDrag, &T::SetOnStartDrag>("OnStartDrag"),
-                 Prop<&T::GetEditStyle, &T::SetEditStyle>("EditStyle", UniEdit::usEdit),
+      std::tuple{Prop<&T::GetEditStyle, &T::SetEditStyle>("EditStyle", UniEdit::usEdit),
                  Prop<&T::GetButtonWidth, &T::SetButtonWidth>("ButtonWidth", std::int16_t{16}),
                  Prop<&T::GetFlat, &T::SetFlat>("Flat", false),
                  Prop<&T::GetPopupStyle, &T::SetPopupStyle>("PopupStyle"),

@@ -154,17 +154,16 @@ void Register();
 
 } // namespace UniList
 
-// The list box's published properties, then the outline list's own.
+// The list box's published properties (inherited), then the outline list's own.
 template <>
 struct platform::Published<UniList::TUniList> {
   using T = UniList::TUniList;
-  static constexpr auto Props = std::tuple_cat(
-      Published<platform::TListBox>::Props,
+  static constexpr auto Props =
       std::tuple{Prop<&T::GetListStyle, &T::SetListStyle>("ListStyle", UniList::lsStandard),
                  Prop<&T::GetListOptions, &T::SetListOptions>(
                      "ListOptions", UniList::TUniListOptions{UniList::loAutoCheck, UniList::loDrawFocus}),
                  Prop<&T::GetOpenChar, &T::SetOpenChar>("OpenChar", ' '),
                  Prop<&T::GetOnClickCheck, &T::SetOnClickCheck>("OnClickCheck"),
                  Prop<&T::GetOnExpand, &T::SetOnExpand>("OnExpand"),
-                 Prop<&T::GetOnCollapse, &T::SetOnCollapse>("OnCollapse")});
+                 Prop<&T::GetOnCollapse, &T::SetOnCollapse>("OnCollapse")};
 };
