@@ -141,7 +141,7 @@ private:
   void Create(TMirror& M, TWindowRecord& W);
   void DestroyMirror(TMirror& M);
   void SyncWindow(TMirror& M, TWindowRecord& W);
-  void SyncStacking();
+  void SyncStacking(const std::vector<detail::TWindowPtr>& TopLevels);
   void SyncCaret();
   void SyncCursor();
   void SyncFocus();
@@ -795,7 +795,7 @@ void TX11Host::Sync() {
     if (!W.Visible() && !FMirrors.contains(W.Handle())) continue;
     SyncWindow(MirrorFor(W), W);
   }
-  SyncStacking();
+  SyncStacking(TopLevels);
   SyncCaret();
   for (const detail::TWindowPtr& W : TopLevels) {
     auto It = FMirrors.find(W->Handle());
@@ -807,10 +807,10 @@ void TX11Host::Sync() {
   SyncFocus();
 }
 
-void TX11Host::SyncStacking() {
+void TX11Host::SyncStacking(const std::vector<detail::TWindowPtr>& TopLevels) {
   // The system's order, top first, of the windows on screen.
   std::vector<Window> Order;
-  for (const detail::TWindowPtr& W : Sys().Windows.TopLevels()) {
+  for (const detail::TWindowPtr& W : TopLevels) {
     auto It = FMirrors.find(W->Handle());
     if (It != FMirrors.end() && It->second.Mapped) Order.push_back(It->second.Xid);
   }
