@@ -536,11 +536,14 @@ void TX11Host::HandleConfigure(const XConfigureEvent& E, HWND Wnd) {
   if (!W) return;
   TRect Target = W->Rect;
   OffsetRect(Target, X - Target.Left, Y - Target.Top);
-  // A window larger than its bitmap keeps its own size when the X window
-  // only shows the clipped part of it.
-  if (Resized && DesiredRect(*W).Width() != Now.Width()) Target.Right = Target.Left + Now.Width();
-  if (Resized && DesiredRect(*W).Height() != Now.Height()) Target.Bottom = Target.Top + Now.Height();
-  if (Resized) M.Damage.Add(Bounds(0, 0, Now.Width(), Now.Height()));
+  if (Resized) {
+    // A window larger than its bitmap keeps its own size when the X window
+    // only shows the clipped part of it.
+    const TRect Desired = DesiredRect(*W);
+    if (Desired.Width() != Now.Width()) Target.Right = Target.Left + Now.Width();
+    if (Desired.Height() != Now.Height()) Target.Bottom = Target.Top + Now.Height();
+    M.Damage.Add(Bounds(0, 0, Now.Width(), Now.Height()));
+  }
   // Last: the window's handlers may run a loop of their own, which brings
   // the mirrors up to date (and may drop this one).
   if (Target != W->Rect)
