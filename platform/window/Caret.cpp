@@ -8,7 +8,6 @@ namespace {
 
 detail::TCaretState& State() { return detail::Sys().Caret; }
 
-HWND Owner();
 void StopBlink();
 
 // The caret's owner, or 0 after it died.

@@ -229,9 +229,9 @@ int ShowMessageBoxWindow(HWND Owner, const std::string& Text, const std::string&
   TRect Frame = Bounds(0, 0, ClientW, ClientH);
   AdjustWindowRectEx(Frame, Style, false, ExStyle);
   // Centred over the owner, or the screen, and kept on the screen.
-  TRect Over = Bounds(0, 0, GetScreenSize().cx, GetScreenSize().cy);
-  if (OwnerRoot) GetWindowRect(OwnerRoot, Over);
   const TSize Screen = GetScreenSize();
+  TRect Over = Bounds(0, 0, Screen.cx, Screen.cy);
+  if (OwnerRoot) GetWindowRect(OwnerRoot, Over);
   int X = Over.Left + (Over.Width() - Frame.Width()) / 2;
   int Y = Over.Top + (Over.Height() - Frame.Height()) / 2;
   X = std::clamp(X, 0, std::max(0, Screen.cx - Frame.Width()));

@@ -141,7 +141,7 @@ private:
   void Create(TMirror& M, TWindowRecord& W);
   void DestroyMirror(TMirror& M);
   void SyncWindow(TMirror& M, TWindowRecord& W);
-  void SyncStacking();
+  void SyncStacking(const std::vector<detail::TWindowPtr>& TopLevels);
   void SyncCaret();
   void SyncCursor();
   void SyncFocus();
@@ -536,11 +536,14 @@ void TX11Host::HandleConfigure(const XConfigureEvent& E, HWND Wnd) {
   if (!W) return;
   TRect Target = W->Rect;
   OffsetRect(Target, X - Target.Left, Y - Target.Top);
-  // A window larger than its bitmap keeps its own size when the X window
-  // only shows the clipped part of it.
-  if (Resized && DesiredRect(*W).Width() != Now.Width()) Target.Right = Target.Left + Now.Width();
-  if (Resized && DesiredRect(*W).Height() != Now.Height()) Target.Bottom = Target.Top + Now.Height();
-  if (Resized) M.Damage.Add(Bounds(0, 0, Now.Width(), Now.Height()));
+  if (Resized) {
+    // A window larger than its bitmap keeps its own size when the X window
+    // only shows the clipped part of it.
+    const TRect Desired = DesiredRect(*W);
+    if (Desired.Width() != Now.Width()) Target.Right = Target.Left + Now.Width();
+    if (Desired.Height() != Now.Height()) Target.Bottom = Target.Top + Now.Height();
+    M.Damage.Add(Bounds(0, 0, Now.Width(), Now.Height()));
+  }
   // Last: the window's handlers may run a loop of their own, which brings
   // the mirrors up to date (and may drop this one).
   if (Target != W->Rect)
@@ -795,7 +798,7 @@ void TX11Host::Sync() {
     if (!W.Visible() && !FMirrors.contains(W.Handle())) continue;
     SyncWindow(MirrorFor(W), W);
   }
-  SyncStacking();
+  SyncStacking(TopLevels);
   SyncCaret();
   for (const detail::TWindowPtr& W : TopLevels) {
     auto It = FMirrors.find(W->Handle());
@@ -807,10 +810,10 @@ void TX11Host::Sync() {
   SyncFocus();
 }
 
-void TX11Host::SyncStacking() {
+void TX11Host::SyncStacking(const std::vector<detail::TWindowPtr>& TopLevels) {
   // The system's order, top first, of the windows on screen.
   std::vector<Window> Order;
-  for (const detail::TWindowPtr& W : Sys().Windows.TopLevels()) {
+  for (const detail::TWindowPtr& W : TopLevels) {
     auto It = FMirrors.find(W->Handle());
     if (It != FMirrors.end() && It->second.Mapped) Order.push_back(It->second.Xid);
   }
