@@ -4,6 +4,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/SysUtils.h"
+#include "platform/graphics/Types.h"
 #include "platform/window/Beep.h"
 #include "platform/window/KeyState.h"
 #include "platform/window/VirtualKeys.h"
@@ -138,8 +139,7 @@ bool TDBJump::PointerOver() const {
   if (!HandleAllocated()) return false;
   TPoint P;
   TRect R;
-  if (!GetCursorPos(P) || !GetWindowRect(WindowHandle(), R)) return false;
-  return P.X >= R.Left && P.X < R.Right && P.Y >= R.Top && P.Y < R.Bottom;
+  return GetCursorPos(P) && GetWindowRect(WindowHandle(), R) && PtInRect(R, P);
 }
 
 int TDBJump::PageForView() const {
