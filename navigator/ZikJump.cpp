@@ -4,6 +4,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/SysUtils.h"
+#include "platform/graphics/Types.h"
 #include "platform/window/Beep.h"
 #include "platform/window/KeyState.h"
 #include "platform/window/VirtualKeys.h"
@@ -97,15 +98,13 @@ void TDBJump::DataSetChanged() {
     // the first directive, and the count fills what is left.
     const bool Editing = FDataLink.Editing();
     if (Editing) Fmt = "***" + Fmt.substr(std::min<std::size_t>(2, Fmt.size()));
-    const auto Fill = [&](const std::string& F, bool Starred) {
-      return Starred ? Format(F, {Count}) : Format(F, {Pos, Count});
-    };
     const bool Known = PositionKnown() || Editing;
-    FEditor->SetHint((Known ? Fill(Fmt, Editing) : std::string("?")) + "|" + GetHint());
+    const std::string Counter = !Known ? std::string("?") : Editing ? Format(Fmt, {Count}) : Format(Fmt, {Pos, Count});
+    FEditor->SetHint(Counter + "|" + GetHint());
     if (!FShowCounter)
       Text = PositionKnown() ? Format("%d", {Pos}) : std::string("?");
     else
-      Text = Known ? Fill(Fmt, Editing).substr(0, 32) : std::string("?");
+      Text = Counter.substr(0, 32);
   }
   FEditor->SetText(Text);
   FButtons[nbFirst]->SetEnabled(Up);
@@ -138,8 +137,7 @@ bool TDBJump::PointerOver() const {
   if (!HandleAllocated()) return false;
   TPoint P;
   TRect R;
-  if (!GetCursorPos(P) || !GetWindowRect(WindowHandle(), R)) return false;
-  return P.X >= R.Left && P.X < R.Right && P.Y >= R.Top && P.Y < R.Bottom;
+  return GetCursorPos(P) && GetWindowRect(WindowHandle(), R) && PtInRect(R, P);
 }
 
 int TDBJump::PageForView() const {

@@ -217,7 +217,7 @@ std::vector<const TClassInfo*> PaletteClasses() { return {&TUniEdit::ClassInfo()
 
 void Register() {
   RegisterGlyphs();
-  for (const TClassInfo* Class : PaletteClasses()) RegisterClass(*Class);
+  RegisterClasses(PaletteClasses());
 }
 
 } // namespace UniEdit

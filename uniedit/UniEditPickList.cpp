@@ -24,11 +24,6 @@ using namespace platform;
 
 namespace {
 
-// The last key message of the range the edit control would see.
-constexpr UINT LastKeyMessage = 0x0108;
-// The last mouse message that would reach the edit control.
-constexpr UINT LastMouseMessage = 0x020A;
-
 bool IsPress(UINT Msg) { return Msg == WM_LBUTTONDOWN || Msg == WM_RBUTTONDOWN || Msg == WM_MBUTTONDOWN; }
 
 } // namespace
@@ -218,9 +213,9 @@ void TUniEdit::WndProc(TMessage& Message) {
 void TUniEdit::DefaultHandler(TMessage& Message) {
   if (InButtonStyle() && HandleAllocated()) {
     // Nothing can be typed.
-    if (Message.Msg >= WM_KEYDOWN && Message.Msg <= LastKeyMessage) return;
+    if (Message.Msg >= WM_KEYDOWN && Message.Msg <= WM_KEYLAST) return;
     // No caret moves and no text is selected.
-    if (Message.Msg >= WM_MOUSEMOVE && Message.Msg <= LastMouseMessage) {
+    if (Message.Msg >= WM_MOUSEMOVE && Message.Msg <= WM_MOUSELAST) {
       if (IsPress(Message.Msg) && !Focused()) {
         auto Alive = AliveToken();
         SetFocus();
