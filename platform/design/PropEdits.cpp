@@ -142,10 +142,7 @@ void TPropertyEditor::SetObjectValue(TObject* Value) {
 // --- Ordinals ---------------------------------------------------------------
 
 bool TOrdinalProperty::AllEqual() const {
-  const std::int64_t First = GetOrdValue();
-  for (int I = 1; I < PropCount(); ++I)
-    if (GetOrdValueAt(I) != First) return false;
-  return true;
+  return AllAlike([this](int I) { return GetOrdValueAt(I); });
 }
 
 void TOrdinalProperty::CheckRange(std::int64_t Value) const {
@@ -227,10 +224,7 @@ TSetElementProperty::TSetElementProperty(TFormDesigner* Designer, std::vector<TI
 bool TSetElementProperty::HasElement(int Index) const { return ((GetOrdValueAt(Index) >> FElement) & 1) != 0; }
 
 bool TSetElementProperty::AllEqual() const {
-  const bool First = HasElement(0);
-  for (int I = 1; I < PropCount(); ++I)
-    if (HasElement(I) != First) return false;
-  return true;
+  return AllAlike([this](int I) { return HasElement(I); });
 }
 
 TPropertyAttributes TSetElementProperty::GetAttributes() const { return {paMultiSelect, paValueList, paSortList}; }
@@ -268,10 +262,7 @@ void TSetElementProperty::SetValue(const std::string& Value) {
 // --- Floats and strings -----------------------------------------------------
 
 bool TFloatProperty::AllEqual() const {
-  const double First = GetFloatValue();
-  for (int I = 1; I < PropCount(); ++I)
-    if (GetFloatValueAt(I) != First) return false;
-  return true;
+  return AllAlike([this](int I) { return GetFloatValueAt(I); });
 }
 
 TPropertyAttributes TFloatProperty::GetAttributes() const { return {paMultiSelect, paRevertable}; }
@@ -285,10 +276,7 @@ std::string TFloatProperty::GetValue() const {
 void TFloatProperty::SetValue(const std::string& Value) { SetFloatValue(StrToFloat(Trim(Value))); }
 
 bool TStringProperty::AllEqual() const {
-  const std::string First = GetStrValue();
-  for (int I = 1; I < PropCount(); ++I)
-    if (GetStrValueAt(I) != First) return false;
-  return true;
+  return AllAlike([this](int I) { return GetStrValueAt(I); });
 }
 
 TPropertyAttributes TStringProperty::GetAttributes() const { return {paMultiSelect, paRevertable}; }
@@ -372,10 +360,7 @@ void TMethodProperty::Edit() {
 }
 
 bool TComponentProperty::AllEqual() const {
-  TObject* First = GetObjectValue();
-  for (int I = 1; I < PropCount(); ++I)
-    if (GetObjectValueAt(I) != First) return false;
-  return true;
+  return AllAlike([this](int I) { return GetObjectValueAt(I); });
 }
 
 TPropertyAttributes TComponentProperty::GetAttributes() const {

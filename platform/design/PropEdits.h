@@ -114,6 +114,14 @@ public:
 
 protected:
   const std::vector<TInstProp>& PropList() const { return FPropList; }
+  // Whether ValueAt(I) is the same for every object as for the first.
+  template <class F>
+  bool AllAlike(F ValueAt) const {
+    const auto First = ValueAt(0);
+    for (int I = 1; I < PropCount(); ++I)
+      if (!(ValueAt(I) == First)) return false;
+    return true;
+  }
 
 private:
   TFormDesigner* FDesigner;

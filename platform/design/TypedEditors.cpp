@@ -141,10 +141,7 @@ void TFontNameProperty::GetValues(const TGetStrProc& Proc) const {
 // --- Dates and times ----------------------------------------------------------
 
 bool TDateTimeProperty::AllEqual() const {
-  const double First = GetFloatValue();
-  for (int I = 1; I < PropCount(); ++I)
-    if (GetFloatValueAt(I) != First) return false;
-  return true;
+  return AllAlike([this](int I) { return GetFloatValueAt(I); });
 }
 
 TPropertyAttributes TDateTimeProperty::GetAttributes() const { return {paMultiSelect, paRevertable}; }

@@ -264,9 +264,9 @@ void TCairoDC::FillBrush(const TRect& Rect, const TLogBrush& Brush) {
 // The classic 8 by 8 hatches in the brush colour; between the lines the
 // background colour when the background mode is OPAQUE.
 void TCairoDC::FillHatch(const TRect& Rect, const TLogBrush& Brush) {
-  const auto Hit = [&](int X, int Y) { return detail::HatchHit(Brush.Style, X, Y); };
   const TColor Gap = FState.BkMode == OPAQUE ? FState.BkColor : clNone;
-  FillWithTile(Rect, TilePattern(8, 8, [&](int X, int Y) { return Hit(X, Y) ? Brush.Color : Gap; }));
+  FillWithTile(
+      Rect, TilePattern(8, 8, [&](int X, int Y) { return detail::HatchHit(Brush.Style, X, Y) ? Brush.Color : Gap; }));
 }
 
 // Mixes Color into the pixels of Rects (logical coordinates) by the mixing

@@ -140,6 +140,9 @@ bool TCairoDC::StretchBlt(std::int32_t X, std::int32_t Y, std::int32_t Width, st
   const auto Normal = [](std::int64_t At, std::int64_t Size, std::int64_t Origin) {
     return TSpan{std::min(At, At + Size) + Origin, Size < 0 ? -Size : Size};
   };
+  const auto Clamp = [](std::int64_t V, std::int32_t Max) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(V, 0, Max));
+  };
   const bool MirrorX = (Width < 0) != (WidthSrc < 0);
   const bool MirrorY = (Height < 0) != (HeightSrc < 0);
   const TSpan DX = Normal(X, Width, FState.Origin.X), DY = Normal(Y, Height, FState.Origin.Y);
@@ -149,19 +152,12 @@ bool TCairoDC::StretchBlt(std::int32_t X, std::int32_t Y, std::int32_t Width, st
     SX = Normal(XSrc, WidthSrc, From->FState.Origin.X);
     SY = Normal(YSrc, HeightSrc, From->FState.Origin.Y);
     // Only the part on the source's surface is read; the rest has no pixels.
-    const auto Clamp = [](std::int64_t V, std::int32_t Max) {
-      return static_cast<std::int32_t>(std::clamp<std::int64_t>(V, 0, Max));
-    };
-    const TRect OnSurface{Clamp(SX.Start, From->FSize.cx), Clamp(SY.Start, From->FSize.cy),
-                          Clamp(SX.Start + SX.Size, From->FSize.cx), Clamp(SY.Start + SY.Size, From->FSize.cy)};
-    SourceArea = OnSurface;
+    SourceArea = {Clamp(SX.Start, From->FSize.cx), Clamp(SY.Start, From->FSize.cy),
+                  Clamp(SX.Start + SX.Size, From->FSize.cx), Clamp(SY.Start + SY.Size, From->FSize.cy)};
   }
 
-  const auto ClampToDevice = [](std::int64_t V, std::int32_t Max) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(V, 0, Max));
-  };
-  const TRect Dest{ClampToDevice(DX.Start, FSize.cx), ClampToDevice(DY.Start, FSize.cy),
-                   ClampToDevice(DX.Start + DX.Size, FSize.cx), ClampToDevice(DY.Start + DY.Size, FSize.cy)};
+  const TRect Dest{Clamp(DX.Start, FSize.cx), Clamp(DY.Start, FSize.cy), Clamp(DX.Start + DX.Size, FSize.cx),
+                   Clamp(DY.Start + DY.Size, FSize.cy)};
   std::vector<TRect> Parts;
   TRect Area;
   for (const TRect& C : FClip.Rects()) {
