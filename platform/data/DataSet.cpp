@@ -7,6 +7,12 @@
 #include <cstdint>
 
 namespace platform {
+namespace {
+
+// The set's name for a message, when it has one.
+std::string NamedIn(const TDataSet& Set) { return Set.GetName().empty() ? std::string() : " (" + Set.GetName() + ")"; }
+
+} // namespace
 
 const TClassInfo& TDataSet::ClassInfo() { return ClassInfoOf<TDataSet, TComponent>("TDataSet"); }
 
@@ -26,20 +32,15 @@ void TDataSet::CloseForDestruction() {
 }
 
 void TDataSet::CheckActive() const {
-  if (!GetActive())
-    DatabaseError("Cannot perform this operation on a closed data set" +
-                  (GetName().empty() ? std::string() : " (" + GetName() + ")"));
+  if (!GetActive()) DatabaseError("Cannot perform this operation on a closed data set" + NamedIn(*this));
 }
 
 void TDataSet::CheckInactive() const {
-  if (GetActive())
-    DatabaseError("Cannot perform this operation on an open data set" +
-                  (GetName().empty() ? std::string() : " (" + GetName() + ")"));
+  if (GetActive()) DatabaseError("Cannot perform this operation on an open data set" + NamedIn(*this));
 }
 
 void TDataSet::CheckCanModify() const {
-  if (!CanModify())
-    DatabaseError("Cannot modify a read-only data set" + (GetName().empty() ? std::string() : " (" + GetName() + ")"));
+  if (!CanModify()) DatabaseError("Cannot modify a read-only data set" + NamedIn(*this));
 }
 
 void TDataSet::SetActive(bool Value) {

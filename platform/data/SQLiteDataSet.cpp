@@ -152,19 +152,18 @@ void TSQLiteDataSet::DefineTableFields() {
     // fails to prepare it and is keyed by its primary key instead.
     for (const char* Rowid : {"rowid", "_rowid_", "oid"}) {
       if (FindField(Rowid)) continue;
-      if (sqlite3_stmt* Probe = nullptr;
+      sqlite3_stmt* Probe = nullptr;
+      const bool HasRowid =
           sqlite3_prepare_v2(FDb, ("SELECT " + std::string(Rowid) + " FROM " + FFrom + " LIMIT 0").c_str(), -1, &Probe,
-                             nullptr) == SQLITE_OK) {
-        sqlite3_finalize(Probe);
-        FKeyNames = {Rowid};
-        // An INTEGER PRIMARY KEY is the rowid itself: writing it moves the row.
-        const bool Alias = PrimaryKey.size() == 1 && UpperCase(Trim(PrimaryKeyType)) == "INTEGER";
-        FKeyFields = {Alias ? PrimaryKey.front().second : -1};
-        FKeyed = true;
-        break;
-      } else {
-        sqlite3_finalize(Probe);
-      }
+                             nullptr) == SQLITE_OK;
+      sqlite3_finalize(Probe);
+      if (!HasRowid) continue;
+      FKeyNames = {Rowid};
+      // An INTEGER PRIMARY KEY is the rowid itself: writing it moves the row.
+      const bool Alias = PrimaryKey.size() == 1 && UpperCase(Trim(PrimaryKeyType)) == "INTEGER";
+      FKeyFields = {Alias ? PrimaryKey.front().second : -1};
+      FKeyed = true;
+      break;
     }
     if (!FKeyed && !PrimaryKey.empty()) {
       std::sort(PrimaryKey.begin(), PrimaryKey.end());

@@ -56,11 +56,6 @@ void TStatement::BindText(int Index, std::string_view Text) {
     Fail(FDb, "");
 }
 
-void TStatement::BindBlob(int Index, std::string_view Bytes) {
-  if (sqlite3_bind_blob(FStmt, Index, Bytes.data(), static_cast<int>(Bytes.size()), SQLITE_TRANSIENT) != SQLITE_OK)
-    Fail(FDb, "");
-}
-
 bool TStatement::Step() {
   const int Rc = sqlite3_step(FStmt);
   if (Rc == SQLITE_ROW) return true;

@@ -33,7 +33,6 @@ public:
 
   void Bind(int Index, const TDataValue& Value);
   void BindText(int Index, std::string_view Text);
-  void BindBlob(int Index, std::string_view Bytes);
   // The index of a named parameter, 0 when the statement has none such.
   int ParamIndex(const char* Name) const { return sqlite3_bind_parameter_index(FStmt, Name); }
   // True while a row is ready; false at the end. Raises on an error.
@@ -41,7 +40,6 @@ public:
   // Resets and clears the bindings, ending the statement's read.
   void Reset();
   TDataValue Column(int Index) const;
-  int ColumnCount() const { return sqlite3_column_count(FStmt); }
 
 private:
   sqlite3* FDb = nullptr;

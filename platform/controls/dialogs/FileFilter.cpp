@@ -1,6 +1,6 @@
 #include "platform/controls/dialogs/FileFilter.h"
 
-#include <cctype>
+#include "platform/window/native/DirectoryListing.h"
 
 namespace platform {
 namespace {
@@ -22,10 +22,6 @@ std::string Trimmed(std::string_view S) {
   return std::string(S);
 }
 
-bool SameChar(char A, char B) {
-  return std::tolower(static_cast<unsigned char>(A)) == std::tolower(static_cast<unsigned char>(B));
-}
-
 } // namespace
 
 std::vector<TFilterEntry> ParseFilter(std::string_view Filter) {
@@ -43,32 +39,16 @@ std::vector<TFilterEntry> ParseFilter(std::string_view Filter) {
   return Entries;
 }
 
-// Greedy matching with one point to come back to: the last star.
+// The list box's directory listing matches its patterns by the same rules.
 bool MatchesMask(std::string_view Name, std::string_view Mask) {
-  if (Mask == "*.*") return true;
-  std::size_t N = 0, M = 0, StarAt = std::string_view::npos, NameAtStar = 0;
-  while (N < Name.size()) {
-    if (M < Mask.size() && (Mask[M] == '?' || SameChar(Mask[M], Name[N]))) {
-      ++N;
-      ++M;
-    } else if (M < Mask.size() && Mask[M] == '*') {
-      StarAt = M++;
-      NameAtStar = N;
-    } else if (StarAt != std::string_view::npos) {
-      M = StarAt + 1;
-      N = ++NameAtStar;
-    } else {
-      return false;
-    }
-  }
-  while (M < Mask.size() && Mask[M] == '*') ++M;
-  return M == Mask.size();
+  return MatchWildcard(std::string(Mask), std::string(Name));
 }
 
 bool MatchesAnyMask(std::string_view Name, const std::vector<std::string>& Masks) {
   if (Masks.empty()) return true;
+  const std::string N(Name);
   for (const std::string& Mask : Masks)
-    if (MatchesMask(Name, Mask)) return true;
+    if (MatchWildcard(Mask, N)) return true;
   return false;
 }
 

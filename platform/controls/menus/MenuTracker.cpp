@@ -283,22 +283,6 @@ void DropDownKey(WPARAM Key) {
 
 bool IsKeyMessage(UINT Msg) { return Msg >= WM_KEYFIRST && Msg <= WM_KEYLAST; }
 
-bool IsPress(UINT Msg) {
-  switch (Msg) {
-  case WM_LBUTTONDOWN:
-  case WM_RBUTTONDOWN:
-  case WM_MBUTTONDOWN:
-  case WM_LBUTTONDBLCLK:
-  case WM_RBUTTONDBLCLK:
-  case WM_MBUTTONDBLCLK:
-  case WM_NCLBUTTONDOWN:
-  case WM_NCRBUTTONDOWN:
-  case WM_NCMBUTTONDOWN:
-  case WM_NCLBUTTONDBLCLK: return true;
-  default: return false;
-  }
-}
-
 bool IsMouse(UINT Msg) {
   return (Msg >= WM_MOUSEFIRST && Msg <= WM_MOUSELAST) || (Msg >= WM_NCMOUSEMOVE && Msg <= WM_NCMBUTTONDBLCLK);
 }
@@ -318,6 +302,9 @@ UINT ReleaseOf(UINT Press) {
   default: return 0;
   }
 }
+
+// A press is a message with a release to wait for.
+bool IsPress(UINT Msg) { return ReleaseOf(Msg) != 0; }
 
 int LevelOf(HWND Wnd) {
   TTrackState& S = State();
