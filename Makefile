@@ -1,43 +1,61 @@
 # The two commands of the README:
-#   make demo   installs what is missing, builds, runs the main program
-#   make test   installs what is missing, builds twice (plain and with
-#               AddressSanitizer + UndefinedBehaviorSanitizer), runs every test
+#   make demo   installs what is missing, builds the two programs alone in
+#               build-demo/ and runs the main one
+#   make test   installs what is missing, builds everything twice (plain in
+#               build/, with AddressSanitizer + UndefinedBehaviorSanitizer in
+#               build-asan/), runs every test
+# Each command has its own folders and states every setting it relies on, so
+# neither finds the other's settings in its cache.
+DEMO     ?= build-demo
 BUILD    ?= build
 ASAN     ?= build-asan
 FUZZ     ?= build-fuzz
 JOBS     ?= $(shell nproc)
 FUZZTIME ?= 60
 
-.PHONY: all deps configure build demo test test-plain test-asan bench fuzz format clean
+# The demo builds without warnings as errors, so a newer compiler's new
+# warning cannot stop a user from running the program; the tests build with
+# them. The demo builds its programs' targets only: no test, benchmark or
+# fuzz target.
+DEMO_FLAGS   = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMAR_WERROR=OFF -DZELMAR_SANITIZE=OFF \
+               -DZELMAR_FUZZ=OFF -DZELMAR_BENCH=OFF
+DEMO_TARGETS = zelmar-designer zcalc
+PLAIN_FLAGS  = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMAR_WERROR=ON -DZELMAR_SANITIZE=OFF \
+               -DZELMAR_FUZZ=OFF -DZELMAR_BENCH=ON
+ASAN_FLAGS   = -DCMAKE_BUILD_TYPE=Debug -DZELMAR_WERROR=ON -DZELMAR_SANITIZE=ON \
+               -DZELMAR_FUZZ=OFF -DZELMAR_BENCH=OFF
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: all deps demo demo-build build test test-plain test-asan bench fuzz format clean
 
 all: build
 
 deps:
 	@scripts/install-deps.sh
 
-configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+demo: deps
+	@$(MAKE) --no-print-directory demo-build
+	@scripts/demo.sh $(DEMO)
 
-build: configure
+# The demo's tree without the package check (style.BuildTreesApart runs it).
+demo-build:
+	cmake -S . -B $(DEMO) $(DEMO_FLAGS)
+	cmake --build $(DEMO) -j$(JOBS) --target $(DEMO_TARGETS)
+
+# The plain tree of the tests, which the benchmarks share.
+build: deps
+	cmake -S . -B $(BUILD) $(PLAIN_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS)
-
-demo: build
-	@scripts/demo.sh $(BUILD)
 
 test: test-plain test-asan
 
-# The tests build with warnings as errors; the demo build does not, so a
-# newer compiler's new warning cannot stop a user from running the program.
-test-plain: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMAR_WERROR=ON
-	cmake --build $(BUILD) -j$(JOBS)
+test-plain: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
 test-asan: deps
-	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DZELMAR_SANITIZE=ON -DZELMAR_BENCH=OFF -DZELMAR_WERROR=ON
+	cmake -S . -B $(ASAN) $(ASAN_FLAGS)
 	cmake --build $(ASAN) -j$(JOBS)
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --test-dir $(ASAN) --output-on-failure -j$(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(ASAN) --output-on-failure -j$(JOBS)
 
 bench: build
 	@scripts/bench.sh $(BUILD)
@@ -54,4 +72,4 @@ format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZ)
+	rm -rf $(DEMO) $(BUILD) $(ASAN) $(FUZZ)

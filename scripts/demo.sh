@@ -3,7 +3,7 @@
 # otherwise its forms drawn headless into <build>/demo/, and the paths of
 # the pictures printed.
 set -euo pipefail
-build=${1:-build}
+build=${1:-build-demo}
 designer="$build/apps/designer/zelmar-designer"
 if [[ -n "${DISPLAY:-}" ]]; then
   echo "zelmar-designer on $DISPLAY (close the window or press Ctrl+Q to end)"

@@ -177,6 +177,7 @@ struct TBadInput {
   std::string Text;
   const char* Message;
 };
+void PrintTo(const TBadInput& Case, std::ostream* Out) { *Out << Case.Name; }
 
 // Each case is wrapped in a form with one widget W when it has no header.
 std::string InForm(const std::string& Body) {

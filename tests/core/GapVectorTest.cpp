@@ -22,6 +22,7 @@ struct TEditCase {
   const char* Name;
   std::vector<TEdit> Edits;
 };
+void PrintTo(const TEditCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 std::vector<std::string> Contents(const TGapVector<std::string>& V) {
   std::vector<std::string> Out;

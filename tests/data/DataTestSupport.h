@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ private:
 void LogEvents(TDataSet& Set, TLog& Log);
 
 enum class TSetKind { Memory, SQLite };
+// Parameterised tests print the kind, not its bytes.
+inline void PrintTo(TSetKind Kind, std::ostream* Out) { *Out << (Kind == TSetKind::Memory ? "Memory" : "SQLite"); }
 
 // The records both sets start with: (ID, Name, Amount), ID 1 to 5.
 struct TSampleRecord {

@@ -99,6 +99,7 @@ struct TLayoutCase {
   std::vector<std::pair<TNavigateBtn, TBox>> Buttons;
   TBox Editor;
 };
+void PrintTo(const TLayoutCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class LayoutTest : public NavigatorControlsTest, public ::testing::WithParamInterface<TLayoutCase> {};
 
@@ -305,6 +306,7 @@ struct TKeyCase {
   TDataSetState State; // the set's state after the key
   int Count;           // the record count after the key
 };
+void PrintTo(const TKeyCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class KeyMapTest : public NavigatorControlsTest, public ::testing::WithParamInterface<TKeyCase> {};
 

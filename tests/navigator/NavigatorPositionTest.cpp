@@ -98,6 +98,7 @@ struct TPageCase {
   bool AllowInsert;
   int Page;
 };
+void PrintTo(const TPageCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class TPageTest : public TNavigatorTest, public ::testing::WithParamInterface<std::tuple<TNavSet, TPageCase>> {};
 
@@ -137,6 +138,7 @@ struct TInputCase {
   const char* Text;
   int Record; // -1: beeps and stays
 };
+void PrintTo(const TInputCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class TInputTest : public TNavigatorTest, public ::testing::WithParamInterface<TInputCase> {};
 

@@ -8,6 +8,7 @@
 #include "navigator/ZikJump.h"
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace zelmar_test {
@@ -15,6 +16,8 @@ namespace zelmar_test {
 using ZikJump::TDBJump;
 
 enum class TNavSet { SQLite, Unsequenced };
+// Parameterised tests print the set, not its bytes.
+inline void PrintTo(TNavSet Set, std::ostream* Out) { *Out << (Set == TNavSet::SQLite ? "SQLite" : "Unsequenced"); }
 
 class TNavigatorTest : public TControlTest {
 protected:
