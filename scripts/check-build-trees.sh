@@ -25,13 +25,15 @@ test_folders=$(folders <<<"$tests")
 common=$(comm -12 <(echo "$demo_folders") <(echo "$test_folders"))
 [[ -z "$common" ]] || fail "make demo and make test both use: $common"
 
+demo_configures=$(configures "make demo" <<<"$demo")
+test_configures=$(configures "make test" <<<"$tests")
 while read -r line; do
   for s in "${settings[@]}"; do
     [[ "$line" == *" -D$s="* ]] || fail "does not state $s: $line"
   done
-done < <(configures "make demo" <<<"$demo"; configures "make test" <<<"$tests")
-configures "make demo" <<<"$demo" | grep -q -- '-DZELMAR_WERROR=OFF' || fail "make demo builds with -Werror"
-! configures "make test" <<<"$tests" | grep -q -- '-DZELMAR_WERROR=OFF' || fail "make test builds without -Werror"
+done <<<"$demo_configures"$'\n'"$test_configures"
+grep -q -- '-DZELMAR_WERROR=OFF' <<<"$demo_configures" || fail "make demo builds with -Werror"
+! grep -q -- '-DZELMAR_WERROR=OFF' <<<"$test_configures" || fail "make test builds without -Werror"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -53,5 +55,5 @@ closure=$(cmake -DTREE="$tree" -DTARGETS="${targets// /;}" -P "$root/scripts/tar
 echo "building $targets in the demo's tree builds:"
 echo "$closure"
 outside=$(grep -E '^(tests|bench|fuzz)(/| )' <<<"$closure" || true)
-[[ -z "$outside" ]] || fail "building $targets builds $(tr '\n' ',' <<<"$outside")"
+[[ -z "$outside" ]] || fail "building $targets builds $(paste -sd, <<<"$outside")"
 [[ -n "${1:-}" ]] || grep -q ' zelmar-designer$' <<<"$closure" || fail "the demo does not build zelmar-designer"
