@@ -37,7 +37,8 @@ demo: deps
 	@$(MAKE) --no-print-directory demo-build
 	@scripts/demo.sh $(DEMO)
 
-# The demo's tree without the package check (style.BuildTreesApart runs it).
+# The demo's build without the package check; style.BuildTreesApart reads
+# its lines.
 demo-build:
 	cmake -S . -B $(DEMO) $(DEMO_FLAGS)
 	cmake --build $(DEMO) -j$(JOBS) --target $(DEMO_TARGETS)
