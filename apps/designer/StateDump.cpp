@@ -219,6 +219,13 @@ void WriteControl(TJsonWriter& J, TControl* C) {
 
 std::string NameOf(const TComponent* C) { return C ? C->GetName() : std::string(); }
 
+// A part without a name of its own (the navigator's editor) is named by
+// the control it is part of.
+std::string FocusName(TControl* C) {
+  while (C && C->GetName().empty()) C = C->GetParent();
+  return NameOf(C);
+}
+
 } // namespace
 
 std::string DumpState(long Sequence) {
@@ -226,7 +233,7 @@ std::string DumpState(long Sequence) {
   J.BeginObject();
   J.Member("sequence", static_cast<std::int64_t>(Sequence));
   // The control that really has the keyboard focus, not a form's memory of it.
-  J.Member("focus", NameOf(FindControl(GetFocus())));
+  J.Member("focus", FocusName(FindControl(GetFocus())));
   J.Member("activeForm", NameOf(Screen->GetActiveForm()));
   WriteOpenMenu(J);
   J.Key("forms");
