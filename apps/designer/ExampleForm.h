@@ -59,7 +59,7 @@ public:
 
   // The height of the caption bar it paints.
   static constexpr int CaptionHeight = 20;
-  static constexpr int DesignedWidth = 880;
+  static constexpr int DesignedWidth = 920;
   static constexpr int DesignedHeight = 424;
 
   // Placed on Parent first: some of its controls need their windows while

@@ -2,6 +2,7 @@
 
 #include "apps/designer/DropButton.h"
 #include "apps/designer/Json.h"
+#include "apps/designer/Label.h"
 #include "buttons/StartButton.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Screen.h"
@@ -114,6 +115,7 @@ void WriteUniEdit(TJsonWriter& J, UniEdit::TUniEdit& E) {
 }
 
 void WriteKindMembers(TJsonWriter& J, TControl* C) {
+  if (auto* L = dynamic_cast<TLabel*>(C)) J.Member("textWidth", L->TextWidth());
   if (auto* B = dynamic_cast<UniButton::TUniButton*>(C)) {
     if (B->GetButtonStyle() != UniButton::bsGroupBox) J.Member("checkState", CheckStateName(B->GetCheckState()));
     if (auto* S = dynamic_cast<StartButton::TStartButton*>(C)) J.Member("caption2", S->GetCaption2());
@@ -204,6 +206,7 @@ void WriteControl(TJsonWriter& J, TControl* C) {
   WriteRect(J, "screen", ScreenRect(C));
   J.Member("visible", C->GetVisible());
   J.Member("enabled", C->GetEnabled());
+  if (!C->GetHint().empty()) J.Member("hint", C->GetHint());
   auto* W = dynamic_cast<TWinControl*>(C);
   J.Member("focused", W && W->Focused());
   WriteKindMembers(J, C);
