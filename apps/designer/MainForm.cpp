@@ -150,6 +150,8 @@ void TMainForm::OpenText() {
   const std::string Name = FOpenDialog->GetFileName();
   try {
     FExample->Notes()->GetLines()->LoadFromFile(Name);
+    // Saved again where it came from, unless the user says otherwise.
+    FSaveDialog->SetFileName(Name);
     FExample->Report("Opened " + Name + " into the memo.");
   } catch (const Exception& E) {
     Application->HandleException(E);

@@ -169,6 +169,26 @@ TEST_F(MainMenuDialogTest, OpenAndSaveTheMemoThroughTheFileDialogs) {
   EXPECT_EQ(Memo(), "first line\r\nsecond line\r\n");
 }
 
+TEST_F(MainMenuDialogTest, TheSaveDialogOpensInTheFolderOfTheFileLastOpenedWithItsName) {
+  TTempDir Dir;
+  const std::string Opened = Dir / "notes.txt";
+  ReplaceFile(Opened, "some notes\n");
+  ScriptDialogAnswer(TDialogAnswer::File(Opened));
+  Chord(VK_CONTROL, 'O');
+  ASSERT_EQ(Memo(), "some notes\r\n");
+  ScriptDialogAnswer(TDialogAnswer::Cancel());
+  Chord(VK_CONTROL, 'S');
+  ASSERT_EQ(DialogLog().size(), 2u);
+  const TDialogCall& Save = DialogLog()[1];
+  EXPECT_EQ(Save.Kind, dkSave);
+  EXPECT_EQ(Save.Folder, Dir.Path());
+  EXPECT_EQ(Save.FileName, "notes.txt");
+  // Accepted as it is, the text goes back into the file it came from.
+  ScriptDialogAnswer(TDialogAnswer::File("notes.txt"));
+  Main->MenuItem("SaveItem")->Click();
+  EXPECT_EQ(Status(), "Saved the memo to " + Opened + ".");
+}
+
 TEST_F(MainMenuDialogTest, AFileThatIsNotThereIsRefusedByTheDialog) {
   TTempDir Dir;
   ScriptDialogAnswer(TDialogAnswer::File(Dir / "no-such-file.txt"));
