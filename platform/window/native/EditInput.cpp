@@ -100,7 +100,7 @@ LRESULT TEditWindow::KeyDown(WPARAM Key) {
   const bool Shift = Down(VK_SHIFT), Ctrl = Down(VK_CONTROL);
   const int Caret = FText.Caret();
   const auto& Line = FLayout.Line(FLayout.LineOf(Caret));
-  const int Page = std::max(1, FormatRect().Height() / FLineHeight);
+  const int Page = std::max(1, TextRect().Height() / FLineHeight);
   switch (Key) {
   case VK_LEFT:
     // Without Shift a selection collapses to its start.
