@@ -87,7 +87,20 @@ TEST_F(LayoutTest, EveryPartFollowsTheWindowsSizeThereAndBack) {
   EXPECT_EQ(Main->FindComponent("ToolBar") ? static_cast<TControl*>(Main->FindComponent("ToolBar"))->GetWidth() : 0,
             Main->GetClientWidth())
       << "the tool bar spans the window";
-  // Back to the designed size: everything where it was.
+  // Back to the designed size: everything where it was, also after a
+  // window too small for its columns.
+  Main->SetBounds(Window.Left, Window.Top, Window.Width(), Window.Height());
+  Pump();
+  EXPECT_EQ(Places(Main, Names), Before);
+  Main->SetBounds(Window.Left, Window.Top, 120, 90);
+  Pump();
+  for (const char* Name : {"FieldsColumn", "Notes", "Desk"}) {
+    auto* C = dynamic_cast<TControl*>(Name == std::string("Desk") ? Main->FindComponent(Name)
+                                                                  : Main->Example()->FindComponent(Name));
+    ASSERT_NE(C, nullptr) << Name;
+    EXPECT_GE(C->GetWidth(), 0) << Name << " has no negative size";
+    EXPECT_GE(C->GetHeight(), 0) << Name;
+  }
   Main->SetBounds(Window.Left, Window.Top, Window.Width(), Window.Height());
   Pump();
   EXPECT_EQ(Places(Main, Names), Before);
