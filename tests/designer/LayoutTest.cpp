@@ -39,6 +39,17 @@ TEST_F(LayoutTest, TheAnswerIsShownWholeOnALineOfItsOwnWithItsTextAsHint) {
     EXPECT_GE(Shown.Left, Form.Left);
     EXPECT_LE(Shown.Right, Form.Right) << "inside the example form";
   }
+  // The pointer resting on the answer shows it whole in the hint window.
+  const TPoint On = At(R, 4, R->GetHeight() / 2);
+  InputMouseMove(On.X, On.Y);
+  Pump();
+  AdvanceClock(Application->GetHintPause() + 10);
+  Pump();
+  THintWindow* Hint = Application->HintWindow();
+  ASSERT_TRUE(Hint && Hint->IsShowing());
+  EXPECT_EQ(Hint->GetCaption(), Answers[2][1]);
+  InputMouseMove(0, 0);
+  Pump();
 }
 
 // Where each named control is on the screen.
