@@ -27,17 +27,27 @@ TCalcField::TCalcField(TComponent* Owner, TWinControl* Parent) : FEdit(new TEdit
   FEdit->SetName("Expression");
   FEdit->SetParent(Parent);
   FResult->SetName("ExpressionResult");
+  FResult->SetShowHint(true);
   FResult->SetParent(Parent);
   FEdit->SetOnChange([this](TObject*) { Changed(); });
 }
 
 TCalcField::~TCalcField() { FEdit->SetOnChange({}); }
 
-void TCalcField::Place(const TRect& R, int Right) {
-  FEdit->SetBoundsRect(R);
-  FResult->SetBounds(R.Right + 6, R.Top, Right - R.Right - 6, R.Height());
+void TCalcField::Stack() {
+  // Started below everything else, in this order: an aligned control keeps
+  // its place along the edge.
+  FEdit->SetBounds(0, 10000, 100, 21);
+  FEdit->SetAlign(alTop);
+  FResult->SetBounds(0, 20000, 100, 18);
+  FResult->SetAlign(alTop);
 }
 
-void TCalcField::Changed() { FResult->SetCaption(EvaluateForDisplay(FCalculator, FEdit->GetText())); }
+void TCalcField::Changed() {
+  const std::string Text = EvaluateForDisplay(FCalculator, FEdit->GetText());
+  FResult->SetCaption(Text);
+  // A text wider than the window can show is read whole in the hint.
+  FResult->SetHint(Text);
+}
 
 } // namespace designer

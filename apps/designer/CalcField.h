@@ -1,8 +1,10 @@
 #pragma once
 // The expression field of the example form: what is typed into it is
 // evaluated through a TCalculator on every change, and the answer (or the
-// message of the error) is shown in a label beside it. Variables assigned
-// in the text persist in the calculator, as in a TCalculator's program.
+// message of the error) is shown in a label on a line of its own under it,
+// as wide as the field's parent, with the whole text as its hint too.
+// Variables assigned in the text persist in the calculator, as in a
+// TCalculator's program.
 
 #include "apps/designer/Label.h"
 #include "calc/Calculator.h"
@@ -27,8 +29,9 @@ public:
 
   platform::TEdit* Edit() const { return FEdit; }
   TLabel* Result() const { return FResult; }
-  // The edit at R, the result label to its right up to Right.
-  void Place(const platform::TRect& R, int Right);
+  // The edit and under it the result, each across the parent (alTop),
+  // below what is already aligned there.
+  void Stack();
 
 private:
   void Changed();

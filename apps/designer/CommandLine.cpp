@@ -3,7 +3,7 @@
 namespace designer {
 
 const char* UsageText() {
-  return "usage: zelmar-designer [--render DIR] [--state FILE]\n"
+  return "usage: zelmar-designer [--render DIR | --headless] [--state FILE] [--help]\n"
          "  (no option)    show the main form in a window on $DISPLAY\n"
          "  --render DIR   draw every form headless into DIR as PNG files and exit\n"
          "  --state FILE   write the state of the forms to FILE as JSON on each SIGUSR1\n"

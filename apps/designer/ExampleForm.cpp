@@ -19,9 +19,11 @@ using UniList::TUniList;
 
 namespace {
 
-// The four columns and the top of the content, below the caption bar.
-constexpr int LeftX = 12, MiddleX = 236, RightX = 448, RightW = 204, EditsX = 664, EditsW = 204;
-constexpr int Top = TExampleForm::CaptionHeight + 10;
+// Widths of the fixed columns (each with its gap of 12 to the next) and of
+// the edits' column at the right; the column of fields between them takes
+// what is left. Records is the band of the records above the status line.
+constexpr int LeftW = 224, MiddleW = 212, EditsW = 216, Gap = 12, RecordsH = 46, StatusH = 20;
+constexpr int ListW = LeftW - Gap, ButtonsW = MiddleW - Gap;
 
 const char* const KindNames[] = {"Three-state", "Check box", "Radio button", "Push button", "Owner-drawn", ""};
 
@@ -34,34 +36,54 @@ TExampleForm::TExampleForm(TComponent* AOwner, TWinControl* Parent) : TCustomPan
   SetCaption("Example form");
   SetBounds(0, 0, DesignedWidth, DesignedHeight);
   SetParent(Parent);
-  MakeLists();
-  MakeButtons();
-  MakeFields();
-  FEdits = std::make_unique<TExampleEdits>(this, this, EditsX, Top, EditsW,
+  // In the order of the tab: the columns from the left, then the records.
+  DisableAlign();
+  MakeLists(new TBand(this, this, "ListsColumn", alLeft, LeftW));
+  MakeButtons(new TBand(this, this, "ButtonsColumn", alLeft, MiddleW));
+  MakeFields(new TBand(this, this, "FieldsColumn", alClient, 0));
+  auto* EditsColumn = new TBand(this, this, "EditsColumn", alRight, EditsW);
+  FEdits = std::make_unique<TExampleEdits>(this, EditsColumn, Gap, 0, EditsW - Gap,
                                            [this](const std::string& Text) { Report(Text); });
-  MakeRecords();
   MakeStatusLine();
+  MakeRecords(new TBand(this, this, "RecordsRow", alBottom, RecordsH));
+  EnableAlign();
 }
 
 TExampleForm::~TExampleForm() = default;
 
-TLabel* TExampleForm::Caption(const std::string& Name, const std::string& Text, int X, int Y, int W) {
+void TExampleForm::AdjustClientRect(TRect& Rect) {
+  TCustomPanel::AdjustClientRect(Rect);
+  // Below the caption bar it paints, with the designed form's margins.
+  Rect.Left += Gap - 1;
+  Rect.Top += CaptionHeight + 9;
+  Rect.Right -= Gap - 1;
+  Rect.Bottom -= 9;
+}
+
+TLabel* TExampleForm::Caption(TWinControl* Parent, const std::string& Name, const std::string& Text, int Y, int W) {
   auto* L = new TLabel(this);
   L->SetName(Name);
   L->SetCaption(Text);
-  L->SetBounds(X, Y, W, 16);
-  L->SetParent(this);
+  L->SetBounds(0, Y, W, 16);
+  L->SetParent(Parent);
   return L;
 }
 
-void TExampleForm::MakeLists() {
-  Caption("OutlineLabel", "Outline (double-click or + to open):", LeftX, Top, 212);
+void TExampleForm::TopCaption(TWinControl* Band, const std::string& Name, const std::string& Text) {
+  // Two pixels more than the text, the gap to the control under it.
+  TLabel* L = Caption(Band, Name, Text, 0, 100);
+  L->SetHeight(18);
+  L->SetAlign(alTop);
+}
+
+void TExampleForm::MakeLists(TWinControl* Column) {
+  Caption(Column, "OutlineLabel", "Outline (double-click or + to open):", 0, ListW);
   FOutline = new TUniList(this);
   FOutline->SetName("Outline");
   FOutline->SetListStyle(UniList::lsCheckBox);
   FOutline->SetListOptions({UniList::loAutoCheck, UniList::loDrawFocus, UniList::loOutline});
-  FOutline->SetBounds(LeftX, Top + 18, 212, 184);
-  FOutline->SetParent(this);
+  FOutline->SetBounds(0, 18, ListW, 184);
+  FOutline->SetParent(Column);
   FOutlineModel.Attach(FOutline);
   // Measured again now that there are items to measure.
   FOutline->ResetItemHeight();
@@ -73,12 +95,12 @@ void TExampleForm::MakeLists() {
     Report(FOutline->GetItems()->Strings(Index) + (FOutline->GetChecked(Index) ? " checked." : " unchecked."));
   }));
 
-  Caption("RadioLabel", "Radio group:", LeftX, Top + 212, 212);
+  Caption(Column, "RadioLabel", "Radio group:", 212, ListW);
   FRadioGroup = new TUniList(this);
   FRadioGroup->SetName("RadioGroup");
   FRadioGroup->SetListStyle(UniList::lsRadioButton);
-  FRadioGroup->SetBounds(LeftX, Top + 230, 212, 72);
-  FRadioGroup->SetParent(this);
+  FRadioGroup->SetBounds(0, 230, ListW, 72);
+  FRadioGroup->SetParent(Column);
   for (const char* S : {"Small", "Medium", "Large", "Extra large"}) FRadioGroup->GetItems()->Add(S);
   FRadioGroup->ResetItemHeight();
   FRadioGroup->SetCheckState(1, cbChecked);
@@ -89,77 +111,93 @@ void TExampleForm::MakeLists() {
       [this](TObject*, int Index) { Report("Size " + FRadioGroup->GetItems()->Strings(Index) + " chosen."); }));
 }
 
-TUniButton* TExampleForm::MakeButton(TButtonStyle Kind, const std::string& Name, const std::string& Text,
-                                     const TRect& R) {
-  TUniButton* B = Kind == bsOwnerDraw ? new TPaintedButton(this, this) : new TUniButton(this);
+TUniButton* TExampleForm::MakeButton(TWinControl* Column, TButtonStyle Kind, const std::string& Name,
+                                     const std::string& Text, const TRect& R) {
+  TUniButton* B = Kind == bsOwnerDraw ? new TPaintedButton(this, Column) : new TUniButton(this);
   B->SetName(Name);
   // The kind is a style bit of the window, which needs the parent.
-  B->SetParent(this);
+  B->SetParent(Column);
   B->SetStyle(Kind);
   B->SetCaption(Text);
   B->SetBoundsRect(R);
-  if (Kind != bsGroupBox) B->SetOnClick([this](TObject* Sender) { Pressed(Sender); });
+  if (Kind != bsGroupBox) {
+    // Reached by Tab as every control a person works is.
+    B->SetTabStop(true);
+    B->SetOnClick([this](TObject* Sender) { Pressed(Sender); });
+  }
   FButtons[Kind] = B;
   return B;
 }
 
-void TExampleForm::MakeButtons() {
+void TExampleForm::MakeButtons(TWinControl* Column) {
   // The frame first: a new window goes above its elder siblings, so the
   // buttons lie over the group box.
-  MakeButton(bsGroupBox, "Buttons", "Button kinds", Bounds(MiddleX, Top, 200, 164));
-  const int X = MiddleX + 12, W = 176;
-  MakeButton(bs3State, "ThreeState", KindNames[bs3State], Bounds(X, Top + 20, W, 22));
-  MakeButton(bsCheckBox, "CheckBox", KindNames[bsCheckBox], Bounds(X, Top + 44, W, 22));
-  MakeButton(bsRadioButton, "RadioButton", KindNames[bsRadioButton], Bounds(X, Top + 68, W, 22));
-  MakeButton(bsPushButton, "PushButton", KindNames[bsPushButton], Bounds(X, Top + 96, W, 26));
-  MakeButton(bsOwnerDraw, "OwnerDrawn", KindNames[bsOwnerDraw], Bounds(X, Top + 128, W, 26));
+  MakeButton(Column, bsGroupBox, "Buttons", "Button kinds", Bounds(0, 0, ButtonsW, 164));
+  const int X = 12, W = ButtonsW - 2 * X;
+  MakeButton(Column, bs3State, "ThreeState", KindNames[bs3State], Bounds(X, 20, W, 22));
+  MakeButton(Column, bsCheckBox, "CheckBox", KindNames[bsCheckBox], Bounds(X, 44, W, 22));
+  MakeButton(Column, bsRadioButton, "RadioButton", KindNames[bsRadioButton], Bounds(X, 68, W, 22));
+  MakeButton(Column, bsPushButton, "PushButton", KindNames[bsPushButton], Bounds(X, 96, W, 26));
+  MakeButton(Column, bsOwnerDraw, "OwnerDrawn", KindNames[bsOwnerDraw], Bounds(X, 128, W, 26));
   // Outside the group box: a label is painted by its parent, under every
   // window on it.
-  Caption("StartLabel", "Two captions, swapped by a click:", MiddleX, Top + 174, 200);
+  Caption(Column, "StartLabel", "Two captions, swapped by a click:", 174, ButtonsW);
   FStartStop = new StartButton::TStartButton(this);
   FStartStop->SetName("StartStop");
   FStartStop->SetCaption("Start");
   FStartStop->SetCaption2("Stop");
-  FStartStop->SetBoundsRect(Bounds(X, Top + 192, W, 26));
-  FStartStop->SetParent(this);
+  FStartStop->SetBoundsRect(Bounds(X, 192, W, 26));
+  FStartStop->SetParent(Column);
+  FStartStop->SetTabStop(true);
   FStartStop->SetOnClick(
       [this](TObject*) { Report(std::string("Two-caption button: now ") + FStartStop->GetCaption() + "."); });
 }
 
-void TExampleForm::MakeFields() {
-  Caption("ExpressionLabel", "Expression (evaluated as you type):", RightX, Top, RightW);
-  FCalc = std::make_unique<TCalcField>(this, this);
-  FCalc->Place(Bounds(RightX, Top + 18, 124, 21), RightX + RightW);
+// The column between the fixed ones follows the window: the expression,
+// its answer on a line of its own and the combo box take its width, and
+// the memo the height left over.
+void TExampleForm::MakeFields(TWinControl* Column) {
+  auto* CalcBand = new TBand(this, Column, "CalcBand", alTop, 57);
+  TopCaption(CalcBand, "ExpressionLabel", "Expression (evaluated as you type):");
+  FCalc = std::make_unique<TCalcField>(this, CalcBand);
+  FCalc->Stack();
   FCalc->Edit()->SetText("2+3*4");
 
-  Caption("FruitLabel", "Floating list:", RightX, Top + 50, RightW);
+  auto* FruitBand = new TBand(this, Column, "FruitBand", alTop, 52);
+  Caption(FruitBand, "FruitLabel", "Floating list:", 10, 124);
   FFruitButton = new TDropButton(this);
   FFruitButton->SetName("FruitButton");
   FFruitButton->SetCaption("Choose a fruit");
-  FFruitButton->SetBoundsRect(Bounds(RightX, Top + 68, 124, 24));
-  FFruitButton->SetParent(this);
+  FFruitButton->SetBoundsRect(Bounds(0, 28, 124, 24));
+  FFruitButton->SetParent(FruitBand);
   for (const char* S : {"Apple", "Apricot", "Banana", "Blueberry", "Cherry", "Damson", "Elderberry", "Fig"})
     FFruitButton->List()->GetItems()->Add(S);
-  FFruit = Caption("Fruit", "(none)", RightX + 130, Top + 72, RightW - 130);
+  FFruit = Caption(FruitBand, "Fruit", "(none)", 32, 100);
+  FFruit->SetLeft(130);
   FFruitButton->SetOnChoose([this](TObject*) {
     FFruit->SetCaption(FFruitButton->Choice());
     Report(FFruitButton->Choice() + " chosen from the floating list.");
   });
 
-  Caption("NotesLabel", "Memo:", RightX, Top + 102, RightW);
+  // The memo before the combo box in the order of the tab, as on the screen.
+  auto* NotesBand = new TBand(this, Column, "NotesBand", alClient, 0, Rect(0, 10, 0, 0));
+  auto* SizeBand = new TBand(this, Column, "SizeBand", alBottom, 49, Rect(0, 10, 0, 0));
+  TopCaption(NotesBand, "NotesLabel", "Memo:");
   FNotes = new TMemo(this);
   FNotes->SetName("Notes");
-  FNotes->SetBoundsRect(Bounds(RightX, Top + 120, RightW, 92));
-  FNotes->SetParent(this);
+  FNotes->SetBoundsRect(Bounds(0, 18, 100, 92));
+  FNotes->SetParent(NotesBand);
+  FNotes->SetAlign(alClient);
   FNotes->SetScrollBars(ssVertical);
   for (const char* S : {"Zelmar components,", "live in a real window.", "Type here."}) FNotes->GetLines()->Add(S);
 
-  Caption("SizeLabel", "Combo box:", RightX, Top + 222, RightW);
+  TopCaption(SizeBand, "SizeLabel", "Combo box:");
   FSize = new TComboBox(this);
   FSize->SetName("Size");
   FSize->SetStyle(csDropDownList);
-  FSize->SetBoundsRect(Bounds(RightX, Top + 240, RightW, 21));
-  FSize->SetParent(this);
+  FSize->SetBoundsRect(Bounds(0, 18, 100, 21));
+  FSize->SetParent(SizeBand);
+  FSize->SetAlign(alTop);
   for (const char* S : {"Letter", "Legal", "A4", "A5"}) FSize->GetItems()->Add(S);
   FSize->SetItemIndex(2);
   FSize->SetOnChange([this](TObject*) { Report("Paper " + FSize->GetText() + " chosen."); });
@@ -167,17 +205,13 @@ void TExampleForm::MakeFields() {
 
 void TExampleForm::MakeStatusLine() {
   // A sunken strip across the bottom, so the line reads as the form's status.
-  auto* Strip = new TPanel(this);
-  Strip->SetName("StatusLine");
+  auto* Strip = new TBand(this, this, "StatusLine", alBottom, StatusH, Rect(3, 1, 3, 1));
   Strip->SetBevelOuter(bvLowered);
-  Strip->SetCaption("");
-  Strip->SetBounds(LeftX, DesignedHeight - 30, DesignedWidth - 2 * LeftX, 20);
-  Strip->SetParent(this);
   FStatus = new TLabel(this);
   FStatus->SetName("Status");
   FStatus->SetCaption("Ready.");
-  FStatus->SetBounds(4, 2, Strip->GetWidth() - 8, 16);
   FStatus->SetParent(Strip);
+  FStatus->SetAlign(alClient);
 }
 
 std::string SampleDatabasePath() {
@@ -222,9 +256,8 @@ void MakeSampleDatabase(const std::string& Path) {
   fs::rename(Temp, Path);
 }
 
-void TExampleForm::MakeRecords() {
-  const int Y = Top + 318;
-  Caption("RecordsLabel", "Records (SQLite; type 50% and Enter):", LeftX, Y, 300);
+void TExampleForm::MakeRecords(TWinControl* Row) {
+  Caption(Row, "RecordsLabel", "Records (SQLite; type 50% and Enter):", 0, 300);
   FRecords = new TSQLiteDataSet(this);
   FRecords->SetName("Records");
   FRecordsSource = new TDataSource(this);
@@ -232,8 +265,8 @@ void TExampleForm::MakeRecords() {
   FRecordsSource->SetDataSet(FRecords);
   FJump = new ZikJump::TDBJump(this);
   FJump->SetName("Jump");
-  FJump->SetBounds(LeftX, Y + 18, 212, 22);
-  FJump->SetParent(this);
+  FJump->SetBounds(0, 18, ListW, 22);
+  FJump->SetParent(Row);
   FJump->SetDataSource(FRecordsSource);
   FJump->SetAllowDelete(true);
   FJump->SetShowHint(true);
@@ -242,13 +275,14 @@ void TExampleForm::MakeRecords() {
   auto Field = [&](const std::string& Name, const std::string& FieldName, int X, int W) {
     auto* E = new TDBEdit(this);
     E->SetName(Name);
-    E->SetBounds(X, Y + 18, W, 22);
-    E->SetParent(this);
+    E->SetBounds(X, 18, W, 22);
+    E->SetParent(Row);
     E->SetDataSource(FRecordsSource);
     E->SetDataField(FieldName);
   };
-  Field("RecordName", "Name", MiddleX, 200);
-  Field("RecordAmount", "Amount", RightX, 124);
+  // Under the columns they belong with.
+  Field("RecordName", "Name", LeftW, ButtonsW);
+  Field("RecordAmount", "Amount", LeftW + MiddleW, 124);
   try {
     const std::string Path = SampleDatabasePath();
     MakeSampleDatabase(Path);

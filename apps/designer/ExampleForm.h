@@ -23,7 +23,16 @@
 //                  in the fourth column
 //   Status         the last thing done, in a sunken strip (StatusLine),
 //                  for people and for tests
+//
+// It lays out with Align, so it follows the window: the status line and
+// the records' row (RecordsRow) at the bottom, the columns above them
+// from the left (ListsColumn, ButtonsColumn) and from the right
+// (EditsColumn), and between them FieldsColumn, which takes the width left
+// over (the expression, its answer and the combo box widen, the memo
+// grows both ways). The columns are bands (TBand) in the order of the
+// tab, which runs down each column from the left and then along the row.
 
+#include "apps/designer/Band.h"
 #include "apps/designer/CalcField.h"
 #include "apps/designer/DropButton.h"
 #include "apps/designer/ExampleEdits.h"
@@ -50,7 +59,7 @@ public:
 
   // The height of the caption bar it paints.
   static constexpr int CaptionHeight = 20;
-  static constexpr int DesignedWidth = 880;
+  static constexpr int DesignedWidth = 920;
   static constexpr int DesignedHeight = 424;
 
   // Placed on Parent first: some of its controls need their windows while
@@ -76,16 +85,20 @@ public:
 
 protected:
   void Paint() override;
+  void AdjustClientRect(platform::TRect& Rect) override;
 
 private:
-  void MakeLists();
-  void MakeButtons();
-  void MakeFields();
+  void MakeLists(platform::TWinControl* Column);
+  void MakeButtons(platform::TWinControl* Column);
+  void MakeFields(platform::TWinControl* Column);
   void MakeStatusLine();
-  void MakeRecords();
-  TLabel* Caption(const std::string& Name, const std::string& Text, int X, int Y, int W);
-  UniButton::TUniButton* MakeButton(UniButton::TButtonStyle Kind, const std::string& Name, const std::string& Text,
-                                    const platform::TRect& R);
+  void MakeRecords(platform::TWinControl* Row);
+  // A label at the left of Parent, Y down, W wide.
+  TLabel* Caption(platform::TWinControl* Parent, const std::string& Name, const std::string& Text, int Y, int W);
+  // A label at the top of Band, across it, over the control under it.
+  void TopCaption(platform::TWinControl* Band, const std::string& Name, const std::string& Text);
+  UniButton::TUniButton* MakeButton(platform::TWinControl* Column, UniButton::TButtonStyle Kind,
+                                    const std::string& Name, const std::string& Text, const platform::TRect& R);
   void Pressed(platform::TObject* Sender);
 
   TExampleOutline FOutlineModel;

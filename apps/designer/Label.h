@@ -14,6 +14,9 @@ public:
 
   explicit TLabel(platform::TComponent* AOwner);
 
+  // How wide the caption is drawn in the label's font, in pixels.
+  int TextWidth() const;
+
   // DT_LEFT, DT_CENTER or DT_RIGHT.
   unsigned GetAlignment() const { return FAlignment; }
   void SetAlignment(unsigned Value);

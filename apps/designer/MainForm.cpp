@@ -14,23 +14,27 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   SetName("MainForm");
   SetCaption("Zelmar Designer");
   // Before any control makes the form's window, which a new border style
-  // would make again.
-  SetBorderStyle(bsSingle);
+  // would make again. Sizeable: the content follows the window (Align).
+  SetBorderStyle(bsSizeable);
   MakeMenu();
   MakeDialogs();
+  DisableAlign();
   MakeToolBar();
-  FExample = new TExampleForm(this, this);
-  FExample->SetLeft(Margin);
-  FExample->SetTop(ToolBarHeight + Margin);
+  auto* HelpLine = new TBand(this, this, "HelpLine", alBottom, 24, Rect(Margin, 0, Margin, Margin));
   FHelp = new TLabel(this);
   FHelp->SetName("Help");
   FHelp->SetCaption("Every control of the example form is live: click, type, and watch the status line.");
-  FHelp->SetBounds(Margin, FExample->GetTop() + FExample->GetHeight() + 4, FExample->GetWidth(), 16);
-  FHelp->SetParent(this);
+  FHelp->SetParent(HelpLine);
+  FHelp->SetAlign(alClient);
+  auto* Desk = new TBand(this, this, "Desk", alClient, 0, Rect(Margin, Margin, Margin, 4));
+  FExample = new TExampleForm(this, Desk);
+  FExample->SetAlign(alClient);
+  EnableAlign();
   SetLeft(40);
   SetTop(40);
-  SetClientWidth(FExample->GetWidth() + 2 * Margin);
-  SetClientHeight(FHelp->GetTop() + FHelp->GetHeight() + Margin);
+  // The designed size; the window may be resized from there.
+  SetClientWidth(TExampleForm::DesignedWidth + 2 * Margin);
+  SetClientHeight(ToolBarHeight + Margin + TExampleForm::DesignedHeight + 4 + HelpLine->GetHeight());
   SetActiveControl(FExample->Calc().Edit());
 }
 
@@ -107,6 +111,7 @@ void TMainForm::MakeToolBar() {
   FToolBar->SetCaption("");
   FToolBar->SetBounds(0, 0, TExampleForm::DesignedWidth + 2 * Margin, ToolBarHeight);
   FToolBar->SetParent(this);
+  FToolBar->SetAlign(alTop);
   AddTool("OpenTool", "Open...", 64, &TMainForm::OpenText);
   AddTool("SaveTool", "Save as...", 72, &TMainForm::SaveText);
   FToolX += 8;
@@ -145,6 +150,8 @@ void TMainForm::OpenText() {
   const std::string Name = FOpenDialog->GetFileName();
   try {
     FExample->Notes()->GetLines()->LoadFromFile(Name);
+    // Saved again where it came from, unless the user says otherwise.
+    FSaveDialog->SetFileName(Name);
     FExample->Report("Opened " + Name + " into the memo.");
   } catch (const Exception& E) {
     Application->HandleException(E);

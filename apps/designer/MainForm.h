@@ -2,7 +2,9 @@
 // The main form of zelmar-designer: the program's own window, with its
 // menu bar and a tool bar of speed buttons for the commonest commands,
 // holding the example form (the form being designed) and a line of help
-// below it.
+// below it. It lays out with Align: the tool bar at the top (ToolBar), the
+// line of help at the bottom (HelpLine), and between them the example form
+// with a margin round it (Desk), so all of it follows the window's size.
 //
 //   &File     &Open text...             Ctrl+O   (TOpenDialog, into the memo)
 //             Save text &as...          Ctrl+S   (TSaveDialog, the memo's text)
@@ -19,6 +21,7 @@
 // No shortcut takes a key the edits need (Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z):
 // the form asks its menu before the focused control sees a key.
 
+#include "apps/designer/Band.h"
 #include "apps/designer/ExampleForm.h"
 #include "apps/designer/Label.h"
 #include "platform/controls/CustomPanel.h"

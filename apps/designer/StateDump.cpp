@@ -2,6 +2,7 @@
 
 #include "apps/designer/DropButton.h"
 #include "apps/designer/Json.h"
+#include "apps/designer/Label.h"
 #include "buttons/StartButton.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Screen.h"
@@ -114,6 +115,7 @@ void WriteUniEdit(TJsonWriter& J, UniEdit::TUniEdit& E) {
 }
 
 void WriteKindMembers(TJsonWriter& J, TControl* C) {
+  if (auto* L = dynamic_cast<TLabel*>(C)) J.Member("textWidth", L->TextWidth());
   if (auto* B = dynamic_cast<UniButton::TUniButton*>(C)) {
     if (B->GetButtonStyle() != UniButton::bsGroupBox) J.Member("checkState", CheckStateName(B->GetCheckState()));
     if (auto* S = dynamic_cast<StartButton::TStartButton*>(C)) J.Member("caption2", S->GetCaption2());
@@ -204,6 +206,7 @@ void WriteControl(TJsonWriter& J, TControl* C) {
   WriteRect(J, "screen", ScreenRect(C));
   J.Member("visible", C->GetVisible());
   J.Member("enabled", C->GetEnabled());
+  if (!C->GetHint().empty()) J.Member("hint", C->GetHint());
   auto* W = dynamic_cast<TWinControl*>(C);
   J.Member("focused", W && W->Focused());
   WriteKindMembers(J, C);
@@ -219,6 +222,13 @@ void WriteControl(TJsonWriter& J, TControl* C) {
 
 std::string NameOf(const TComponent* C) { return C ? C->GetName() : std::string(); }
 
+// A part without a name of its own (the navigator's editor) is named by
+// the control it is part of.
+std::string FocusName(TControl* C) {
+  while (C && C->GetName().empty()) C = C->GetParent();
+  return NameOf(C);
+}
+
 } // namespace
 
 std::string DumpState(long Sequence) {
@@ -226,7 +236,7 @@ std::string DumpState(long Sequence) {
   J.BeginObject();
   J.Member("sequence", static_cast<std::int64_t>(Sequence));
   // The control that really has the keyboard focus, not a form's memory of it.
-  J.Member("focus", NameOf(FindControl(GetFocus())));
+  J.Member("focus", FocusName(FindControl(GetFocus())));
   J.Member("activeForm", NameOf(Screen->GetActiveForm()));
   WriteOpenMenu(J);
   J.Key("forms");

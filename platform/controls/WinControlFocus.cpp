@@ -97,11 +97,12 @@ void TWinControl::SelectNext(TWinControl* CurControl, bool GoForward, bool Check
 namespace {
 
 // Keys the form takes as dialog keys unless the control asks for them.
+// Tab is asked for on its own: a control that wants Enter and Escape (a
+// memo) still leaves Tab to the form unless it wants Tab as text.
 bool WantsKey(TWinControl& Control, WORD Key) {
+  if (Key != VK_TAB && Key != VK_RETURN && Key != VK_ESCAPE) return true;
   const LRESULT Code = Control.Perform(WM_GETDLGCODE);
-  if (Code & DLGC_WANTALLKEYS) return true;
-  if (Key == VK_TAB) return (Code & DLGC_WANTTAB) != 0;
-  return Key != VK_RETURN && Key != VK_ESCAPE;
+  return (Code & (Key == VK_TAB ? DLGC_WANTTAB : DLGC_WANTALLKEYS)) != 0;
 }
 
 TCustomForm* PreviewForm(TWinControl* Control) {

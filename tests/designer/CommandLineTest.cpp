@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 namespace designer_test {
 namespace {
 
@@ -48,6 +51,34 @@ TEST(CommandLineTest, WrongLinesSayWhatIsWrong) {
     SCOPED_TRACE(C.Message);
     EXPECT_EQ(ParseCommandLine(C.Args).Error, C.Message);
   }
+}
+
+// The first line names every option the lines under it explain, and each
+// one it names is one the command line takes.
+TEST(CommandLineTest, TheUsageLineListsEveryOption) {
+  std::istringstream Text(designer::UsageText());
+  std::string Usage, Line;
+  std::getline(Text, Usage);
+  ASSERT_EQ(Usage.rfind("usage: zelmar-designer ", 0), 0u) << Usage;
+  int Options = 0;
+  while (std::getline(Text, Line)) {
+    const std::size_t At = Line.find("--");
+    if (At == std::string::npos || Line.find_first_not_of(' ') != At) continue;
+    const std::string Option = Line.substr(At, Line.find(' ', At) - At);
+    ++Options;
+    SCOPED_TRACE(Option);
+    // A word of its own on the line: after "[" or "| ", before " ", "]" or " |".
+    bool Named = false;
+    for (std::size_t P = Usage.find(Option); P != std::string::npos; P = Usage.find(Option, P + 1)) {
+      const char Before = Usage[P - 1], After = P + Option.size() < Usage.size() ? Usage[P + Option.size()] : ' ';
+      Named = Named || ((Before == '[' || Before == ' ') && (After == ' ' || After == ']'));
+    }
+    EXPECT_TRUE(Named) << Usage;
+    const bool TakesValue = Option == "--render" || Option == "--state";
+    const TOptions O = TakesValue ? ParseCommandLine({Option, "x"}) : ParseCommandLine({Option});
+    EXPECT_TRUE(O.Error.empty()) << O.Error;
+  }
+  EXPECT_EQ(Options, 4) << "--render, --state, --headless, --help";
 }
 
 } // namespace

@@ -9,10 +9,12 @@
 #include "platform/controls/dialogs/DialogHost.h"
 #include "platform/controls/menus/MenuPaint.h"
 #include "platform/controls/menus/MenuTracker.h"
+#include "platform/controls/menus/MenuWindow.h"
 #include "platform/core/SafeFile.h"
 #include "platform/window/Focus.h"
 #include "platform/window/MenuBar.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/Screen.h"
 
 namespace designer_test {
 namespace {
@@ -53,6 +55,52 @@ TEST_F(MainMenuTest, ShortcutsRunTheirCommandsWhileTheFocusStaysInTheEdit) {
   Key(VK_F4);
   EXPECT_TRUE(Example()->FruitButton()->DroppedDown());
   EXPECT_EQ(GetFocus(), Example()->FruitButton()->Handle());
+}
+
+// Every line of every menu shows its shortcut apart from its caption: a
+// run of menu face between the two inks as wide as three blanks at least
+// ("About   F1"), whatever the caption's length.
+TEST_F(MainMenuTest, EachShortcutStandsApartFromItsCaption) {
+  TMenuItem* Root = Main->MainMenu()->GetItems();
+  for (int M = 0; M < Root->Count(); ++M) {
+    SCOPED_TRACE(Root->Items(M)->GetName());
+    TrackMenuBar(Main, Main->MainMenu(), M, true, true);
+    Pump();
+    TMenuWindow* W = TrackedWindow(0);
+    ASSERT_NE(W, nullptr);
+    // The window's pixels, read where its client area lies in them.
+    const auto Picture = CaptureWindow(W->Handle());
+    ASSERT_NE(Picture, nullptr);
+    TRect Frame;
+    GetWindowRect(W->Handle(), Frame);
+    const TPoint C = W->ClientToScreen({0, 0});
+    const TPoint O{C.X - Frame.Left, C.Y - Frame.Top};
+    auto Pixel = [&](int X, int Y) { return Picture->GetPixel(O.X + X, O.Y + Y); };
+    const std::vector<TRect> Lines = DropDownLayout(*W->ItemsShown());
+    for (int I = 0; I < W->ItemsShown()->Count(); ++I) {
+      const TMenuItem* Item = W->ItemsShown()->Items(I);
+      if (Item->IsLine() || Item->GetShortCut() == 0) continue;
+      SCOPED_TRACE(Item->GetCaption());
+      const TRect& L = Lines[static_cast<std::size_t>(I)];
+      // The widest run of face between inks on the text's part of the line.
+      int Gap = 0, Run = 0;
+      bool Seen = false;
+      for (int X = L.Left + MenuMetrics::CheckColumn; X < L.Right - MenuMetrics::ArrowColumn; ++X) {
+        bool Ink = false;
+        for (int Y = L.Top; Y < L.Bottom; ++Y) Ink = Ink || Pixel(X, Y) != Pixel(L.Right - 2, L.Top + 1);
+        if (Ink) {
+          if (Seen) Gap = std::max(Gap, Run);
+          Seen = true;
+          Run = 0;
+        } else {
+          ++Run;
+        }
+      }
+      EXPECT_GE(Gap, 12);
+    }
+    EndMenuTracking();
+    Pump();
+  }
 }
 
 TEST_F(MainMenuTest, AltOpensTheBarAndADumpShowsTheOpenDropDown) {
@@ -167,6 +215,26 @@ TEST_F(MainMenuDialogTest, OpenAndSaveTheMemoThroughTheFileDialogs) {
   ScriptDialogAnswer(TDialogAnswer::Cancel());
   Chord(VK_CONTROL, 'O');
   EXPECT_EQ(Memo(), "first line\r\nsecond line\r\n");
+}
+
+TEST_F(MainMenuDialogTest, TheSaveDialogOpensInTheFolderOfTheFileLastOpenedWithItsName) {
+  TTempDir Dir;
+  const std::string Opened = Dir / "notes.txt";
+  ReplaceFile(Opened, "some notes\n");
+  ScriptDialogAnswer(TDialogAnswer::File(Opened));
+  Chord(VK_CONTROL, 'O');
+  ASSERT_EQ(Memo(), "some notes\r\n");
+  ScriptDialogAnswer(TDialogAnswer::Cancel());
+  Chord(VK_CONTROL, 'S');
+  ASSERT_EQ(DialogLog().size(), 2u);
+  const TDialogCall& Save = DialogLog()[1];
+  EXPECT_EQ(Save.Kind, dkSave);
+  EXPECT_EQ(Save.Folder, Dir.Path());
+  EXPECT_EQ(Save.FileName, "notes.txt");
+  // Accepted as it is, the text goes back into the file it came from.
+  ScriptDialogAnswer(TDialogAnswer::File("notes.txt"));
+  Main->MenuItem("SaveItem")->Click();
+  EXPECT_EQ(Status(), "Saved the memo to " + Opened + ".");
 }
 
 TEST_F(MainMenuDialogTest, AFileThatIsNotThereIsRefusedByTheDialog) {

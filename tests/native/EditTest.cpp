@@ -3,6 +3,7 @@
 #include "NativeTestSupport.h"
 
 #include "platform/window/native/Clipboard.h"
+#include "platform/window/native/EditWindow.h"
 
 namespace zelmar_test {
 namespace {
@@ -282,7 +283,7 @@ TEST_F(EditTest, FormattingRectangleWithoutRepaint) {
   UpdateWindow(E);
   auto Texts = Rec.CallsOf(TDrawOp::ExtTextOut);
   ASSERT_FALSE(Texts.empty());
-  EXPECT_EQ(Texts[0].Point.X, 4) << "the text starts at the rectangle";
+  EXPECT_EQ(Texts[0].Point.X, 4 + EditTextMargin) << "the text keeps the margin inside the rectangle";
 }
 
 TEST_F(EditTest, AlignmentPlacesTheText) {

@@ -192,6 +192,43 @@ TEST_F(StdCtrlsTest, MemoTypingUndoCutAndPaste) {
   EXPECT_EQ(M->GetLines()->Count(), 3);
 }
 
+TEST_F(StdCtrlsTest, TabLeavesAMemoForTheNextControlUnlessTheMemoWantsTabs) {
+  struct TCase {
+    bool WantTabs, WantReturns;
+  };
+  for (const TCase C : {TCase{false, true}, TCase{false, false}, TCase{true, true}, TCase{true, false}}) {
+    SCOPED_TRACE(std::string("WantTabs ") + (C.WantTabs ? "on" : "off") + ", WantReturns " +
+                 (C.WantReturns ? "on" : "off"));
+    auto* Before = Make<TEdit>(Rect(10, 10, 200, 31), "Before");
+    auto* M = Make<TMemo>(Rect(10, 40, 300, 140), "Memo");
+    auto* After = Make<TEdit>(Rect(10, 150, 200, 171), "After");
+    M->SetWantTabs(C.WantTabs);
+    M->SetWantReturns(C.WantReturns);
+    M->SetText("ab");
+    M->SetFocus();
+    Pump();
+    Press(VK_TAB);
+    if (C.WantTabs) {
+      EXPECT_TRUE(M->Focused()) << "the Tab is the memo's";
+      EXPECT_EQ(M->GetText(), "\tab");
+    } else {
+      EXPECT_TRUE(After->Focused()) << "Tab moves on";
+      EXPECT_EQ(M->GetText(), "ab") << "and types nothing";
+      M->SetFocus();
+      Pump();
+      InputKey(VK_SHIFT, true);
+      Press(VK_TAB);
+      InputKey(VK_SHIFT, false);
+      Pump();
+      EXPECT_TRUE(Before->Focused()) << "Shift+Tab moves back";
+      EXPECT_EQ(M->GetText(), "ab");
+    }
+    delete Before;
+    delete M;
+    delete After;
+  }
+}
+
 TEST_F(StdCtrlsTest, EditSettingsReachTheWindow) {
   auto* E = Make<TEdit>(Rect(10, 240, 200, 261), "Edit");
   E->SetMaxLength(5);

@@ -138,6 +138,33 @@ TEST_F(UniEditButtonStyleTest, TabMovesToTheNextControlOnce) {
   EXPECT_FALSE(C->Focused());
 }
 
+// The plain style is a memo that does not want tabs: Tab and Shift+Tab
+// leave it, multi-line or not, and type nothing.
+TEST_F(UniEditButtonStyleTest, TabAndShiftTabLeaveAPlainEditOfOneLineOrMany) {
+  for (const TUniEditOptions Options : {TUniEditOptions{uoMultiline}, TUniEditOptions{}}) {
+    SCOPED_TRACE(Options.Contains(uoMultiline) ? "multi-line" : "one line");
+    TUniEdit* A = MakeEdit(Rect(10, 10, 130, 30));
+    TUniEdit* B = MakeEdit(Rect(10, 40, 130, 100), Options);
+    TUniEdit* C = MakeEdit(Rect(10, 110, 130, 130));
+    B->SetText("one\r\ntwo");
+    B->SetFocus();
+    Pump();
+    Key(VK_TAB);
+    EXPECT_TRUE(C->Focused());
+    B->SetFocus();
+    Pump();
+    InputKey(VK_SHIFT, true);
+    Key(VK_TAB);
+    InputKey(VK_SHIFT, false);
+    Pump();
+    EXPECT_TRUE(A->Focused());
+    EXPECT_EQ(B->GetText(), "one\r\ntwo");
+    delete A;
+    delete B;
+    delete C;
+  }
+}
+
 TEST_F(UniEditButtonStyleTest, ArrowCursorOverAButtonStyle) {
   TUniEdit* E = MakeStyled(usCheckBox);
   TUniEdit* Plain = MakeEdit(Rect(10, 40, 130, 60));

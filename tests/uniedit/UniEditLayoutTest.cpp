@@ -3,6 +3,7 @@
 #include "UniEditTestSupport.h"
 
 #include "../controls/PublishedTable.h"
+#include "platform/controls/stdctrls/CustomEdit.h"
 #include "platform/window/SystemMetrics.h"
 #include "platform/window/native/EditConsts.h"
 
@@ -121,6 +122,32 @@ TEST_F(UniEditLayoutTest, ResizingTheControlLaysItOutAgain) {
   EXPECT_EQ(Bounds(E->Button(2)), Bounds(Client.Right - 16, 0, 16, Client.Bottom / 2));
   EXPECT_EQ(Bounds(E->Button(0)), Bounds(Client.Right - 32, 0, 16, Client.Bottom));
   EXPECT_EQ(E->EditRect(), Rect(0, 0, Client.Right - 32, Client.Bottom));
+}
+
+// The text of the plain style starts as far in as a TEdit's: the edit's
+// margin holds inside the rectangle left of the buttons too.
+TEST_F(UniEditLayoutTest, TheTextKeepsTheMarginOfAnEdit) {
+  auto* Plain = new TEdit(Form);
+  Plain->SetBounds(10, 100, 120, 22);
+  Plain->SetParent(Form);
+  Plain->SetText("Wx");
+  auto FirstTextX = [](HWND Wnd) {
+    TDrawingRecorder Recorder(Wnd);
+    InvalidateRect(Wnd, nullptr, true);
+    UpdateWindow(Wnd);
+    const auto Texts = Recorder.CallsOf(TDrawOp::ExtTextOut);
+    return Texts.empty() ? -1 : Texts[0].Point.X;
+  };
+  const int EditX = FirstTextX(Plain->Handle());
+  ASSERT_GT(EditX, 0) << "a TEdit keeps its text off the border";
+  for (const TUniEditOptions Options : {TUniEditOptions{}, TUniEditOptions{uoDropDown, uoMultiline}}) {
+    SCOPED_TRACE(Options.Contains(uoDropDown) ? "with a button" : "without buttons");
+    TUniEdit* E = MakeEdit(Rect(10, 40, 130, 62), Options);
+    E->SetText("Wx");
+    Pump();
+    EXPECT_EQ(FirstTextX(E->Handle()), E->EditRect().Left + EditX);
+    delete E;
+  }
 }
 
 TEST_F(UniEditLayoutTest, ConstructionMakesFourButtonsAndTheList) {

@@ -58,7 +58,10 @@ void TCustomMemo::Dispatch(TMessage& M) {
   // Tab moves the focus on unless the memo wants it.
   if (M.Msg == WM_GETDLGCODE) {
     TCustomEdit::Dispatch(M);
-    if (!FWantTabs) M.Result &= ~DLGC_WANTTAB;
+    if (FWantTabs)
+      M.Result |= DLGC_WANTTAB;
+    else
+      M.Result &= ~DLGC_WANTTAB;
     if (!FWantReturns) M.Result &= ~DLGC_WANTALLKEYS;
     return;
   }

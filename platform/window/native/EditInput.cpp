@@ -60,8 +60,9 @@ LRESULT TEditWindow::Char(WPARAM Ch) {
     return 0;
   default: break;
   }
-  if (Ch < 0x20 || Ch == 0x7F) return 0;
-  if (Ch == '\t' && !Multiline()) return 0;
+  // A Tab reaching a multi-line edit is text (a memo lets it through only
+  // when it wants tabs); other control characters are not.
+  if ((Ch < 0x20 && !(Ch == '\t' && Multiline())) || Ch == 0x7F) return 0;
   // Typed characters arrive as code points; the text holds UTF-8.
   std::string S;
   const auto C = static_cast<char32_t>(Ch);
@@ -99,7 +100,7 @@ LRESULT TEditWindow::KeyDown(WPARAM Key) {
   const bool Shift = Down(VK_SHIFT), Ctrl = Down(VK_CONTROL);
   const int Caret = FText.Caret();
   const auto& Line = FLayout.Line(FLayout.LineOf(Caret));
-  const int Page = std::max(1, FormatRect().Height() / FLineHeight);
+  const int Page = std::max(1, TextRect().Height() / FLineHeight);
   switch (Key) {
   case VK_LEFT:
     // Without Shift a selection collapses to its start.

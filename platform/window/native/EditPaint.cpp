@@ -59,12 +59,18 @@ int TEditWindow::HiddenPosAt(HDC DC, int X) const {
   return Best;
 }
 
-TRect TEditWindow::FormatRect() const {
+TRect TEditWindow::FormattingRect() const {
   if (FHasRect) return FRect;
   TRect R;
   GetClientRect(Handle(), R);
+  return R;
+}
+
+TRect TEditWindow::TextRect() const {
+  TRect R = FormattingRect();
   // The classic small margin keeps the first letter off the border and
-  // leaves the caret room before it.
+  // leaves the caret room before it, in a rectangle of the owner's too
+  // (one left of an edit's buttons).
   InflateRect(R, -EditTextMargin, 0);
   if (Multiline()) R.Top += 1;
   return R;
@@ -72,11 +78,11 @@ TRect TEditWindow::FormatRect() const {
 
 void TEditWindow::Relayout() {
   TMeasure M(Font());
-  FLayout.Build(M.DC(), FText.Text(), Multiline(), Wraps(), FormatRect().Width());
+  FLayout.Build(M.DC(), FText.Text(), Multiline(), Wraps(), TextRect().Width());
 }
 
 int TEditWindow::LineX(int LineIndex) const {
-  const TRect R = FormatRect();
+  const TRect R = TextRect();
   const DWORD Align = Style() & (ES_CENTER | ES_RIGHT);
   if (Align == ES_LEFT) return R.Left - FScrollX;
   TMeasure M(Font());
@@ -93,14 +99,14 @@ TPoint TEditWindow::PosToPoint(int Pos) const {
       M.DC(), Shown(std::string_view(FText.Text())
                         .substr(static_cast<std::size_t>(L.Start), static_cast<std::size_t>(Pos - L.Start))));
   // Vertical: a single-line edit centres its line in the rectangle.
-  const TRect R = FormatRect();
+  const TRect R = TextRect();
   const int Y =
       Multiline() ? R.Top + (Line - FTopLine) * FLineHeight : R.Top + std::max(0, (R.Height() - FLineHeight) / 2);
   return {LineX(Line) + Into, Y};
 }
 
 int TEditWindow::PointToPos(TPoint At) const {
-  const TRect R = FormatRect();
+  const TRect R = TextRect();
   int Line = 0;
   if (Multiline()) Line = std::clamp(FTopLine + (At.Y - R.Top) / std::max(1, FLineHeight), 0, FLayout.Count() - 1);
   if (Multiline() && At.Y < R.Top) Line = std::max(0, FTopLine - 1);
@@ -110,7 +116,7 @@ int TEditWindow::PointToPos(TPoint At) const {
 }
 
 void TEditWindow::ScrollToCaret() {
-  const TRect R = FormatRect();
+  const TRect R = TextRect();
   if (Multiline()) {
     const int Line = FLayout.LineOf(FText.Caret());
     const int Rows = std::max(1, R.Height() / std::max(1, FLineHeight));
@@ -143,14 +149,14 @@ void TEditWindow::UpdateScrollBar() {
   Info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
   Info.nMin = 0;
   Info.nMax = std::max(0, FLayout.Count() - 1);
-  Info.nPage = static_cast<UINT>(std::max(1, FormatRect().Height() / std::max(1, FLineHeight)));
+  Info.nPage = static_cast<UINT>(std::max(1, TextRect().Height() / std::max(1, FLineHeight)));
   Info.nPos = FTopLine;
   SetScrollInfo(Handle(), SB_VERT, Info, true);
 }
 
 void TEditWindow::Scroll(WORD Code, int ThumbPos) {
   if (!Multiline()) return;
-  const int Rows = std::max(1, FormatRect().Height() / std::max(1, FLineHeight));
+  const int Rows = std::max(1, TextRect().Height() / std::max(1, FLineHeight));
   int Top = FTopLine;
   switch (Code) {
   case SB_LINEUP: --Top; break;
@@ -206,7 +212,7 @@ void TEditWindow::PaintInto(HDC DC) {
   TColor Back = clWindow;
   FFore = clWindowText;
   ControlColors(DC, WM_CTLCOLOREDIT, Back, FFore);
-  const TRect R = FormatRect();
+  const TRect R = TextRect();
   const int Saved = SaveDC(DC);
   IntersectClipRect(DC, R.Left, R.Top, R.Right, R.Bottom);
   const bool ShowSelection = FText.HasSelection() && (FFocused || (Style() & ES_NOHIDESEL));

@@ -121,7 +121,7 @@ LRESULT TEditWindow::EditMessage(UINT Msg, WPARAM WParam, LPARAM LParam, bool& H
   case EM_GETSEL: return GetSel(WParam, LParam);
   case EM_SETSEL: SetSel(WParam, LParam); return 0;
   case EM_GETRECT:
-    if (LParam) *reinterpret_cast<TRect*>(LParam) = FormatRect();
+    if (LParam) *reinterpret_cast<TRect*>(LParam) = FormattingRect();
     return 0;
   case EM_SETRECT: SetFormatRect(LParam, true); return 0;
   case EM_SETRECTNP: SetFormatRect(LParam, false); return 0;

@@ -18,7 +18,8 @@
 
 namespace platform {
 
-// Pixels between the client area's left and right sides and the text.
+// Pixels between the formatting rectangle's left and right sides (the
+// client area's, unless EM_SETRECT set another) and the text.
 inline constexpr int EditTextMargin = 2;
 
 class TEditWindow : public TNativeWindow {
@@ -68,7 +69,10 @@ private:
   void Undo();
 
   // Layout, scrolling and drawing (EditPaint.cpp).
-  TRect FormatRect() const;
+  // The formatting rectangle: the one EM_SETRECT set, else the client area.
+  TRect FormattingRect() const;
+  // Where the text goes: inside the formatting rectangle, off its edges.
+  TRect TextRect() const;
   // The text as it shows: masked in a password edit.
   std::string Shown(std::string_view Text) const;
   int HiddenPosAt(HDC DC, int X) const;
