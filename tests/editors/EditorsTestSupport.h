@@ -11,6 +11,7 @@
 // over a selection, every property but events.
 
 #include "editors/Sed.h"
+#include "editors/SedConst.h"
 #include "editors/TextFile.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Form.h"
