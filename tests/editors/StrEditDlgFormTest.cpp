@@ -237,6 +237,22 @@ TEST_F(StrEditDlgFormTest, ResizingCountsTheWrappedLinesAgain) {
   EXPECT_EQ(Dlg->Ok->GetCaption(), "&Ok Lines: 1");
 }
 
+// A program may keep a window of its own while an editor opens another:
+// both are the application's, and names under one owner are unique.
+TEST_F(StrEditDlgFormTest, TwoWindowsCanBeOpenAtOnce) {
+  auto First = Make();
+  std::unique_ptr<TStrEditDlg> Second;
+  ASSERT_NO_THROW(Second = Make());
+  EXPECT_EQ(First->GetName(), "StrEditDlg");
+  EXPECT_NE(Second->GetName(), First->GetName());
+  EXPECT_EQ(Application->FindComponent(Second->GetName()), Second.get());
+  ASSERT_NE(Second->Memo, nullptr);
+  EXPECT_NE(Second->Memo, First->Memo);
+  // The first gone, the next one takes the name again.
+  First.reset();
+  EXPECT_EQ(Make()->GetName(), "StrEditDlg");
+}
+
 TEST_F(StrEditDlgFormTest, TheFormVariableStaysNil) {
   auto Dlg = Make();
   EXPECT_EQ(Sed::StrEditDlg, nullptr);
