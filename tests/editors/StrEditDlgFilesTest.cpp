@@ -243,8 +243,9 @@ TEST_F(StrEditDlgFailedSaveTest, IntoAFolderThatWentMissing) {
 TEST_F(StrEditDlgFailedSaveTest, IntoAReadOnlyFolder) {
   if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind root";
   WriteFile(In("old.txt"), "old\n");
+  fs::permissions(Folder, fs::perms::owner_read | fs::perms::owner_exec);
   const TOutcome R = SaveWith(
-      "old.txt", [&] { fs::permissions(Folder, fs::perms::owner_read | fs::perms::owner_exec); }, "new text");
+      "old.txt", [] {}, "new text");
   fs::permissions(Folder, fs::perms::owner_all);
   EXPECT_TRUE(R.OpenAfter);
   EXPECT_EQ(R.TextAfter, "new text");
