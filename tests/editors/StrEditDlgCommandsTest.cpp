@@ -3,7 +3,9 @@
 // the line count, and the ways the window ends with their modal results.
 #include "EditorsTestSupport.h"
 
+#include "platform/controls/menus/MenuPaint.h"
 #include "platform/window/Input.h"
+#include "platform/window/MenuBar.h"
 #include "platform/window/MessageLoop.h"
 #include "platform/window/Messages.h"
 #include "platform/window/VirtualKeys.h"
@@ -191,6 +193,40 @@ TEST_F(StrEditDlgCommandsTest, EveryWayOfClosingButCancelEndsWithMrCancel) {
     EXPECT_FALSE(Dlg->GetVisible());
     EXPECT_EQ(Dlg->Memo->GetText(), C.Text) << "the window leaves its text for the caller";
   }
+}
+
+// The top-level commands on the bar, clicked with the mouse: Clear empties
+// the memo, Ok closes the window keeping the text.
+TEST_F(StrEditDlgCommandsTest, TheBarsCommandsAnswerTheMouse) {
+  auto Dlg = Make();
+  std::string AfterClear, AfterTyping;
+  OnModal([&](TCustomForm&) {
+    const TRect Band = GetMenuBarRect(Dlg->Handle());
+    const std::vector<TRect> Items = MenuBarLayout(*Dlg->MainMenu1->GetItems(), Band);
+    ASSERT_EQ(Items.size(), 5u);
+    const TPoint Origin = Dlg->BoundsRect().TopLeft();
+    const auto ClickItem = [&](int Index) {
+      const TRect& R = Items[static_cast<std::size_t>(Index)];
+      const int X = Origin.X + (R.Left + R.Right) / 2;
+      const int Y = Origin.Y + (R.Top + R.Bottom) / 2;
+      InputMouseButton(VK_LBUTTON, true, X, Y);
+      InputMouseButton(VK_LBUTTON, false, X, Y);
+      Pump();
+    };
+    Type("to be cleared");
+    ClickItem(0); // Clear
+    AfterClear = Dlg->Memo->GetText();
+    const TPoint InMemo = Dlg->Memo->ClientToScreen({20, 20});
+    InputMouseButton(VK_LBUTTON, true, InMemo.X, InMemo.Y);
+    InputMouseButton(VK_LBUTTON, false, InMemo.X, InMemo.Y);
+    Type("kept");
+    AfterTyping = Dlg->Ok->GetCaption();
+    ClickItem(4); // Ok
+  });
+  EXPECT_EQ(Dlg->ShowModal(), mrCancel);
+  EXPECT_EQ(AfterClear, "");
+  EXPECT_EQ(AfterTyping, "&Ok Lines: 1");
+  EXPECT_EQ(Dlg->Memo->GetText(), "kept");
 }
 
 TEST_F(StrEditDlgCommandsTest, EnterAloneBreaksTheLineAndCtrlEnterAddsNone) {
