@@ -10,6 +10,26 @@
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+// A second window of one form class, read while the first is still there,
+// would take a name its owner already holds: outside a designer it gets
+// the first free "Name_N" instead, as names under one owner are unique.
+std::string UniqueRootName(const TComponent& Root, const std::string& Name) {
+  const TComponent* Owner = Root.Owner();
+  if (!Owner || Root.ComponentState().Contains(csDesigning)) return Name;
+  const auto Taken = [&](const std::string& Candidate) {
+    const TComponent* Other = Owner->FindComponent(Candidate);
+    return Other && Other != &Root;
+  };
+  if (!Taken(Name)) return Name;
+  for (int I = 1;; ++I) {
+    std::string Candidate = Name + "_" + std::to_string(I);
+    if (!Taken(Candidate)) return Candidate;
+  }
+}
+
+} // namespace
 
 TComponent* TReader::ReadRootComponent(TComponent* Root, TComponent* Owner) {
   TFormLexer Lexer(FText, FMaxStringLength);
@@ -72,7 +92,9 @@ TComponent* TReader::StartRoot(const THeader& Header, TComponent* Root, TCompone
     FCreated.push_back(Root);
   }
   StartLoading(Root);
-  if (!Header.Name.empty()) Guarded(Header.Line, Header.Column, Header.Name, [&] { Root->SetName(Header.Name); });
+  FRootTextName = Header.Name;
+  if (!Header.Name.empty())
+    Guarded(Header.Line, Header.Column, Header.Name, [&] { Root->SetName(UniqueRootName(*Root, Header.Name)); });
   return Root;
 }
 
@@ -182,7 +204,10 @@ TComponent* TReader::FindReference(const std::string& Name) const {
   Parts.push_back(Rest);
   TComponent* Current = FRoot;
   std::size_t First = 0;
-  if (!FRoot->GetName().empty() && SameText(Parts[0], FRoot->GetName())) First = 1;
+  // The root answers to the name the text gives it, also when it took another.
+  if ((!FRoot->GetName().empty() && SameText(Parts[0], FRoot->GetName())) ||
+      (!FRootTextName.empty() && SameText(Parts[0], FRootTextName)))
+    First = 1;
   for (std::size_t I = First; I < Parts.size() && Current; ++I) Current = Current->FindComponent(Parts[I]);
   return Current;
 }

@@ -8,6 +8,10 @@
 // components further down), csReading is cleared, and Loaded is called on
 // every component read, in reading order.
 //
+// A root read outside a designer whose name its owner already holds for
+// another component (a second window of one form class) takes the first
+// free "Name_N"; references in the text still find it by its own name.
+//
 // Malformed or hostile input raises EReadError naming the line and column:
 // an unknown class (EClassNotFound, an EReadError) or property, a value of
 // the wrong type or out of range, truncated text, objects nested deeper
@@ -110,6 +114,7 @@ private:
   std::vector<TComponent*> FLoaded;
   std::vector<TFixup> FFixups;
   std::string FComponentName;
+  std::string FRootTextName; // the root's name in the text
   const TClassInfo* FFieldClass = nullptr;
 };
 

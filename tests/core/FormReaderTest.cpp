@@ -114,6 +114,33 @@ TEST_F(FormReaderTest, ReadsIntoAnExistingRoot) {
   }
 }
 
+// Two windows of one form class under one owner: the second read may not
+// take the first one's name, so it takes the first free "Name_N"; the text
+// still finds it by the name it gives it.
+TEST_F(FormReaderTest, ARootWhoseNameItsOwnerHoldsTakesAFreeOne) {
+  TComponent Owner(nullptr);
+  const std::string Text = "object Main: TSampleForm\n  object W: TSampleWidget\n    Buddy = Main.W\n  end\nend";
+  auto* First = new TSampleForm(&Owner);
+  ReadRootFromText(Text, First);
+  auto* Second = new TSampleForm(&Owner);
+  ReadRootFromText(Text, Second);
+  auto* Third = new TSampleForm(&Owner);
+  ReadRootFromText(Text, Third);
+  EXPECT_EQ(First->GetName(), "Main");
+  EXPECT_EQ(Second->GetName(), "Main_1");
+  EXPECT_EQ(Third->GetName(), "Main_2");
+  auto* W = static_cast<TSampleWidget*>(Second->FindComponent("W"));
+  ASSERT_NE(W, nullptr);
+  EXPECT_EQ(W->GetBuddy(), W);
+  // Read again, a root keeps the name it has.
+  ReadRootFromText("object Main: TSampleForm\nend", First);
+  EXPECT_EQ(First->GetName(), "Main");
+  // In a designer the name is the designer's to settle: it is refused.
+  auto* Designed = new TSampleForm(&Owner);
+  Designed->SetDesigning(true);
+  EXPECT_THROW(ReadRootFromText("object Main: TSampleForm\nend", Designed), EReadError);
+}
+
 TEST_F(FormReaderTest, FailureInsideAnExistingRootRemovesOnlyWhatItCreated) {
   TSampleForm Form(nullptr);
   auto* Kept = new TSampleWidget(&Form);
