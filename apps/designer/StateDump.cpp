@@ -3,6 +3,7 @@
 #include "apps/designer/DropButton.h"
 #include "apps/designer/Json.h"
 #include "buttons/StartButton.h"
+#include "platform/controls/Application.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Screen.h"
 #include "platform/controls/menus/Menu.h"
@@ -219,6 +220,18 @@ void WriteControl(TJsonWriter& J, TControl* C) {
 
 std::string NameOf(const TComponent* C) { return C ? C->GetName() : std::string(); }
 
+// The hint window: whether it shows, its text and its place.
+void WriteHint(TJsonWriter& J) {
+  THintWindow* W = Application->HintWindow();
+  const bool Showing = W && W->IsShowing();
+  J.Key("hint");
+  J.BeginObject();
+  J.Member("showing", Showing);
+  J.Member("text", Showing ? W->GetCaption() : std::string());
+  if (Showing) WriteRect(J, "screen", ScreenRect(W));
+  J.EndObject();
+}
+
 } // namespace
 
 std::string DumpState(long Sequence) {
@@ -229,6 +242,7 @@ std::string DumpState(long Sequence) {
   J.Member("focus", NameOf(FindControl(GetFocus())));
   J.Member("activeForm", NameOf(Screen->GetActiveForm()));
   WriteOpenMenu(J);
+  WriteHint(J);
   J.Key("forms");
   J.BeginArray();
   for (int I = 0; I < Screen->FormCount(); ++I) WriteControl(J, Screen->Forms(I));
