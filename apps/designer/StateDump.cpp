@@ -4,6 +4,7 @@
 #include "apps/designer/Json.h"
 #include "apps/designer/Label.h"
 #include "buttons/StartButton.h"
+#include "platform/controls/Application.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Screen.h"
 #include "platform/controls/menus/Menu.h"
@@ -229,6 +230,18 @@ std::string FocusName(TControl* C) {
   return NameOf(C);
 }
 
+// The hint window: whether it shows, its text and its place.
+void WriteHint(TJsonWriter& J) {
+  THintWindow* W = Application->HintWindow();
+  const bool Showing = W && W->IsShowing();
+  J.Key("hint");
+  J.BeginObject();
+  J.Member("showing", Showing);
+  J.Member("text", Showing ? W->GetCaption() : std::string());
+  if (Showing) WriteRect(J, "screen", ScreenRect(W));
+  J.EndObject();
+}
+
 } // namespace
 
 std::string DumpState(long Sequence) {
@@ -239,6 +252,7 @@ std::string DumpState(long Sequence) {
   J.Member("focus", FocusName(FindControl(GetFocus())));
   J.Member("activeForm", NameOf(Screen->GetActiveForm()));
   WriteOpenMenu(J);
+  WriteHint(J);
   J.Key("forms");
   J.BeginArray();
   for (int I = 0; I < Screen->FormCount(); ++I) WriteControl(J, Screen->Forms(I));

@@ -5,6 +5,7 @@
 //   { "sequence": n, "focus": name, "activeForm": name,
 //     "openMenu": { "tracking", "menu", "barIndex",
 //                   "dropDowns": [ { "item", "highlight", "screen" } ] },
+//     "hint": { "showing", "text", "screen" (while showing) },
 //     "forms": [ { "class", "name", "caption", "bounds", "screen",
 //                  "visible", "enabled", "focused", "mainMenu",
 //                  "controls": [...] } ] }

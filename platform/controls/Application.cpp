@@ -204,6 +204,33 @@ void TApplication::UpdateHint(TControl* Target, TPoint P) {
   StartHintTimer(FHintPause);
 }
 
+namespace {
+
+// Whether Control's hint is the one C shows: its own, or an ancestor's
+// that C takes for want of its own.
+bool ShowsHintOf(const TControl* C, const TControl* Control) {
+  for (; C; C = C->GetParent()) {
+    if (C == Control) return true;
+    if (!C->GetHint().empty()) return false;
+  }
+  return false;
+}
+
+} // namespace
+
+void TApplication::HintChanged(TControl* Control) {
+  TControl* Mouse = MouseControl();
+  if (!Mouse || !ShowsHintOf(Mouse, Control)) return;
+  SetHint(GetLongHint(HintOf(Mouse)));
+  TControl* Shown = HintControl();
+  if (!Shown || !FHintWindow || !FHintWindow->IsShowing()) return;
+  // Shown again where the pointer is now: a control may answer
+  // CM_HINTSHOW otherwise for the new text, or leave nothing to show.
+  StopHintTimers();
+  FHintWindow->ReleaseHandle();
+  ActivateHint();
+}
+
 void TApplication::StartHintTimer(int Pause) {
   SetTimer(FWindow.Handle(), HintShowTimer, static_cast<UINT>(std::max(Pause, 1)), nullptr);
 }

@@ -12,7 +12,8 @@
 //     window shows the short part of its Hint for HideTimeout ms (or until
 //     the pointer leaves the control or a button is pressed). Application
 //     Hint always follows the long part of the hint under the pointer,
-//     with OnHint on each change.
+//     with OnHint on each change. A hint whose text changes while it shows
+//     (the navigator's position, say) is shown again with the new text.
 //
 // The global Application lives as long as the program. Initialize
 // installs its hooks into the window system (again after a reset).
@@ -77,6 +78,10 @@ public:
   TColor GetHintColor() const { return FHintColor; }
   void SetHintColor(TColor Value) { FHintColor = Value; }
   void CancelHint();
+  // Control's Hint changed: the hint showing for it (or a control under
+  // it that takes its hint) shows the new text at once, or goes when the
+  // new text is empty; Hint follows as well.
+  void HintChanged(TControl* Control);
   // The hint window (nullptr while ShowHint is off).
   THintWindow* HintWindow() const { return FHintWindow.get(); }
   // The control whose hint is due or showing.

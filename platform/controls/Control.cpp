@@ -1,5 +1,6 @@
 #include "platform/controls/Control.h"
 
+#include "platform/controls/Application.h"
 #include "platform/controls/DragDrop.h"
 #include "platform/controls/menus/Menu.h"
 
@@ -422,6 +423,13 @@ void TControl::CMParentShowHintChanged(TMessage&) {
   if (!FParentShowHint || !FParent || FShowHint == FParent->GetShowHint()) return;
   FShowHint = FParent->GetShowHint();
   Perform(CM_SHOWHINTCHANGED);
+}
+
+void TControl::SetHint(const std::string& Value) {
+  if (FHint == Value) return;
+  FHint = Value;
+  // A hint on the screen follows its text.
+  if (Application) Application->HintChanged(this);
 }
 
 void TControl::SetCursor(TCursor Value) {

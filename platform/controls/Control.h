@@ -121,7 +121,7 @@ public:
 
   // ---- hint, cursor, menu
   const std::string& GetHint() const { return FHint; }
-  void SetHint(const std::string& Value) { FHint = Value; }
+  void SetHint(const std::string& Value);
   bool GetShowHint() const { return FShowHint; }
   void SetShowHint(bool Value);
   bool GetParentShowHint() const { return FParentShowHint; }

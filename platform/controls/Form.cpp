@@ -336,11 +336,18 @@ void TCustomForm::SetFocusedControl(TWinControl* Control) {
   if (Control == this) return;
   TWinControl* Old = GetActiveControl();
   if (Old == Control) return;
+  // A control the focus only passed through (taken back before it was
+  // entered) is not told that it was left.
+  const bool OldEntered = FActiveEntered;
   FActiveControl = Control;
   FActiveAlive = Control->AliveToken();
+  FActiveEntered = false;
   auto NewAlive = Control->AliveToken();
-  if (Old) Old->Perform(CM_EXIT);
-  if (!NewAlive.expired()) Control->Perform(CM_ENTER);
+  if (Old && OldEntered) Old->Perform(CM_EXIT);
+  // The control left may have kept the focus (a value it refused).
+  if (NewAlive.expired() || GetActiveControl() != Control) return;
+  FActiveEntered = true;
+  Control->Perform(CM_ENTER);
 }
 
 // ---- messages ------------------------------------------------------------

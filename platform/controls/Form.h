@@ -143,6 +143,7 @@ private:
 
   TWinControl* FActiveControl = nullptr;
   std::weak_ptr<TControl*> FActiveAlive;
+  bool FActiveEntered = true; // the active control has had CM_ENTER
   TFormBorderStyle FBorderStyle = bsSizeable;
   TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
   TPosition FPosition = poDesigned;

@@ -285,7 +285,9 @@ void TWinControl::CMFontChanged(TMessage&) {
 }
 
 void TWinControl::CMColorChanged(TMessage&) {
-  Invalidate();
+  // The ground itself changed: erased again even for an opaque control,
+  // whose native window may leave parts of it (a group box's inside).
+  if (FHandle) InvalidateRect(FHandle, nullptr, true);
   NotifyControls(CM_PARENTCOLORCHANGED);
 }
 

@@ -185,7 +185,7 @@ std::string TStrings::GetTextStr() const {
   const int Count = GetCount();
   for (int I = 0; I < Count; ++I) {
     Text += Get(I);
-    Text += '\n';
+    Text += sLineBreak;
   }
   return Text;
 }

@@ -5,7 +5,8 @@
 // primitives; everything else here is built on them.
 //
 // Text form: reading splits on CR, LF or CRLF and a final line break adds
-// no empty line; writing ends every line with LF.
+// no empty line; writing ends every line with the platform's break
+// (sLineBreak, LF), a memo's lines too.
 // Names and values: a line "name=value" has the name before the first "="
 // and the value after it; names compare with CompareStrings.
 

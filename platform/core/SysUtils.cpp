@@ -250,4 +250,19 @@ std::string BoolToStr(bool B, bool UseBoolStrs) {
   return B ? "-1" : "0";
 }
 
+std::string AdjustLineBreaks(std::string_view Text, std::string_view Break) {
+  std::string Out;
+  Out.reserve(Text.size());
+  for (std::size_t I = 0; I < Text.size(); ++I) {
+    const char C = Text[I];
+    if (C != '\r' && C != '\n') {
+      Out += C;
+      continue;
+    }
+    Out += Break;
+    if (C == '\r' && I + 1 < Text.size() && Text[I + 1] == '\n') ++I;
+  }
+  return Out;
+}
+
 } // namespace platform

@@ -69,4 +69,9 @@ std::string QuotedStr(std::string_view S);
 // "-1" / "0", or "True" / "False" with UseBoolStrs.
 std::string BoolToStr(bool B, bool UseBoolStrs = false);
 
+// The platform's line break: what text files and the clipboard carry.
+inline constexpr std::string_view sLineBreak = "\n";
+// Text with every line break (CR, LF or CRLF) made Break.
+std::string AdjustLineBreaks(std::string_view Text, std::string_view Break = sLineBreak);
+
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace platform {
@@ -124,6 +125,30 @@ TFontFile ResolveFontFile(std::string_view Name, bool Bold, bool Italic, FcConfi
   File.SynthesizeBold = Bold && PatternInt(Match.get(), FC_WEIGHT, FC_WEIGHT_REGULAR) < FC_WEIGHT_DEMIBOLD;
   File.SynthesizeItalic = Italic && PatternInt(Match.get(), FC_SLANT, FC_SLANT_ROMAN) == FC_SLANT_ROMAN;
   return File;
+}
+
+std::vector<std::string> InstalledFontFamilies(FcConfig* Config) {
+  if (!Config) Config = ProjectConfig();
+  TPattern Any(FcPatternCreate());
+  std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> Objects(FcObjectSetBuild(FC_FAMILY, FC_OUTLINE, nullptr),
+                                                                      &FcObjectSetDestroy);
+  std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> Fonts(FcFontList(Config, Any.get(), Objects.get()),
+                                                                &FcFontSetDestroy);
+  std::vector<std::string> Families;
+  for (int I = 0; Fonts && I < Fonts->nfont; ++I) {
+    FcPattern* Font = Fonts->fonts[I];
+    FcBool Outline = FcFalse;
+    if (FcPatternGetBool(Font, FC_OUTLINE, 0, &Outline) != FcResultMatch || !Outline) continue;
+    // Only a face's first name finds the face again (MatchFamily).
+    std::string Family = PatternString(Font, FC_FAMILY);
+    if (!Family.empty()) Families.push_back(std::move(Family));
+  }
+  std::sort(Families.begin(), Families.end(),
+            [](const std::string& A, const std::string& B) { return CompareText(A, B) < 0; });
+  Families.erase(std::unique(Families.begin(), Families.end(),
+                             [](const std::string& A, const std::string& B) { return SameText(A, B); }),
+                 Families.end());
+  return Families;
 }
 
 void CheckFontsInstalled() {

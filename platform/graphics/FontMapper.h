@@ -13,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -35,6 +36,11 @@ std::string MapFontFamily(std::string_view Name);
 // The file of Name in the weight and slant asked for. Config is the font
 // configuration to search (nullptr: the project's, over FontDirectory).
 TFontFile ResolveFontFile(std::string_view Name, bool Bold, bool Italic, FcConfig* Config = nullptr);
+
+// The families the font configuration holds (nullptr: the project's),
+// sorted, each by its first name: the names a font dialog offers. The
+// classic names are not among them; they keep mapping to these.
+std::vector<std::string> InstalledFontFamilies(FcConfig* Config = nullptr);
 
 // Raises EInvalidGraphicOperation unless the default face can be found:
 // for programs that want the error at start rather than at the first text.

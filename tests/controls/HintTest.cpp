@@ -95,6 +95,45 @@ TEST_F(THintTest, TheShortPartShowsAfterThePauseAndGoesAfterTheHidePause) {
   EXPECT_FALSE(HintShowing()) << "not again until the pointer comes back";
 }
 
+// A hint whose text changes under the pointer (the navigator's position
+// moved by a key) shows the new text at once, or goes when none is left;
+// a parent's hint taken by a child follows its parent's text.
+TEST_F(THintTest, AHintShowingFollowsItsTextAtOnce) {
+  Move(At(Hinted, 5, 5));
+  AdvanceClock(Application->GetHintPause() + 10);
+  ASSERT_TRUE(HintShowing());
+  const int AskedBefore = Hinted->Asked;
+  Hinted->SetHint("2:10|Record 2 of 10");
+  ASSERT_TRUE(HintShowing()) << "no pause again: the hint is already up";
+  EXPECT_EQ(Application->HintWindow()->GetCaption(), "2:10");
+  EXPECT_EQ(Application->GetHint(), "Record 2 of 10");
+  EXPECT_EQ(Hinted->Asked, AskedBefore + 1) << "the control may still answer for the new text";
+  Hinted->SetHint("|only a long part");
+  EXPECT_FALSE(HintShowing()) << "nothing short left to show";
+  EXPECT_EQ(Application->GetHint(), "only a long part");
+  // Another control's new hint leaves this one alone.
+  Hinted->SetHint("3:10");
+  Move(At(Hinted, 6, 6));
+  Move(At(Plain, 5, 5));
+  Move(At(Hinted, 5, 5));
+  AdvanceClock(Application->GetHintPause() + 10);
+  ASSERT_TRUE(HintShowing());
+  Plain->SetHint("elsewhere");
+  EXPECT_EQ(Application->HintWindow()->GetCaption(), "3:10");
+  // A child without a hint of its own shows its parent's, and follows it.
+  Hinted->SetHint("");
+  auto* Child = AddProbe(Hinted, "Child", Bounds(0, 0, 40, 20));
+  Child->SetShowHint(true);
+  Form->SetHint("form|the form's hint");
+  Move(At(Child, 3, 3));
+  AdvanceClock(Application->GetHintPause() + 10);
+  ASSERT_TRUE(HintShowing());
+  EXPECT_EQ(Application->HintWindow()->GetCaption(), "form");
+  Form->SetHint("form again|long");
+  EXPECT_EQ(Application->HintWindow()->GetCaption(), "form again");
+  EXPECT_EQ(Application->GetHint(), "long");
+}
+
 // The text stands inside the border with air all round: the rows and
 // columns just inside the border hold no ink, descenders included, and one
 // and two lines of text both fit.

@@ -179,4 +179,25 @@ TEST(SysUtils, HexQuotesAndBooleans) {
   EXPECT_EQ("False", BoolToStr(false, true));
 }
 
+TEST(SysUtils, AdjustLineBreaksMakesEveryKindOfBreakOne) {
+  struct Case {
+    const char* Text;
+    const char* Lf;
+    const char* CrLf;
+  };
+  const Case Cases[] = {
+      {"", "", ""},
+      {"one", "one", "one"},
+      {"a\nb", "a\nb", "a\r\nb"},
+      {"a\r\nb\r\n", "a\nb\n", "a\r\nb\r\n"},
+      {"a\rb\r", "a\nb\n", "a\r\nb\r\n"},
+      {"\n\r\r\n\n\r", "\n\n\n\n\n", "\r\n\r\n\r\n\r\n\r\n"}, // LF, CR, CRLF, LF, CR
+  };
+  for (const Case& C : Cases) {
+    EXPECT_EQ(C.Lf, AdjustLineBreaks(C.Text)) << C.Text;
+    EXPECT_EQ(C.CrLf, AdjustLineBreaks(C.Text, "\r\n")) << C.Text;
+  }
+  EXPECT_EQ("\n", sLineBreak);
+}
+
 } // namespace

@@ -88,22 +88,97 @@ TEST_F(DBControlsTest, TypingEditsTheRecordAndEnterPostsIt) {
   Set->Next();
   EXPECT_EQ(Name->GetText(), "Bob");
   EXPECT_EQ(Age->GetText(), "42");
-  // Leaving the edit posts as well.
+  // Leaving the edit writes the field; a move to another record posts it.
   SelectAllIn(Age);
   Type("43");
   Click(At(Name, 5, 5));
   EXPECT_TRUE(Name->Focused());
+  EXPECT_EQ(Set->State(), dsEdit);
+  EXPECT_EQ(Set->FieldByName("age")->AsString(), "43");
+  Set->Prior();
   EXPECT_EQ(Set->State(), dsBrowse);
   EXPECT_EQ(QuerySql(Path, "SELECT age FROM people WHERE id = 2"), "43");
   EXPECT_TRUE(Errors.empty());
 }
 
-TEST_F(DBControlsTest, EscapeCancelsAndARefusedPostKeepsTheTypedText) {
+// Leaving a field is no post: the record stays in edit, so Cancel undoes
+// every field typed, the first one too, and Post takes them all.
+TEST_F(DBControlsTest, LeavingWritesTheFieldAndTheRecordWaitsForPostOrCancel) {
+  int NameExits = 0;
+  Name->SetOnExit(TNotifyEvent([&](TObject*) { ++NameExits; }));
+  SelectAllIn(Name);
+  Type("Anna");
+  Click(At(Age, 5, 5));
+  EXPECT_TRUE(Age->Focused());
+  EXPECT_EQ(NameExits, 1);
+  EXPECT_EQ(Set->State(), dsEdit) << "leaving did not post";
+  EXPECT_EQ(Set->FieldByName("name")->AsString(), "Anna") << "leaving wrote the field";
+  EXPECT_EQ(QuerySql(Path, "SELECT name FROM people WHERE id = 1"), "Ann");
+  Age->SelectAll();
+  Type("32");
+  Set->Cancel();
+  EXPECT_EQ(Set->State(), dsBrowse);
+  EXPECT_EQ(Name->GetText(), "Ann") << "Cancel undid the first field";
+  EXPECT_EQ(Age->GetText(), "31");
+  EXPECT_EQ(QuerySql(Path, "SELECT name || '|' || age FROM people WHERE id = 1"), "Ann|31");
+  // Post takes the field left and the one still being typed in.
+  Click(At(Name, 5, 5));
+  Name->SelectAll();
+  Type("Anne");
+  Click(At(Age, 5, 5));
+  Age->SelectAll();
+  Type("33");
+  Set->Post();
+  EXPECT_EQ(Set->State(), dsBrowse);
+  EXPECT_EQ(QuerySql(Path, "SELECT name || '|' || age FROM people WHERE id = 1"), "Anne|33");
+  EXPECT_TRUE(Errors.empty());
+}
+
+// Text the field refuses is reported where it was typed, and the focus
+// stays there until it is fixed or Escape brings the field's value back.
+TEST_F(DBControlsTest, RefusedTextKeepsTheFocusAndEscapeRestoresTheField) {
+  int AgeExits = 0, NameEnters = 0, NameExits = 0;
+  Age->SetOnExit(TNotifyEvent([&](TObject*) { ++AgeExits; }));
+  Name->SetOnEnter(TNotifyEvent([&](TObject*) { ++NameEnters; }));
+  Name->SetOnExit(TNotifyEvent([&](TObject*) { ++NameExits; }));
+  SelectAllIn(Age);
+  Type("old");
+  Click(At(Name, 5, 5));
+  ASSERT_EQ(Errors, std::vector<std::string>{"'old' is not a valid integer value for field 'age'"});
+  EXPECT_TRUE(Age->Focused()) << "the focus stays with the refused text";
+  EXPECT_EQ(GetFocus(), Age->Handle());
+  EXPECT_EQ(AgeExits, 0);
+  EXPECT_EQ(NameEnters + NameExits, 0) << "the focus only passed through the name edit";
+  EXPECT_EQ(Age->GetText(), "old");
+  EXPECT_EQ(Age->GetSelLength(), 3) << "the refused text is selected for retyping";
+  EXPECT_EQ(Set->FieldByName("age")->AsString(), "31");
+  Press(VK_ESCAPE);
+  EXPECT_EQ(Age->GetText(), "31") << "Escape shows the field's value again";
+  EXPECT_EQ(Set->State(), dsEdit) << "Escape undoes the field, not the record";
+  Click(At(Name, 40, 5)); // apart from the first click: no double click
+  EXPECT_TRUE(Name->Focused());
+  EXPECT_EQ(AgeExits, 1);
+  EXPECT_EQ(NameEnters, 1);
+  EXPECT_EQ(Errors.size(), 1u);
+  // A field written and then typed in again goes back to what was written.
+  Name->SelectAll();
+  Type("Zed");
+  Click(At(Age, 5, 5));
+  Click(At(Name, 5, 5));
+  Name->SelectAll();
+  Type("Zoe");
+  Press(VK_ESCAPE);
+  EXPECT_EQ(Name->GetText(), "Zed");
+  Press(VK_RETURN);
+  EXPECT_EQ(QuerySql(Path, "SELECT name || '|' || age FROM people WHERE id = 1"), "Zed|31");
+}
+
+TEST_F(DBControlsTest, EscapeRestoresAndARefusedPostKeepsTheTypedText) {
   SelectAllIn(Name);
   Type("Zed");
   Press(VK_ESCAPE);
-  EXPECT_EQ(Set->State(), dsBrowse);
   EXPECT_EQ(Name->GetText(), "Ann") << "the stored value shows again";
+  Set->Cancel();
   // Bob's name is taken: the post fails, the edit and the typed text stay.
   SelectAllIn(Name);
   Type("Bob");
@@ -152,7 +227,9 @@ TEST_F(DBControlsTest, DeleteKeyEditsAndAFieldFocusesItsEdit) {
   EXPECT_EQ(Age->GetText(), "2");
   Set->FieldByName("name")->FocusControl();
   EXPECT_TRUE(Name->Focused()) << "the field asked for its control";
-  EXPECT_EQ(Set->State(), dsBrowse) << "leaving the age edit posted it";
+  EXPECT_EQ(Set->State(), dsEdit) << "leaving the age edit wrote the field only";
+  EXPECT_EQ(Set->FieldByName("age")->AsString(), "2");
+  Set->Post();
   EXPECT_EQ(QuerySql(Path, "SELECT age FROM people WHERE id = 2"), "2");
 }
 

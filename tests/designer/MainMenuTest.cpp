@@ -11,6 +11,7 @@
 #include "platform/controls/menus/MenuTracker.h"
 #include "platform/controls/menus/MenuWindow.h"
 #include "platform/core/SafeFile.h"
+#include "platform/core/SysUtils.h"
 #include "platform/window/Focus.h"
 #include "platform/window/MenuBar.h"
 #include "platform/window/MessageBox.h"
@@ -200,7 +201,8 @@ TEST_F(MainMenuDialogTest, OpenAndSaveTheMemoThroughTheFileDialogs) {
   const std::string Saved = Dir / "memo";
   ScriptDialogAnswer(TDialogAnswer::File(Saved));
   Chord(VK_CONTROL, 'S');
-  EXPECT_EQ(ReadFileText(Saved + ".txt"), Memo()) << "the default extension is added";
+  EXPECT_EQ(ReadFileText(Saved + ".txt"), AdjustLineBreaks(Memo())) << "the default extension is added";
+  EXPECT_EQ(ReadFileText(Saved + ".txt").find('\r'), std::string::npos) << "the file has Linux line breaks";
   EXPECT_EQ(Status(), "Saved the memo to " + Saved + ".txt.");
   ASSERT_EQ(DialogLog().size(), 1u);
   EXPECT_EQ(DialogLog()[0].Kind, dkSave);

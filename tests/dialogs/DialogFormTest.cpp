@@ -13,6 +13,7 @@
 #include "platform/controls/stdctrls/CustomComboBox.h"
 #include "platform/controls/stdctrls/CustomEdit.h"
 #include "platform/controls/stdctrls/CustomListBox.h"
+#include "platform/graphics/FontMapper.h"
 #include "platform/window/Beep.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/Screen.h"
@@ -226,13 +227,14 @@ TEST_F(TDialogFormTest, TheFontFormChoosesFamilyStyleAndSize) {
   SetModalAnswerer([&](TCustomForm& Form) {
     TFontDialogForm* F = TheForm<TFontDialogForm>(Form);
     if (!F) return;
-    EXPECT_EQ(F->FamilyList()->GetItems()->Strings(F->FamilyList()->GetItemIndex()), "Arial");
+    EXPECT_EQ(F->FamilyList()->GetItems()->Strings(F->FamilyList()->GetItemIndex()), "DejaVu Sans")
+        << "a classic name shows as the family that draws it";
     EXPECT_EQ(F->SizeList()->GetItems()->IndexOf("72"), -1) << "sizes past MaxFontSize are not offered";
-    Click(ItemPoint(F->FamilyList(), "Courier New"));
+    Click(ItemPoint(F->FamilyList(), "DejaVu Sans Mono"));
     Click(ItemPoint(F->StyleList(), "Bold"));
     Click(ItemPoint(F->SizeList(), "20"));
     EXPECT_EQ(F->SizeEdit()->GetText(), "20");
-    EXPECT_EQ(F->Sample()->GetFont()->GetName(), "Courier New");
+    EXPECT_EQ(F->Sample()->GetFont()->GetName(), "DejaVu Sans Mono");
     EXPECT_EQ(F->Sample()->GetFont()->GetSize(), 20);
     Picture("dialogs_font.png");
     // A size the dialog does not take beeps and keeps the form open.
@@ -245,9 +247,37 @@ TEST_F(TDialogFormTest, TheFontFormChoosesFamilyStyleAndSize) {
     Click(Middle(F->OkButton()));
   });
   ASSERT_TRUE(Dialog.Execute());
-  EXPECT_EQ(Dialog.GetFont()->GetName(), "Courier New");
+  EXPECT_EQ(Dialog.GetFont()->GetName(), "DejaVu Sans Mono");
   EXPECT_EQ(Dialog.GetFont()->GetSize(), 20);
   EXPECT_EQ(Dialog.GetFont()->GetStyle(), TFontStyles{fsBold});
+}
+
+// The families listed are the installed ones, never the classic names
+// that only stand for them; every list shows whole rows; a font whose
+// family is left alone keeps its own (classic) name.
+TEST_F(TDialogFormTest, TheFontFormListsInstalledFamiliesInWholeRows) {
+  TFontDialog Dialog(nullptr);
+  Dialog.GetFont()->SetName("MS Sans Serif");
+  Dialog.GetFont()->SetSize(8);
+  SetModalAnswerer([&](TCustomForm& Form) {
+    TFontDialogForm* F = TheForm<TFontDialogForm>(Form);
+    if (!F) return;
+    EXPECT_EQ(Lines(F->FamilyList()), InstalledFontFamilies());
+    for (const char* Classic : {"Arial", "MS Sans Serif", "Tahoma", "Courier New", "Small Fonts"})
+      EXPECT_EQ(F->FamilyList()->GetItems()->IndexOf(Classic), -1) << Classic;
+    EXPECT_EQ(F->FamilyList()->GetItems()->Strings(F->FamilyList()->GetItemIndex()), "DejaVu Sans");
+    for (TListBox* List : {F->FamilyList(), F->StyleList(), F->SizeList()}) {
+      const int Row = static_cast<int>(SendMessage(List->Handle(), LB_GETITEMHEIGHT, 0, 0));
+      ASSERT_GT(Row, 0);
+      EXPECT_EQ(List->ClientHeight() % Row, 0) << "no row cut in half: " << List->ClientHeight() << " by " << Row;
+      EXPECT_GE(List->ClientHeight() / Row, 4);
+    }
+    Click(ItemPoint(F->SizeList(), "12"));
+    Click(Middle(F->OkButton()));
+  });
+  ASSERT_TRUE(Dialog.Execute());
+  EXPECT_EQ(Dialog.GetFont()->GetName(), "MS Sans Serif") << "the family was not changed";
+  EXPECT_EQ(Dialog.GetFont()->GetSize(), 12);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "platform/graphics/FontFace.h"
 #include "platform/graphics/FontMapper.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -34,6 +36,22 @@ TEST(Fonts, ClassicNamesMapToDejaVuFamilies) {
     EXPECT_EQ(MapFontFamily(C.Name), C.Family) << C.Name;
     EXPECT_EQ(ResolveFontFile(C.Name, false, false).Family, C.Family) << C.Name;
   }
+}
+
+// What a font dialog offers: the families that are there, each of which
+// resolves to itself; none of the classic names, which only map.
+TEST(Fonts, TheInstalledFamiliesAreThoseFontconfigFinds) {
+  const std::vector<std::string> Families = InstalledFontFamilies();
+  for (const char* Family : {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"})
+    EXPECT_NE(std::find(Families.begin(), Families.end(), Family), Families.end()) << Family;
+  for (const char* Classic : {"Arial", "MS Sans Serif", "Tahoma", "Courier New", "Times New Roman"})
+    EXPECT_EQ(std::find(Families.begin(), Families.end(), Classic), Families.end()) << Classic;
+  for (const std::string& Family : Families) EXPECT_EQ(ResolveFontFile(Family, false, false).Family, Family);
+  EXPECT_TRUE(std::is_sorted(Families.begin(), Families.end()));
+  EXPECT_EQ(std::adjacent_find(Families.begin(), Families.end()), Families.end()) << "each family once";
+  FcConfig* Empty = FcConfigCreate();
+  EXPECT_TRUE(InstalledFontFamilies(Empty).empty());
+  FcConfigDestroy(Empty);
 }
 
 TEST(Fonts, UnknownNamesFallBackToTheDefaultFace) {

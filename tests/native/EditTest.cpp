@@ -166,6 +166,23 @@ TEST_F(EditTest, CutCopyAndPasteGoThroughTheClipboard) {
   EXPECT_EQ(GetWindowText(E), "two") << "one line takes the clipboard's first line";
 }
 
+// The clipboard holds LF breaks, as every Linux program's does; the edit
+// keeps its own CRLF inside, whatever kind of break was pasted.
+TEST_F(EditTest, AMultiLineEditCopiesLineFeedsAndPastesAnyBreakAsItsOwn) {
+  HWND E = Edit(ES_MULTILINE | ES_WANTRETURN, "one\r\ntwo\r\nthree", Bounds(10, 10, 150, 80));
+  Send(E, EM_SETSEL, 0, -1);
+  Send(E, WM_COPY);
+  EXPECT_EQ(GetClipboardText(), "one\ntwo\nthree");
+  Send(E, EM_SETSEL, 0, 8);
+  Send(E, WM_CUT);
+  EXPECT_EQ(GetClipboardText(), "one\ntwo") << "a cut copies the same way";
+  SetClipboardText("a\nb\rc\r\nd");
+  Send(E, EM_SETSEL, 0, -1);
+  Send(E, WM_PASTE);
+  EXPECT_EQ(GetWindowText(E), "a\r\nb\r\nc\r\nd");
+  EXPECT_EQ(Send(E, EM_GETLINECOUNT), 4);
+}
+
 TEST_F(EditTest, LimitStopsTypingAndCutsPastes) {
   HWND E = Edit();
   Send(E, EM_LIMITTEXT, 4);

@@ -12,6 +12,10 @@
 #include "platform/window/native/Clipboard.h"
 #include "platform/window/native/ListBoxConsts.h"
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 namespace zelmar_test {
 namespace {
 
@@ -227,6 +231,38 @@ TEST_F(StdCtrlsTest, TabLeavesAMemoForTheNextControlUnlessTheMemoWantsTabs) {
     delete M;
     delete After;
   }
+}
+
+// A memo's lines go to files and to other programs with LF breaks, and it
+// reads files whose lines end in CR, LF or CRLF.
+TEST_F(StdCtrlsTest, MemoLinesLeaveWithLineFeedsAndReadEveryKindOfBreak) {
+  auto* M = Make<TMemo>(Rect(10, 130, 300, 230), "Memo");
+  M->GetLines()->Add("first");
+  M->GetLines()->Add("second");
+  EXPECT_EQ(M->GetText(), "first\r\nsecond\r\n") << "inside, the edit keeps its own breaks";
+  EXPECT_EQ(M->GetLines()->Text(), "first\nsecond\n");
+  const std::filesystem::path Dir =
+      std::filesystem::temp_directory_path() / ("zelmar-memo-" + std::to_string(getpid()));
+  std::filesystem::create_directories(Dir);
+  const std::string File = (Dir / "notes.txt").string();
+  M->GetLines()->SaveToFile(File);
+  auto Bytes = [](const std::string& Path) {
+    std::ifstream In(Path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(In), {});
+  };
+  EXPECT_EQ(Bytes(File), "first\nsecond\n");
+  for (const char* Text : {"a\nb\nc", "a\r\nb\r\nc\r\n", "a\rb\rc", "a\r\nb\nc\r"}) {
+    std::ofstream(File, std::ios::binary) << Text;
+    M->GetLines()->LoadFromFile(File);
+    EXPECT_EQ(M->GetLines()->Count(), 3) << Text;
+    EXPECT_EQ(M->GetLines()->Strings(2), "c") << Text;
+    EXPECT_EQ(M->GetLines()->Text().find('\r'), std::string::npos) << Text;
+  }
+  M->GetLines()->SetText("x\ny");
+  M->SelectAll();
+  M->CopyToClipboard();
+  EXPECT_EQ(GetClipboardText(), "x\ny");
+  std::filesystem::remove_all(Dir);
 }
 
 TEST_F(StdCtrlsTest, EditSettingsReachTheWindow) {

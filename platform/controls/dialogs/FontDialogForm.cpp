@@ -4,9 +4,13 @@
 #include "platform/controls/dialogs/FontDialog.h"
 #include "platform/controls/stdctrls/CustomEdit.h"
 #include "platform/controls/stdctrls/CustomListBox.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
+#include "platform/graphics/FontMapper.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/window/Beep.h"
+#include "platform/window/Dispatch.h"
+#include "platform/window/native/ListBoxConsts.h"
 
 #include <algorithm>
 
@@ -22,6 +26,23 @@ int IndexOf(TStrings* Items, const std::string& Text) {
   for (int I = 0; I < Items->Count(); ++I)
     if (SameText(Items->Strings(I), Text)) return I;
   return -1;
+}
+
+// Shrinks List to whole rows of its font, so that none shows cut in half.
+void FitWholeRows(TListBox* List) {
+  const int Row = static_cast<int>(SendMessage(List->Handle(), LB_GETITEMHEIGHT, 0, 0));
+  if (Row <= 0) return;
+  const int Frame = List->GetHeight() - List->ClientHeight();
+  List->SetHeight(Frame + std::max(1, List->ClientHeight() / Row) * Row);
+}
+
+// The installed family that draws Name, or "" when none can.
+std::string FamilyOf(const std::string& Name) {
+  try {
+    return ResolveFontFile(Name, false, false).Family;
+  } catch (const EInvalidGraphicOperation&) {
+    return {};
+  }
 }
 
 } // namespace
@@ -41,9 +62,8 @@ void TFontSample::Paint() {
 }
 
 const std::vector<std::string>& TFontDialogForm::Families() {
-  static const std::vector<std::string> List = {"Arial",           "Courier New", "MS Sans Serif",
-                                                "MS Serif",        "Small Fonts", "Tahoma",
-                                                "Times New Roman", "Verdana",     "Lucida Console"};
+  // The machine's fonts do not change while the program runs.
+  static const std::vector<std::string> List = InstalledFontFamilies();
   return List;
 }
 
@@ -60,10 +80,10 @@ TFontDialogForm::TFontDialogForm(TFontDialog& Dialog) : TForm(nullptr), FDialog(
 
   AddLabel(this, Bounds(8, 6, 160, 18), "&Font:");
   FFamilies = PlaceOn<TListBox>(this, Bounds(8, 26, 160, 150));
-  FFamilies->SetSorted(true);
   for (const std::string& Name : Families()) FFamilies->GetItems()->Add(Name);
-  if (IndexOf(FFamilies->GetItems(), Start.GetName()) < 0) FFamilies->GetItems()->Add(Start.GetName());
-  FFamilies->SetItemIndex(IndexOf(FFamilies->GetItems(), Start.GetName()));
+  // The font's own name may be a classic one: the family drawing it shows.
+  FStartFamily = IndexOf(FFamilies->GetItems(), FamilyOf(Start.GetName()));
+  FFamilies->SetItemIndex(FStartFamily);
 
   AddLabel(this, Bounds(176, 6, 112, 18), "Font st&yle:");
   FStyles = PlaceOn<TListBox>(this, Bounds(176, 26, 112, 150));
@@ -92,6 +112,7 @@ TFontDialogForm::TFontDialogForm(TFontDialog& Dialog) : TForm(nullptr), FDialog(
   FStyles->SetOnClick(TNotifyEvent(this, &TFontDialogForm::SelectionChange));
   FSizes->SetOnClick(TNotifyEvent(this, &TFontDialogForm::SizeClick));
   FSizeEdit->SetOnChange(TNotifyEvent(this, &TFontDialogForm::SelectionChange));
+  for (TListBox* List : {FFamilies, FStyles, FSizes}) FitWholeRows(List);
   SetActiveControl(FFamilies);
   SelectionChange(this);
 }
@@ -138,8 +159,11 @@ void TFontDialogForm::OkClick(TObject*) {
 }
 
 TDialogAnswer TFontDialogForm::Answer() const {
+  // A family left as it was keeps the font's own name (a form's classic
+  // name stays in its file).
   const int Family = FFamilies->GetItemIndex();
-  return TDialogAnswer::WithFont(Family >= 0 ? FFamilies->GetItems()->Strings(Family) : FDialog.GetFont()->GetName(),
+  const bool Chosen = Family >= 0 && Family != FStartFamily;
+  return TDialogAnswer::WithFont(Chosen ? FFamilies->GetItems()->Strings(Family) : FDialog.GetFont()->GetName(),
                                  TypedSize(), ChosenStyle());
 }
 

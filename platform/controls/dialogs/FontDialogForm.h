@@ -33,7 +33,8 @@ class TFontDialogForm : public TForm {
 public:
   explicit TFontDialogForm(TFontDialog& Dialog);
 
-  // The families offered: the classic names the platform's fonts stand in for.
+  // The families offered: those installed (fontconfig's), not the classic
+  // names that map to them.
   static const std::vector<std::string>& Families();
   static const std::vector<int>& Sizes();
 
@@ -63,6 +64,7 @@ private:
   TFontSample* FSample = nullptr;
   TButton* FOk = nullptr;
   TButton* FCancel = nullptr;
+  int FStartFamily = -1; // the row of the family the dialog opened with
 };
 
 } // namespace platform

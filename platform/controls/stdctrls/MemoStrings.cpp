@@ -1,6 +1,7 @@
 #include "platform/controls/stdctrls/MemoStrings.h"
 
 #include "platform/controls/stdctrls/CustomEdit.h"
+#include "platform/core/SysUtils.h"
 #include "platform/window/Dispatch.h"
 #include "platform/window/Messages.h"
 #include "platform/window/WindowData.h"
@@ -10,21 +11,7 @@ namespace platform {
 namespace {
 
 // Line breaks of any kind become the edit's "\r\n".
-std::string WithCrLf(std::string_view Text) {
-  std::string Out;
-  Out.reserve(Text.size());
-  for (std::size_t I = 0; I < Text.size(); ++I) {
-    if (Text[I] == '\r') {
-      Out += "\r\n";
-      if (I + 1 < Text.size() && Text[I + 1] == '\n') ++I;
-    } else if (Text[I] == '\n') {
-      Out += "\r\n";
-    } else {
-      Out += Text[I];
-    }
-  }
-  return Out;
-}
+std::string WithCrLf(std::string_view Text) { return AdjustLineBreaks(Text, "\r\n"); }
 
 } // namespace
 
@@ -82,7 +69,9 @@ void TMemoStrings::Delete(int Index) {
 
 void TMemoStrings::Clear() { FMemo->SetText(""); }
 
-std::string TMemoStrings::GetTextStr() const { return GetWindowText(FMemo->Handle()); }
+// The edit's own breaks stay inside it: the text goes out with the
+// platform's, as every list's does.
+std::string TMemoStrings::GetTextStr() const { return AdjustLineBreaks(GetWindowText(FMemo->Handle())); }
 
 void TMemoStrings::SetTextStr(std::string_view Value) { FMemo->SetText(WithCrLf(Value)); }
 

@@ -101,17 +101,31 @@ void TDBEdit::KeyPress(char& Key) {
     Key = 0;
     GuardedPost();
   } else if (Key == 0x1B) {
+    // Only this field goes back; the record's other changes stay for the
+    // navigator's Cancel or Post.
     Key = 0;
-    if (TDataSet* Set = FDataLink.DataSet(); Set && IsEditMode(Set->State()))
-      Set->Cancel();
-    else
-      FDataLink.Reset();
+    FDataLink.Reset();
     SelectAll();
   }
 }
 
+bool TDBEdit::WriteField() {
+  // Leaving writes the field only: the record stays in edit, so Cancel
+  // can still undo the whole of it.
+  try {
+    FDataLink.UpdateRecord();
+    return true;
+  } catch (const Exception& E) {
+    auto Alive = AliveToken();
+    SelectAll();
+    if (CanFocus()) SetFocus();
+    if (!Alive.expired()) Application->HandleException(E);
+    return false;
+  }
+}
+
 void TDBEdit::Dispatch(TMessage& Message) {
-  if (Message.Msg == CM_EXIT) GuardedPost();
+  if (Message.Msg == CM_EXIT && !WriteField()) return;
   TCustomEdit::Dispatch(Message);
 }
 

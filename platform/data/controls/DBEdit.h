@@ -2,10 +2,12 @@
 // TDBEdit: an edit that shows and changes one field of the current record.
 // Typing (a character, Backspace, Delete, a paste) first asks the set to
 // edit: with the source's AutoEdit the set enters edit state, otherwise
-// the edit stays read-only and beeps. Enter writes the text into the field
-// and posts the record; so does leaving the edit. A refused post goes to
-// the application's exception handling and leaves the record in edit. Escape cancels the edit of the record and shows the
-// stored value again.
+// the edit stays read-only and beeps. Leaving the edit writes its text into
+// the field of the record being edited; text the field refuses goes to the
+// application's exception handling and the focus stays. The record is
+// posted by Enter, by the navigator's Post or by a move to another record;
+// a refused post leaves the record in edit. Escape shows the field's value
+// again, dropping what was typed into it.
 
 #include "platform/controls/stdctrls/CustomEdit.h"
 #include "platform/data/controls/FieldDataLink.h"
@@ -44,6 +46,8 @@ private:
   void FocusRequest(TObject* Sender);
   void PostRecord();
   void GuardedPost();
+  // Writes the typed text into the field; false (focus kept) when refused.
+  bool WriteField();
 
   TFieldDataLink FDataLink;
   bool FShowing = false; // the text is being set from the field

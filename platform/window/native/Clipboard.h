@@ -3,7 +3,9 @@
 // a host it is kept in the process. A host with a system clipboard (the X
 // CLIPBOARD selection) is told each text set, so other programs can paste
 // it, and is asked for the text when pasting, so text other programs copied
-// arrives; a reply it cannot read gives no text (nothing is pasted).
+// arrives; a reply it cannot read gives no text (nothing is pasted). Its
+// line breaks are the platform's (LF): an edit copies out with LF and
+// pastes any kind as its own.
 
 #include <functional>
 #include <optional>

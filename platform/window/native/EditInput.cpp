@@ -1,6 +1,7 @@
 // The edit's keys, characters, mouse, focus and clipboard.
 #include "platform/window/native/EditWindow.h"
 
+#include "platform/core/SysUtils.h"
 #include "platform/window/Beep.h"
 #include "platform/window/Capture.h"
 #include "platform/window/Caret.h"
@@ -198,8 +199,9 @@ void TEditWindow::FocusChanged(bool Focused) {
   Notify(Focused ? EN_SETFOCUS : EN_KILLFOCUS);
 }
 
+// The clipboard carries the platform's line breaks, the edit its own.
 void TEditWindow::Copy() const {
-  if (FText.HasSelection() && !(Style() & ES_PASSWORD)) SetClipboardText(FText.Selected());
+  if (FText.HasSelection() && !(Style() & ES_PASSWORD)) SetClipboardText(AdjustLineBreaks(FText.Selected()));
 }
 
 void TEditWindow::Cut() {
@@ -212,7 +214,10 @@ void TEditWindow::Paste() {
   if (ReadOnly() || !HasClipboardText()) return;
   std::string Text = GetClipboardText();
   // One line takes the clipboard up to its first line break.
-  if (!Multiline()) Text = Text.substr(0, Text.find_first_of("\r\n"));
+  if (!Multiline())
+    Text = Text.substr(0, Text.find_first_of("\r\n"));
+  else
+    Text = AdjustLineBreaks(Text, "\r\n");
   if (FText.ReplaceSelection(Text, true)) {
     FModified = true;
     Changed();
