@@ -27,8 +27,9 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   FHelp->SetCaption("Every control of the example form is live: click, type, and watch the status line.");
   FHelp->SetBounds(Margin, FExample->GetTop() + FExample->GetHeight() + 4, FExample->GetWidth(), 16);
   FHelp->SetParent(this);
-  SetLeft(40);
-  SetTop(40);
+  // The place is the system's (a window manager's, where there is one),
+  // so that a second instance does not cover the first.
+  SetPosition(poDefaultPosOnly);
   SetClientWidth(FExample->GetWidth() + 2 * Margin);
   SetClientHeight(FHelp->GetTop() + FHelp->GetHeight() + Margin);
   SetActiveControl(FExample->Calc().Edit());
