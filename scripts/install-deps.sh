@@ -18,6 +18,8 @@ PACKAGES=(
   libsqlite3-dev
   # the X11 host, and a virtual display with real input for its tests
   libx11-dev libxfixes-dev xvfb xdotool xclip imagemagick
+  # a window manager for the end-to-end tests, and xprop to read what it sees
+  openbox x11-utils
 )
 
 missing=()

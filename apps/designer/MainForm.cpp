@@ -3,6 +3,9 @@
 #include "platform/controls/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/Messages.h"
+
+#include <algorithm>
 
 namespace designer {
 
@@ -30,12 +33,24 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   FExample = new TExampleForm(this, Desk);
   FExample->SetAlign(alClient);
   EnableAlign();
-  SetLeft(40);
-  SetTop(40);
+  // The place is the system's (a window manager's, where there is one),
+  // so that a second instance does not cover the first.
+  SetPosition(poDefaultPosOnly);
   // The designed size; the window may be resized from there.
   SetClientWidth(TExampleForm::DesignedWidth + 2 * Margin);
   SetClientHeight(ToolBarHeight + Margin + TExampleForm::DesignedHeight + 4 + HelpLine->GetHeight());
   SetActiveControl(FExample->Calc().Edit());
+}
+
+void TMainForm::WndProc(TMessage& Message) {
+  TForm::WndProc(Message);
+  // Below this the columns of the example form would overlap: the window
+  // manager is told so through the window's size hints.
+  if (Message.Msg == WM_GETMINMAXINFO) {
+    auto* Info = reinterpret_cast<MINMAXINFO*>(Message.LParam);
+    Info->ptMinTrackSize.X = std::max(Info->ptMinTrackSize.X, MinimumWidth);
+    Info->ptMinTrackSize.Y = std::max(Info->ptMinTrackSize.Y, MinimumHeight);
+  }
 }
 
 TMenuItem* TMainForm::AddItem(TMenuItem* Parent, const std::string& Name, const std::string& Caption,

@@ -44,6 +44,9 @@ public:
 
   static constexpr int Margin = 8;
   static constexpr int ToolBarHeight = 30;
+  // The smallest window the window manager may make of it.
+  static constexpr int MinimumWidth = 640;
+  static constexpr int MinimumHeight = 480;
 
   explicit TMainForm(platform::TComponent* AOwner);
 
@@ -51,6 +54,9 @@ public:
   platform::TMainMenu* MainMenu() const { return FMenu; }
   // The item named Name, or nullptr.
   platform::TMenuItem* MenuItem(const std::string& Name) const;
+
+protected:
+  void WndProc(platform::TMessage& Message) override;
 
 private:
   void MakeMenu();

@@ -16,6 +16,7 @@
 #include "platform/window/Styles.h"
 #include "platform/window/SystemMetrics.h"
 #include "platform/window/VirtualKeys.h"
+#include "platform/window/WindowData.h"
 #include "platform/window/WindowPos.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
   Params.Style &= ~(WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS);
   Params.ExStyle &= ~WS_EX_CONTROLPARENT;
   Params.Style |= WS_CLIPCHILDREN;
-  Params.WndParent = GetParentWindow();
+  Params.WndParent = GetParentWindow() ? GetParentWindow() : FModalOwner;
   switch (FBorderStyle) {
   case bsNone: Params.Style |= WS_POPUP; break;
   case bsSingle: Params.Style |= WS_CAPTION; break;
@@ -222,9 +223,11 @@ void TCustomForm::PlaceOnShow() {
   bool Center = FPosition == poScreenCenter || FPosition == poDesktopCenter;
   if (FPosition == poMainFormCenter || FPosition == poOwnerFormCenter) {
     TCustomForm* Around = Application ? Application->GetMainForm() : nullptr;
-    if (FPosition == poOwnerFormCenter)
-      if (auto* OwnerForm = dynamic_cast<TCustomForm*>(GetOwner())) Around = OwnerForm;
+    auto* OwnerForm = dynamic_cast<TCustomForm*>(GetOwner());
+    if (FPosition == poOwnerFormCenter && OwnerForm) Around = OwnerForm;
     if (Around && Around != this) Area = Around->BoundsRect();
+    // Without an owner form, a modal form centres on the window it belongs to.
+    if (FPosition == poOwnerFormCenter && !OwnerForm && FModalOwner) GetWindowRect(FModalOwner, Area);
     Center = true;
   }
   if (Center) {
@@ -240,8 +243,13 @@ void TCustomForm::PlaceOnShow() {
 }
 
 void TCustomForm::Show() {
-  if (!GetVisible()) PlaceOnShow();
+  const bool Placing = !GetVisible();
+  if (Placing) PlaceOnShow();
   SetVisible(true);
+  // The cascade's place is the system's: a window manager may choose a
+  // better one.
+  if (Placing && (FPosition == poDefault || FPosition == poDefaultPosOnly) && HandleAllocated())
+    SetWindowPlacedBySystem(Handle(), true);
   SetActiveWindow(Handle());
   // The window may have been activated before its children's windows were
   // made; the remembered control takes the focus once they are.
@@ -273,9 +281,24 @@ bool TCustomForm::CloseQuery() {
   return CanClose;
 }
 
+namespace {
+
+// The window a modal form belongs to: the one active when it is shown, or
+// the main form when none is.
+HWND ModalOwnerFor(const TCustomForm* Modal) {
+  HWND Owner = GetActiveWindow();
+  if (!Owner && Application && Application->GetMainForm() && Application->GetMainForm() != Modal &&
+      Application->GetMainForm()->HandleAllocated() && IsWindowVisible(Application->GetMainForm()->Handle()))
+    Owner = Application->GetMainForm()->Handle();
+  return Owner;
+}
+
+} // namespace
+
 TModalResult TCustomForm::ShowModal() {
   if (GetVisible() || !GetEnabled() || FModal) throw EInvalidOperation("Cannot make a visible window modal");
   auto Alive = AliveToken();
+  const HWND Owner = ModalOwnerFor(this);
   std::vector<HWND> Disabled;
   for (int I = 0; Screen && I < Screen->FormCount(); ++I) {
     TCustomForm* F = Screen->Forms(I);
@@ -284,29 +307,48 @@ TModalResult TCustomForm::ShowModal() {
       EnableWindow(F->Handle(), false);
     }
   }
-  // The other forms come back whatever happens inside the loop.
-  struct TEnableAgain {
-    std::vector<HWND>& List;
-    ~TEnableAgain() {
-      for (HWND W : List) EnableWindow(W, true);
-    }
-  } EnableAgain{Disabled};
   FModal = true;
   FModalResult = mrNone;
+  // However the loop ends (a result, the form freed, an error), the other
+  // forms are enabled before the form hides, so that the activation it
+  // gives up can go back to its owner, which then has it again.
   struct TLeave {
     TCustomForm* Form;
     std::weak_ptr<TControl*> Alive;
+    std::vector<HWND>& Disabled;
+    HWND Owner;
     ~TLeave() {
-      if (Alive.expired()) return;
-      Form->FModal = false;
-      Form->SetVisible(false);
+      for (HWND W : Disabled) EnableWindow(W, true);
+      if (!Alive.expired()) Form->EndModal();
+      if (Owner && IsWindowVisible(Owner) && IsWindowEnabled(Owner) && GetActiveWindow() != Owner)
+        SetActiveWindow(Owner);
     }
-  } Leave{this, Alive};
+  } Leave{this, Alive, Disabled, Owner};
+  BeginModal(Owner);
   Show();
-  if (GModalAnswerer) GModalAnswerer(*this);
+  if (GModalAnswerer) {
+    // A copy: the answerer may replace itself, or show another modal form.
+    const TModalAnswerer Answerer = GModalAnswerer;
+    Answerer(*this);
+  }
   if (Alive.expired()) return mrCancel;
   RunModalLoop();
   return Alive.expired() ? mrCancel : FModalResult;
+}
+
+void TCustomForm::BeginModal(HWND Owner) {
+  // The form's window is owned by the one it belongs to while it runs: it
+  // stays above it, and a host shows it as that window's dialog.
+  FModalOwner = GetParentWindow() ? nullptr : Owner;
+  if (FModalOwner && HandleAllocated())
+    SetWindowLongPtr(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(FModalOwner));
+}
+
+void TCustomForm::EndModal() {
+  FModal = false;
+  SetVisible(false);
+  if (FModalOwner && HandleAllocated()) SetWindowLongPtr(Handle(), GWLP_HWNDPARENT, 0);
+  FModalOwner = nullptr;
 }
 
 void TCustomForm::RunModalLoop() {
@@ -366,6 +408,12 @@ void TCustomForm::Dispatch(TMessage& M) {
     return;
   }
   case CM_DIALOGKEY: CMDialogKey(M); return;
+  case WM_ENTERSIZEMOVE: {
+    auto Alive = AliveToken();
+    CancelModes();
+    if (!Alive.expired()) DefaultHandler(M);
+    return;
+  }
   case CM_RELEASE: delete this; return;
   case CM_VISIBLECHANGED:
     if (!HandleAllocated()) {
@@ -416,6 +464,16 @@ void TCustomForm::WMNCPaint(TMessage& M) {
   if (!DC) return;
   PaintMenuBar(DC, GetMenuBarRect(Handle()), *FMenu->GetItems(), TrackedBarIndex(this));
   ReleaseDC(Handle(), DC);
+}
+
+void TCustomForm::CancelModes() {
+  // Whatever stands on the screen at the old place goes: an open menu, the
+  // hint, a dropped list (the focused control is told, as by a press
+  // elsewhere; DefWindowProc then tells the capture's holder).
+  EndMenuTracking();
+  if (Application) Application->CancelHint();
+  if (TWinControl* Focused = FindControl(platform::GetFocus()))
+    Focused->Perform(CM_CANCELMODE, 0, ControlToLParam(this));
 }
 
 void TCustomForm::CMDialogKey(TMessage& M) {

@@ -14,11 +14,18 @@
 //
 // Position applies when the form is shown: centred on the screen, the main
 // form or the owner form (kept on the screen), or placed and sized by the
-// system's default cascade. BorderIcons chooses the caption's boxes where
+// system's default cascade (a place a host may leave to a window manager).
+// A move or size from outside (WM_ENTERSIZEMOVE) closes what stands over
+// the old place: an open menu, the hint, a dropped list. BorderIcons chooses the caption's boxes where
 // the border style has room for them.
 //
 // ShowModal shows the form, disables the other forms and runs the message
-// loop until ModalResult is set; closing the form sets mrCancel. Before
+// loop until ModalResult is set; closing the form sets mrCancel. The form
+// belongs to the window that was active when it was shown (the main form
+// when none was): its window is owned by that one while it runs (unless
+// ParentWindow names another), poOwnerFormCenter centres it there when no
+// form owns it as a component, and however the loop ends that window is
+// active again, with the focus on its active control. Before
 // the loop runs, the modal answerer (when one is set: a test's script or a
 // host's automation) is called with the form; it may set ModalResult or
 // feed input that the loop then takes.
@@ -139,7 +146,11 @@ private:
   void UpdateMenuBar();
   void DetachMenu();
   void CMDialogKey(TMessage& M);
+  // The window is being moved or sized from outside (WM_ENTERSIZEMOVE).
+  void CancelModes();
   void RunModalLoop();
+  void BeginModal(HWND Owner);
+  void EndModal();
 
   TWinControl* FActiveControl = nullptr;
   std::weak_ptr<TControl*> FActiveAlive;
@@ -154,6 +165,8 @@ private:
   bool FCreated = false;
   TModalResult FModalResult = mrNone;
   TMainMenu* FMenu = nullptr;
+  // While shown modally: the window it belongs to (see ShowModal).
+  HWND FModalOwner = nullptr;
   TNotifyEvent FOnCreate;
   TNotifyEvent FOnShow;
   TNotifyEvent FOnHide;

@@ -210,6 +210,10 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
   case WM_CONTEXTMENU:
   case WM_MOUSEWHEEL: return PassToParent(*W, Msg, WParam, LParam);
   case WM_CANCELMODE: CancelMode(Wnd); return 0;
+  case WM_ENTERSIZEMOVE:
+    // Moved or sized from outside: what holds the mouse lets it go.
+    if (HWND Captured = GetCapture()) SendMessage(Captured, WM_CANCELMODE, 0, 0);
+    return 0;
   case WM_SYSKEYDOWN: return SysKeyDown(Wnd, WParam, LParam);
   case WM_QUERYENDSESSION: return 1;
   default: return 0;

@@ -85,6 +85,16 @@ struct WINDOWPOS {
   UINT flags = 0;
 };
 
+// WM_GETMINMAXINFO: the sizes a window may be given by its frame, which
+// the window may change (GetMinMaxInfo fills the system's).
+struct MINMAXINFO {
+  TPoint ptReserved;
+  TPoint ptMaxSize;
+  TPoint ptMaxPosition;
+  TPoint ptMinTrackSize;
+  TPoint ptMaxTrackSize;
+};
+
 // The parts of a message parameter. These carry the classic names.
 constexpr WORD LOWORD(std::uintptr_t V) { return static_cast<WORD>(V & 0xFFFF); }
 constexpr WORD HIWORD(std::uintptr_t V) { return static_cast<WORD>((V >> 16) & 0xFFFF); }

@@ -109,6 +109,7 @@ HWND CreateWindowEx(DWORD ExStyle, const std::string& ClassName, const std::stri
   HWND Owner = nullptr;
   TWindowRecord* ParentRec = PlaceOf(Style, Parent, Owner);
   if (!ParentRec) return nullptr;
+  const bool PlacedBySystem = X == CW_USEDEFAULT && !(Style & WS_CHILD);
   ApplyDefaults(X, Y, Width, Height);
 
   TWindowPtr W = Sys().Windows.Create();
@@ -121,6 +122,7 @@ HWND CreateWindowEx(DWORD ExStyle, const std::string& ClassName, const std::stri
   W->Rect = Bounds(X, Y, Width, Height);
   W->LastClient = detail::ClientRectInWindow(*W);
   W->Owner = Owner;
+  W->PlacedBySystem = PlacedBySystem;
   if (ParentRec->IsDesktop())
     Sys().Windows.InsertTop(*ParentRec, W);
   else

@@ -4,7 +4,9 @@
 #include "platform/window/Dispatch.h"
 #include "platform/window/Focus.h"
 #include "platform/window/Messages.h"
+#include "platform/window/Screen.h"
 #include "platform/window/Styles.h"
+#include "platform/window/SystemMetrics.h"
 #include "platform/window/detail/Geometry.h"
 #include "platform/window/detail/Internals.h"
 #include "platform/window/detail/SystemInstance.h"
@@ -71,7 +73,10 @@ TPosChange Apply(const TWindowPtr& W, const WINDOWPOS& Pos) {
   const TRect Target = Bounds(Pos.x, Pos.y, std::max(Pos.cx, 0), std::max(Pos.cy, 0));
   if (!(Pos.flags & SWP_NOMOVE)) C.Moved = Target.TopLeft() != W->Rect.TopLeft();
   if (!(Pos.flags & SWP_NOSIZE)) C.Sized = Target.Width() != W->Rect.Width() || Target.Height() != W->Rect.Height();
-  if (C.Moved) OffsetRect(W->Rect, Target.Left - W->Rect.Left, Target.Top - W->Rect.Top);
+  if (C.Moved) {
+    OffsetRect(W->Rect, Target.Left - W->Rect.Left, Target.Top - W->Rect.Top);
+    W->PlacedBySystem = false;
+  }
   if (C.Sized) {
     W->Rect.Right = W->Rect.Left + Target.Width();
     W->Rect.Bottom = W->Rect.Top + Target.Height();
@@ -175,6 +180,15 @@ bool MoveWindow(HWND Wnd, int X, int Y, int Width, int Height, bool Repaint) {
   return SetWindowPos(Wnd, nullptr, X, Y, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE | (Repaint ? 0 : SWP_NOREDRAW));
 }
 
+void MoveWindowByUser(HWND Wnd, const TRect& Rect) {
+  TWindowRecord* W = detail::Wnd(Wnd);
+  if (!W || !W->IsTopLevel() || W->Rect == Rect) return;
+  SendMessage(Wnd, WM_ENTERSIZEMOVE, 0, 0);
+  if (!detail::Wnd(Wnd)) return;
+  SetWindowPos(Wnd, nullptr, Rect.Left, Rect.Top, Rect.Width(), Rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessage(Wnd, WM_EXITSIZEMOVE, 0, 0);
+}
+
 bool BringWindowToTop(HWND Wnd) { return SetWindowPos(Wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
 
 bool ShowWindow(HWND Wnd, int Cmd) {
@@ -217,6 +231,25 @@ bool EnableWindow(HWND Wnd, bool Enable) {
     W->Style |= WS_DISABLED;
   SendMessage(Wnd, WM_ENABLE, Enable ? 1 : 0, 0);
   return WasDisabled;
+}
+
+void SetWindowPlacedBySystem(HWND Wnd, bool Value) {
+  if (TWindowRecord* W = detail::Wnd(Wnd); W && W->IsTopLevel()) W->PlacedBySystem = Value;
+}
+
+bool IsWindowPlacedBySystem(HWND Wnd) {
+  TWindowRecord* W = detail::Wnd(Wnd);
+  return W && W->PlacedBySystem;
+}
+
+MINMAXINFO GetMinMaxInfo(HWND Wnd) {
+  const TSize Screen = GetScreenSize();
+  MINMAXINFO Info;
+  Info.ptMaxSize = {Screen.cx, Screen.cy};
+  Info.ptMinTrackSize = {GetSystemMetrics(SM_CXMIN), GetSystemMetrics(SM_CYMIN)};
+  Info.ptMaxTrackSize = {std::max(Screen.cx, Info.ptMinTrackSize.X), std::max(Screen.cy, Info.ptMinTrackSize.Y)};
+  if (detail::Wnd(Wnd)) SendMessage(Wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Info));
+  return Info;
 }
 
 bool IsWindowEnabled(HWND Wnd) {

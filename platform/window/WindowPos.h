@@ -17,6 +17,11 @@ namespace platform {
 bool SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Width, int Height, UINT Flags);
 bool MoveWindow(HWND Wnd, int X, int Y, int Width, int Height, bool Repaint);
 bool BringWindowToTop(HWND Wnd);
+// A move or size the user made outside the program (through a window
+// manager), given in screen coordinates: WM_ENTERSIZEMOVE, then the change
+// as SetWindowPos without activating or restacking, then WM_EXITSIZEMOVE.
+// Nothing is sent when the window is already there.
+void MoveWindowByUser(HWND Wnd, const TRect& Rect);
 // Returns whether the window was visible before. SW_HIDE hides;
 // SW_SHOWNA, SW_SHOWNOACTIVATE and SW_SHOWMINNOACTIVE show without
 // activating; the other commands show and activate (sizes stay: windows are
@@ -29,6 +34,17 @@ bool IsWindowVisible(HWND Wnd);
 // WM_ENABLE follows.
 bool EnableWindow(HWND Wnd, bool Enable);
 bool IsWindowEnabled(HWND Wnd);
+
+// Whether a top-level window's place was left to the system (made with
+// CW_USEDEFAULT, or marked so by a class library that placed it by its
+// default cascade): a host under a window manager then lets the manager
+// place it. Any move makes the place the program's again.
+void SetWindowPlacedBySystem(HWND Wnd, bool Value);
+bool IsWindowPlacedBySystem(HWND Wnd);
+// The sizes the user may give the window by its frame: the system's (from
+// SM_CXMIN by SM_CYMIN up to the screen), then WM_GETMINMAXINFO, whose
+// handler may change them.
+MINMAXINFO GetMinMaxInfo(HWND Wnd);
 
 bool GetWindowRect(HWND Wnd, TRect& Rect); // screen coordinates
 bool GetClientRect(HWND Wnd, TRect& Rect); // (0, 0, width, height)

@@ -30,6 +30,7 @@
 #include <X11/Xutil.h>
 #include <cairo.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include <array>
 #include <bit>
@@ -83,6 +84,8 @@ struct TMirror {
   bool Viewable = false;
   bool Topmost = false;
   HWND TransientFor = nullptr;
+  // The size hints last given (WM_NORMAL_HINTS).
+  std::array<long, 7> Hints{};
   std::string Title;
   XIC Ic = nullptr;
   TDamage Damage;
@@ -133,6 +136,9 @@ private:
   bool WindowManagerMovesWindows();
   // After the focus went out of a window: whether it left the program.
   void CheckFocusLeft();
+  // A window that got the X focus while disabled is activated once it is
+  // enabled again, if the focus is still there.
+  void FollowFocusOnceEnabled();
   void RequestFocus(::Window Xid);
   HWND WindowOf(Window Xid) const;
 
@@ -141,6 +147,8 @@ private:
   void Create(TMirror& M, TWindowRecord& W);
   void DestroyMirror(TMirror& M);
   void SyncWindow(TMirror& M, TWindowRecord& W);
+  void Identify(Window Xid);
+  void SetNormalHints(TMirror& M, TWindowRecord& W);
   void SyncStacking(const std::vector<detail::TWindowPtr>& TopLevels);
   void SyncCaret();
   void SyncCursor();
@@ -163,7 +171,7 @@ private:
   Window FUtility;
 
   Atom FProtocols, FDeleteWindow, FClipboard, FUtf8String, FTargets, FText, FTransfer, FMotifHints, FNetWmName,
-      FNetWmState, FNetWmStateAbove, FIncr, FNetSupported, FNetMoveResize;
+      FNetWmState, FNetWmStateAbove, FIncr, FNetSupported, FNetMoveResize, FNetWmPid;
 
   std::unordered_map<HWND, TMirror> FMirrors;
   std::unordered_map<Window, HWND> FByXid;
@@ -174,6 +182,8 @@ private:
   HWND FLastActive = nullptr;
   HWND FFocusWanted = nullptr;
   bool FCheckFocus = false;
+  // The window the X focus went to while it was disabled.
+  HWND FFocusedWhileDisabled = nullptr;
   // The window we last gave the focus, until its FocusIn comes back.
   ::Window FRequestedFocus = None;
   // The key code each held key went down as, so its release matches even
@@ -204,6 +214,7 @@ TX11Host::TX11Host(Display* D)
   FIncr = Intern("INCR");
   FNetSupported = Intern("_NET_SUPPORTED");
   FNetMoveResize = Intern("_NET_WM_MOVERESIZE");
+  FNetWmPid = Intern("_NET_WM_PID");
 
   XSetWindowAttributes A{};
   A.event_mask = PropertyChangeMask;
@@ -246,6 +257,7 @@ bool TX11Host::DeliverPending() {
     FCheckFocus = false;
     CheckFocusLeft();
   }
+  FollowFocusOnceEnabled();
   Sync();
   XFlush(FDisplay);
   // Replies waited for while bringing the windows up to date may have
@@ -352,7 +364,12 @@ void TX11Host::Handle(XEvent& E) {
       FRequestedFocus = None;
       break;
     }
-    if (GetActiveWindow() != Wnd && IsWindowEnabled(Wnd)) {
+    if (!IsWindowEnabled(Wnd)) {
+      FFocusedWhileDisabled = Wnd;
+      break;
+    }
+    FFocusedWhileDisabled = nullptr;
+    if (GetActiveWindow() != Wnd) {
       FLastActive = Wnd;
       SetActiveWindow(Wnd);
     }
@@ -375,8 +392,30 @@ void TX11Host::Handle(XEvent& E) {
 }
 
 void TX11Host::RequestFocus(::Window Xid) {
+  ::Window Focus = None;
+  int Revert = 0;
+  XGetInputFocus(FDisplay, &Focus, &Revert);
+  // Already there: no FocusIn will come to answer the request.
+  if (Focus == Xid) return;
   FRequestedFocus = Xid;
   XSetInputFocus(FDisplay, Xid, RevertToParent, CurrentTime);
+}
+
+void TX11Host::FollowFocusOnceEnabled() {
+  const HWND Wnd = FFocusedWhileDisabled;
+  if (!Wnd) return;
+  if (!IsWindow(Wnd)) {
+    FFocusedWhileDisabled = nullptr;
+    return;
+  }
+  if (!IsWindowEnabled(Wnd)) return;
+  FFocusedWhileDisabled = nullptr;
+  ::Window Focus = None;
+  int Revert = 0;
+  XGetInputFocus(FDisplay, &Focus, &Revert);
+  if (Focus != XidOf(Wnd) || GetActiveWindow() == Wnd || !IsWindowVisible(Wnd)) return;
+  FLastActive = Wnd;
+  SetActiveWindow(Wnd);
 }
 
 void TX11Host::CheckFocusLeft() {
@@ -546,8 +585,7 @@ void TX11Host::HandleConfigure(const XConfigureEvent& E, HWND Wnd) {
   }
   // Last: the window's handlers may run a loop of their own, which brings
   // the mirrors up to date (and may drop this one).
-  if (Target != W->Rect)
-    SetWindowPos(Wnd, nullptr, Target.Left, Target.Top, Target.Width(), Target.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  MoveWindowByUser(Wnd, Target);
 }
 
 void TX11Host::HandleSelectionRequest(const XSelectionRequestEvent& E) {
@@ -676,6 +714,7 @@ void TX11Host::Create(TMirror& M, TWindowRecord& W) {
                         static_cast<unsigned>(M.Rect.Height()), 0, CopyFromParent, InputOutput, CopyFromParent,
                         CWOverrideRedirect | CWBackPixmap | CWBitGravity | CWEventMask | CWCursor, &A);
   FByXid[M.Xid] = W.Handle();
+  Identify(M.Xid);
   if (!M.OverrideRedirect) {
     XSetWMProtocols(FDisplay, M.Xid, &FDeleteWindow, 1);
     // Our own frame is drawn in the window: no decorations from the
@@ -683,13 +722,6 @@ void TX11Host::Create(TMirror& M, TWindowRecord& W) {
     const long Hints[5] = {2, 0, 0, 0, 0};
     XChangeProperty(FDisplay, M.Xid, FMotifHints, FMotifHints, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(Hints), 5);
-    XSizeHints Size{};
-    Size.flags = USPosition | USSize;
-    Size.x = M.Rect.Left;
-    Size.y = M.Rect.Top;
-    Size.width = M.Rect.Width();
-    Size.height = M.Rect.Height();
-    XSetWMNormalHints(FDisplay, M.Xid, &Size);
     XWMHints WmHints{};
     WmHints.flags = InputHint | StateHint;
     WmHints.input = True;
@@ -704,6 +736,47 @@ void TX11Host::Create(TMirror& M, TWindowRecord& W) {
   M.Damage.Add(Bounds(0, 0, M.Rect.Width(), M.Rect.Height()));
 }
 
+void TX11Host::Identify(Window Xid) {
+  // Which program on which machine the window is of, for a window manager
+  // that offers to end a program that hangs.
+  const long Pid = static_cast<long>(getpid());
+  XChangeProperty(FDisplay, Xid, FNetWmPid, XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&Pid), 1);
+  char Host[256] = {};
+  if (gethostname(Host, sizeof Host - 1) != 0) return;
+  XChangeProperty(FDisplay, Xid, XA_WM_CLIENT_MACHINE, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(Host), static_cast<int>(std::strlen(Host)));
+}
+
+void TX11Host::SetNormalHints(TMirror& M, TWindowRecord& W) {
+  XSizeHints Size{};
+  Size.flags = USSize | PMinSize | PMaxSize;
+  Size.width = M.Rect.Width();
+  Size.height = M.Rect.Height();
+  // The place is asked for only when the program chose it.
+  if (!W.PlacedBySystem) {
+    Size.flags |= USPosition;
+    Size.x = M.Rect.Left;
+    Size.y = M.Rect.Top;
+  }
+  if (W.Style & WS_THICKFRAME) {
+    const MINMAXINFO Limits = GetMinMaxInfo(W.Handle());
+    Size.min_width = std::max(Limits.ptMinTrackSize.X, 1);
+    Size.min_height = std::max(Limits.ptMinTrackSize.Y, 1);
+    Size.max_width = std::max(Limits.ptMaxTrackSize.X, Size.min_width);
+    Size.max_height = std::max(Limits.ptMaxTrackSize.Y, Size.min_height);
+  } else {
+    // No sizing border: the window keeps the size the program gives it.
+    Size.min_width = Size.max_width = Size.width;
+    Size.min_height = Size.max_height = Size.height;
+  }
+  const std::array<long, 7> Hints{Size.flags,      Size.x,         Size.y,         Size.min_width,
+                                  Size.min_height, Size.max_width, Size.max_height};
+  if (!W.Alive || !M.Xid || Hints == M.Hints) return;
+  M.Hints = Hints;
+  XSetWMNormalHints(FDisplay, M.Xid, &Size);
+}
+
 void TX11Host::DestroyMirror(TMirror& M) {
   if (!M.Xid) return;
   if (M.Ic) XDestroyIC(M.Ic);
@@ -716,6 +789,11 @@ void TX11Host::SyncWindow(TMirror& M, TWindowRecord& W) {
   const TRect Want = DesiredRect(W);
   if (Want != M.Rect) {
     const bool Resized = Want.Width() != M.Rect.Width() || Want.Height() != M.Rect.Height();
+    // A window of fixed size tells the window manager its new size first.
+    if (Resized && !M.OverrideRedirect && M.Mapped) {
+      M.Rect = Want;
+      SetNormalHints(M, W);
+    }
     XMoveResizeWindow(FDisplay, M.Xid, Want.Left, Want.Top, static_cast<unsigned>(Want.Width()),
                       static_cast<unsigned>(Want.Height()));
     M.Rect = Want;
@@ -768,6 +846,7 @@ void TX11Host::SyncWindow(TMirror& M, TWindowRecord& W) {
   M.Announced = true;
   const bool Visible = W.Visible();
   if (Visible && !M.Mapped) {
+    if (!M.OverrideRedirect) SetNormalHints(M, W);
     XMapWindow(FDisplay, M.Xid);
     M.Mapped = true;
     M.EverMapped = true;

@@ -13,6 +13,11 @@
 //     caption) are override-redirect: the window manager leaves them alone
 //     and they never take the focus. Topmost windows stay above; owned
 //     windows (modal dialogs) are transient for their owner's X window.
+//     Every X window carries _NET_WM_PID and WM_CLIENT_MACHINE; the size
+//     hints give the frame's limits (GetMinMaxInfo; a window without a
+//     sizing border keeps its size) and ask for the place only when the
+//     program chose it (IsWindowPlacedBySystem: else the window manager
+//     places it).
 //     Windows draw their own frames, so the window manager is asked for no
 //     decorations and the screen looks as the headless pictures do; a
 //     press on the caption or a sizing border is handed to a window
@@ -23,8 +28,11 @@
 //   - X events enter through Input.h, the tests' entry points: pointer
 //     motion and buttons 1-3, the wheel, keys (KeyMap.h; text through the
 //     input method as UTF-8, auto-repeat as repeated key-downs), focus in
-//     and out (activation), configure (moves and sizes by the window
-//     manager), the window manager's close (WM_CLOSE), the pointer leaving.
+//     and out (activation; a window that gets the focus while disabled is
+//     activated once enabled again, if it still has it), configure (moves
+//     and sizes by the window manager, through MoveWindowByUser, which
+//     closes what stood at the old place), the window manager's close
+//     (WM_CLOSE), the pointer leaving.
 //   - cursor shapes follow the system's cursor (CursorMap.h); the CLIPBOARD
 //     selection holds what the edits cut and copy and gives them what other
 //     programs copied (UTF8_STRING, STRING, TARGETS; no incremental

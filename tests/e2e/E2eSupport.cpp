@@ -63,6 +63,8 @@ void E2eTest::StartServer() {
 void E2eTest::SetUp() {
   StartServer();
   if (HasFatalFailure()) return;
+  BeforeProgram();
+  if (HasFatalFailure()) return;
   StateFile = Temp / "state.json";
   StartProgram();
 }

@@ -63,6 +63,9 @@ protected:
 
   // Full path of a program on PATH; fails the test when absent.
   static std::string Which(const std::string& Name);
+  // Runs once the X server is up, before the program starts (a window
+  // manager of the fixture's own).
+  virtual void BeforeProgram() {}
 
   designer_test::TTempDir Temp;
   std::string Display; // ":N"

@@ -3,6 +3,8 @@
 // input from xdotool reaches the right control, the clipboard goes both
 // ways with xclip, an idle program sleeps, a lost connection ends it.
 #include "XvfbSupport.h"
+// After GoogleTest, whose names X11's macros would clash with.
+#include "XObserver.h"
 
 #include "platform/window/MessageSpy.h"
 #include "platform/window/native/ButtonConsts.h"
@@ -31,62 +33,6 @@ namespace zelmar_x11_test {
 namespace {
 
 using namespace platform;
-
-// A second connection, to look at the screen as another program would.
-class TObserver {
-public:
-  explicit TObserver(const std::string& Name) : FDisplay(XOpenDisplay(Name.c_str())) {
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-  }
-  ~TObserver() {
-    if (FDisplay) XCloseDisplay(FDisplay);
-  }
-  Display* D() const { return FDisplay; }
-
-  struct TInfo {
-    bool Exists = false;
-    bool Viewable = false;
-    bool OverrideRedirect = false;
-    TRect Rect;
-  };
-  TInfo Info(unsigned long Xid) const {
-    TInfo I;
-    XWindowAttributes A;
-    if (!Xid || !XGetWindowAttributes(FDisplay, Xid, &A)) return I;
-    I.Exists = true;
-    I.Viewable = A.map_state == IsViewable;
-    I.OverrideRedirect = A.override_redirect;
-    int X, Y;
-    ::Window Child;
-    XTranslateCoordinates(FDisplay, Xid, DefaultRootWindow(FDisplay), 0, 0, &X, &Y, &Child);
-    I.Rect = Bounds(X, Y, A.width, A.height);
-    return I;
-  }
-  // 0xRRGGBB of the screen.
-  std::uint32_t Pixel(int X, int Y) const {
-    XImage* I = XGetImage(FDisplay, DefaultRootWindow(FDisplay), X, Y, 1, 1, AllPlanes, ZPixmap);
-    if (!I) return 0xDEADBEEF;
-    const std::uint32_t P = static_cast<std::uint32_t>(XGetPixel(I, 0, 0)) & 0xFFFFFF;
-    XDestroyImage(I);
-    return P;
-  }
-  std::string Title(unsigned long Xid) const {
-    char* Name = nullptr;
-    if (!XFetchName(FDisplay, Xid, &Name) || !Name) return {};
-    std::string S = Name;
-    XFree(Name);
-    return S;
-  }
-  ::Window Focus() const {
-    ::Window W;
-    int Revert;
-    XGetInputFocus(FDisplay, &W, &Revert);
-    return W;
-  }
-
-private:
-  Display* FDisplay;
-};
 
 constexpr std::uint32_t Red = 0xFF0000;
 constexpr std::uint32_t Blue = 0x0000FF;

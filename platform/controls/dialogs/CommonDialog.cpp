@@ -7,7 +7,7 @@ namespace platform {
 const TClassInfo& TCommonDialog::ClassInfo() { return ClassInfoOf<TCommonDialog, TComponent>("TCommonDialog"); }
 
 bool TCommonDialog::RunModal(TCustomForm& Form) {
-  Form.SetPosition(poScreenCenter);
+  Form.SetPosition(poOwnerFormCenter);
   return Form.ShowModal() == mrOk;
 }
 

@@ -47,8 +47,9 @@ protected:
   void DoClose() {
     if (FOnClose) FOnClose(this);
   }
-  // Shows Form modally and says whether it ended with mrOk. The dialog is
-  // placed in the middle of the screen.
+  // Shows Form modally and says whether it ended with mrOk. The dialog
+  // belongs to the form active when it runs and is centred over it (over
+  // the screen when there is none).
   static bool RunModal(TCustomForm& Form);
 
 private:

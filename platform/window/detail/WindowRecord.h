@@ -66,6 +66,10 @@ struct TWindowRecord {
   TScrollBarState HScroll;
   // The rows of a menu bar band below the caption (top-level windows only).
   int MenuBarRows = 0;
+  // The place was left to the system (CW_USEDEFAULT, a default cascade):
+  // a host may let a window manager choose it. A move makes it the
+  // program's again.
+  bool PlacedBySystem = false;
 
   bool Alive = true;
   bool Destroying = false;
