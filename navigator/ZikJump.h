@@ -188,6 +188,8 @@ private:
   // The pointer came onto (or left) the navigator or one of its children.
   void PointerMoved(bool Entered);
   bool PointerOver() const;
+  // Whether the pointer is on the button being repeated.
+  bool PointerOnRepeatButton() const;
   // Sequenced, or counted from an end (FRecNo 0 means not known).
   bool PositionKnown() const;
   platform::TDataSet* DataSet() const { return FDataLink.DataSet(); }
@@ -213,6 +215,8 @@ private:
   EDBJumpClick FOnClick;
   platform::TTimer* FTimer = nullptr;
   platform::TSpeedButton* FRepeatButton = nullptr;
+  // The mouse button whose press is being repeated: only its release ends it.
+  platform::TMouseButton FRepeatMouse = platform::mbLeft;
 };
 
 // Registers the ten glyphs (MSB_FIRST .. MSB_REFRESH) among the program's
