@@ -116,6 +116,7 @@ protected:
   void CreateParams(platform::TCreateParams& Params) override;
   void CreateWnd() override;
   void AlignControls(platform::TControl* AControl, platform::TRect& Rect) override;
+  void Loaded() override;
   void PaintWindow(platform::HDC DC) override;
   void Change() override;
   void Notification(platform::TComponent* AComponent, platform::TOperation Operation) override;
