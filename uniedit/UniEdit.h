@@ -126,6 +126,8 @@ private:
   void StepUpDown(bool Down);
   std::uint32_t FaceFlags() const;
   bool PressedInside() const;
+  // Where DrawFocusRect inverts: around the caption's rectangle.
+  platform::TRect FocusRect() const;
 
   UniList::TPopupListBox* FPickList = nullptr;
   std::int16_t FDropDownCount = 8;

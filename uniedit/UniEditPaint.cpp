@@ -101,21 +101,35 @@ void TUniEdit::PaintWindow(HDC DC) {
     OffsetRect(T, Offset(HA, R.Width() - T.Width()), Offset(VA, R.Height() - T.Height()));
     DrawText(Handle, S, T, Format);
   }
-  // A repaint of the check cell alone leaves the inverted focus rectangle as it is.
-  if (Focused() && !FInvalidatingCheck) DrawFocusRect();
+  if (!Focused()) return;
+  if (!FInvalidatingCheck) {
+    DrawFocusRect();
+    return;
+  }
+  // A repaint of the check cell alone leaves the inverted focus rectangle
+  // as it is where the cell lies apart from it (check and radio cells).
+  // A cell that meets it (a push face fills the text area) erased what it
+  // covers: that is drawn again, through the paint's context, so only the
+  // repainted part is inverted.
+  TRect Met;
+  if (IntersectRect(Met, Cell, FocusRect())) platform::DrawFocusRect(Handle, FocusRect());
 }
 
-void TUniEdit::DrawFocusRect() {
-  if (!HandleAllocated()) return;
+TRect TUniEdit::FocusRect() const {
   TRect R = FTextRect;
   R.Left -= 2;
   R.Right += 2;
   R.Top += 2;
   R.Bottom -= 2;
+  return R;
+}
+
+void TUniEdit::DrawFocusRect() {
+  if (!HandleAllocated()) return;
   // The window's own context, not the paint's: the rectangle is inverted
   // whole even when only part of the window is being repainted.
   HDC DC = GetDC(WindowHandle());
-  platform::DrawFocusRect(DC, R);
+  platform::DrawFocusRect(DC, FocusRect());
   ReleaseDC(WindowHandle(), DC);
 }
 
