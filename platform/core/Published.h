@@ -78,6 +78,8 @@ public:
   static_assert(PublishedDetail::PublishableValue<TValue>,
                 "a published property is an ordinal, set, float, string, object pointer or delegate");
   static_assert(std::is_base_of_v<TObject, TClass>, "only classes derived from TObject publish");
+  static_assert(!PublishedDetail::IsUnnamedDelegate<TValue>::value,
+                "a published event has an event type with a name: TEvent<\"TNameEvent\", Signature>");
 
   constexpr explicit Prop(const char* Name) : FName(Name) { CheckSetter(); }
   constexpr Prop(const char* Name, TDefault Default) requires(!std::is_same_v<TDefault, std::nullptr_t>)
