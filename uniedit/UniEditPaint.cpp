@@ -101,18 +101,16 @@ void TUniEdit::PaintWindow(HDC DC) {
     OffsetRect(T, Offset(HA, R.Width() - T.Width()), Offset(VA, R.Height() - T.Height()));
     DrawText(Handle, S, T, Format);
   }
-  if (!Focused()) return;
-  if (!FInvalidatingCheck) {
-    DrawFocusRect();
-    return;
-  }
-  // A repaint of the check cell alone leaves the inverted focus rectangle
-  // as it is where the cell lies apart from it (check and radio cells).
-  // A cell that meets it (a push face fills the text area) erased what it
-  // covers: that is drawn again, through the paint's context, so only the
-  // repainted part is inverted.
+  // The focus rectangle is inverted through the paint's context, so only
+  // what this paint erased of it is drawn again and the rest stays as it
+  // is. A repaint of the check cell alone leaves it out where the area
+  // repainted lies apart from it (check and radio cells); a push face,
+  // which fills the text area, has erased it and draws it again.
+  TRect Repainted;
   TRect Met;
-  if (IntersectRect(Met, Cell, FocusRect())) platform::DrawFocusRect(Handle, FocusRect());
+  if (Focused() && (!FInvalidatingCheck ||
+                    (GetClipBox(Handle, Repainted) > NULLREGION && IntersectRect(Met, Repainted, FocusRect()))))
+    platform::DrawFocusRect(Handle, FocusRect());
 }
 
 TRect TUniEdit::FocusRect() const {
@@ -126,8 +124,8 @@ TRect TUniEdit::FocusRect() const {
 
 void TUniEdit::DrawFocusRect() {
   if (!HandleAllocated()) return;
-  // The window's own context, not the paint's: the rectangle is inverted
-  // whole even when only part of the window is being repainted.
+  // Outside painting (a change of focus): the window's own context, so the
+  // rectangle is inverted whole.
   HDC DC = GetDC(WindowHandle());
   platform::DrawFocusRect(DC, FocusRect());
   ReleaseDC(WindowHandle(), DC);

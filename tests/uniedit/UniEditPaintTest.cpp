@@ -199,6 +199,28 @@ TEST_F(UniEditPaintTest, AClickLeavesNoGhostOfTheFocusRectangle) {
   }
 }
 
+// A repaint of part of the control (another window uncovering it, say)
+// erases only that part: the focus rectangle is drawn again there and
+// left as it is elsewhere.
+TEST_F(UniEditPaintTest, APartialRepaintKeepsTheFocusRectangleWhole) {
+  for (TUniEditStyle Style : {usCheckBox, usPushButton}) {
+    SCOPED_TRACE(static_cast<int>(Style));
+    TUniEdit* E = MakeFlatEdit(Style);
+    E->SetText("Go");
+    E->SetFocus();
+    Pump();
+    const TRect Part = Rect(40, 0, 70, 12);
+    InvalidateRect(E->Handle(), &Part, true);
+    UpdateWindow(E->Handle());
+    EXPECT_EQ(StalePixels(E), 0) << "part of the caption";
+    // The cell repainted while that part is still due: one paint of both.
+    InvalidateRect(E->Handle(), &Part, true);
+    E->SetCheckState(E->GetCheckState() == cbChecked ? cbUnchecked : cbChecked);
+    EXPECT_EQ(StalePixels(E), 0) << "the cell and part of the caption";
+    delete E;
+  }
+}
+
 struct TCaptionCase {
   const char* Name;
   UniButton::TButtonTextAlign Align;
