@@ -123,18 +123,17 @@ void TUniEdit::AlignControls(TControl*, TRect& Rect) {
 
 // The layout works on the client area of the window, so the window is made
 // first (which raises for an edit without a parent); while a form file is
-// read it is left alone, and Loaded lays out what was read.
-// Through Realign, so the buttons moved by the layout do not start it again.
+// read none is made for it. Through Realign, so the buttons moved by the
+// layout do not start it again.
 void TUniEdit::BoundsChanged() {
   if (!ComponentState().Contains(csLoading)) HandleNeeded();
   Realign();
 }
 
+// The check state read was not painted on a window the edit already had.
 void TUniEdit::Loaded() {
   TMemo::Loaded();
-  if (!HandleAllocated()) return;
-  BoundsChanged();
-  StyleChanged();
+  if (HandleAllocated()) StyleChanged();
 }
 
 // ---- check cell

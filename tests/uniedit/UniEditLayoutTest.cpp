@@ -373,6 +373,25 @@ TEST_F(UniEditLayoutTest, ReadingAFormFileRaisesNothingWithoutAParent) {
   E->SetParent(nullptr);
 }
 
+// Read into an edit that is on the screen already, the state read shows
+// once the reading is through.
+TEST_F(UniEditLayoutTest, ReadingIntoAShownEditRepaintsItOnceLoaded) {
+  UniEdit::Register();
+  TUniEdit* E = MakeEdit();
+  E->SetEditStyle(usCheckBox);
+  Pump();
+  TDrawingRecorder Recorder(E->Handle());
+  TReader Reader("object Edit1: TUniEdit\n  CheckState = cbChecked\nend\n");
+  ASSERT_NO_THROW(Reader.ReadRootComponent(E));
+  Pump();
+  EXPECT_EQ(E->GetCheckState(), cbChecked);
+  // The check cell among the faces (the buttons paint theirs too).
+  bool CheckedCell = false;
+  for (const TDrawCall& C : Recorder.CallsOf(TDrawOp::DrawFrameControl))
+    CheckedCell = CheckedCell || C.State == unsigned{platform::DFCS_CHECKED};
+  EXPECT_TRUE(CheckedCell) << "the cell repainted checked";
+}
+
 TEST_F(UniEditLayoutTest, PublishesTheMemoListThenItsOwn) {
   std::vector<TExpectedProp> Memo = {{"Align", Ord(alNone)},
                                      {"Alignment", Ord(taLeftJustify)},
