@@ -3,8 +3,9 @@
 // property. Known out of the box: bool (an enumeration False/True), char,
 // the integer types up to 64 bits signed and 32 bits unsigned, float,
 // double, long double, TDateTime, std::string, TTypeKind and TTypeKinds,
-// and every event type (TEvent, Delegate.h) under its own name. Enumerations and sets are described by an EnumInfo
-// specialisation next to the enum:
+// and every event type (TEvent, Delegate.h) under its own name.
+// Enumerations and sets are described by an EnumInfo specialisation next
+// to the enum:
 //
 //   enum TShape : std::uint8_t { stCircle, stSquare };
 //   template <> struct EnumInfo<TShape> {
