@@ -45,9 +45,10 @@ using platform::TNavigateBtn;
 class TDBJump;
 
 // Before an action: clearing EnableAction refuses it.
-using EDBJumpAction = platform::TDelegate<void(platform::TObject* Sender, TNavigateBtn Button, bool& EnableAction)>;
+using EDBJumpAction =
+    platform::TEvent<"EDBJumpAction", void(platform::TObject* Sender, TNavigateBtn Button, bool& EnableAction)>;
 // After an action.
-using EDBJumpClick = platform::TDelegate<void(platform::TObject* Sender, TNavigateBtn Button)>;
+using EDBJumpClick = platform::TEvent<"EDBJumpClick", void(platform::TObject* Sender, TNavigateBtn Button)>;
 
 // Bit i of a page's mask is button i.
 inline constexpr std::array<std::uint16_t, 6> PageButtons = {0x000F, 0x001C, 0x0013, 0x018C, 0x0183, 0x0260};
@@ -188,6 +189,8 @@ private:
   // The pointer came onto (or left) the navigator or one of its children.
   void PointerMoved(bool Entered);
   bool PointerOver() const;
+  // Whether the pointer is on the button being repeated.
+  bool PointerOnRepeatButton() const;
   // Sequenced, or counted from an end (FRecNo 0 means not known).
   bool PositionKnown() const;
   platform::TDataSet* DataSet() const { return FDataLink.DataSet(); }
@@ -213,6 +216,8 @@ private:
   EDBJumpClick FOnClick;
   platform::TTimer* FTimer = nullptr;
   platform::TSpeedButton* FRepeatButton = nullptr;
+  // The mouse button whose press is being repeated: only its release ends it.
+  platform::TMouseButton FRepeatMouse = platform::mbLeft;
 };
 
 // Registers the ten glyphs (MSB_FIRST .. MSB_REFRESH) among the program's
@@ -236,15 +241,6 @@ void Register();
 } // namespace ZikJump
 
 namespace platform {
-
-template <>
-struct EventTypeName<void(TObject*, TNavigateBtn, bool&)> {
-  static constexpr const char* Name = "EDBJumpAction";
-};
-template <>
-struct EventTypeName<void(TObject*, TNavigateBtn)> {
-  static constexpr const char* Name = "EDBJumpClick";
-};
 
 // The navigator's whole list in its stream order, inherited properties
 // included.

@@ -6,6 +6,7 @@
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/graphics/BitmapResources.h"
+#include "platform/window/KeyState.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Styles.h"
 #include "platform/window/VirtualKeys.h"
@@ -202,18 +203,34 @@ void TDBJump::OnButtonClick(TObject* Sender) {
   if (auto* B = dynamic_cast<TSpeedButton*>(Sender)) BtnClick(static_cast<TNavigateBtn>(B->GetTag()));
 }
 
-void TDBJump::OnButtonMouseDown(TObject* Sender, TMouseButton, TShiftState, int, int) {
+void TDBJump::OnButtonMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int, int) {
   auto* B = dynamic_cast<TSpeedButton*>(Sender);
   if (!B) return;
   FRepeatButton = B;
+  FRepeatMouse = Button;
+  // The speed button holds the pointer for a left press only; another
+  // button's press is held here, so its release comes back to the button
+  // and the repeat can tell when the press has ended.
+  if (Button != mbLeft) B->SetMouseCapture(true);
   FTimer->SetInterval(RepeatDelay);
   FTimer->SetOnTimer(TNotifyEvent(this, &TDBJump::OnButtonRepeatClick));
   FTimer->SetEnabled(true);
 }
 
-void TDBJump::OnButtonMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+void TDBJump::OnButtonMouseUp(TObject* Sender, TMouseButton Button, TShiftState, int, int) {
+  if (Button != FRepeatMouse) return;
+  auto* B = dynamic_cast<TSpeedButton*>(Sender);
+  if (Button != mbLeft && B && B->GetMouseCapture()) B->SetMouseCapture(false);
   FTimer->SetInterval(PollInterval);
   FTimer->SetOnTimer(TNotifyEvent(this, &TDBJump::CheckPage));
+}
+
+bool TDBJump::PointerOnRepeatButton() const {
+  // A left press: the speed button tracks the pointer and shows it down.
+  if (FRepeatMouse == mbLeft) return FRepeatButton->GetState() == bsDown;
+  TPoint P;
+  if (!GetCursorPos(P)) return false;
+  return PtInRect(FRepeatButton->GetClientRect(), FRepeatButton->ScreenToClient(P));
 }
 
 void TDBJump::OnButtonRepeatClick(TObject*) {
@@ -228,7 +245,7 @@ void TDBJump::OnButtonRepeatClick(TObject*) {
   }
   auto Alive = AliveToken();
   // Only while the pointer stays on the pressed button.
-  if (FRepeatButton->GetState() == bsDown) OnButtonClick(FRepeatButton);
+  if (PointerOnRepeatButton()) OnButtonClick(FRepeatButton);
   if (Alive.expired()) return;
   FTimer->SetInterval(RepeatInterval);
 }

@@ -121,8 +121,20 @@ void TUniEdit::AlignControls(TControl*, TRect& Rect) {
   if (HandleAllocated()) SendMessage(WindowHandle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&R));
 }
 
-// Through Realign, so the buttons moved by the layout do not start it again.
-void TUniEdit::BoundsChanged() { Realign(); }
+// The layout works on the client area of the window, so the window is made
+// first (which raises for an edit without a parent); while a form file is
+// read none is made for it. Through Realign, so the buttons moved by the
+// layout do not start it again.
+void TUniEdit::BoundsChanged() {
+  if (!ComponentState().Contains(csLoading)) HandleNeeded();
+  Realign();
+}
+
+// The check state read was not painted on a window the edit already had.
+void TUniEdit::Loaded() {
+  TMemo::Loaded();
+  if (HandleAllocated()) StyleChanged();
+}
 
 // ---- check cell
 
@@ -159,8 +171,10 @@ void TUniEdit::ToggleCheck() {
 }
 
 void TUniEdit::InvalidateCheck() {
-  // Without a window there is nothing drawn yet; the first paint shows the state.
-  if (!HandleAllocated()) return;
+  // The cell is repainted on the window, made first when need be; while a
+  // form file is read the first paint shows the state read.
+  if (ComponentState().Contains(csLoading)) return;
+  HWND Wnd = Handle();
   TRect R;
   CheckRect(R);
   FInvalidatingCheck = true;
@@ -168,8 +182,8 @@ void TUniEdit::InvalidateCheck() {
     bool& Flag;
     ~TClear() { Flag = false; }
   } Clear{FInvalidatingCheck};
-  InvalidateRect(WindowHandle(), &R, true);
-  UpdateWindow(WindowHandle());
+  InvalidateRect(Wnd, &R, true);
+  UpdateWindow(Wnd);
 }
 
 // ---- setters

@@ -116,6 +116,7 @@ protected:
   void CreateParams(platform::TCreateParams& Params) override;
   void CreateWnd() override;
   void AlignControls(platform::TControl* AControl, platform::TRect& Rect) override;
+  void Loaded() override;
   void PaintWindow(platform::HDC DC) override;
   void Change() override;
   void Notification(platform::TComponent* AComponent, platform::TOperation Operation) override;
@@ -125,6 +126,8 @@ private:
   void StepUpDown(bool Down);
   std::uint32_t FaceFlags() const;
   bool PressedInside() const;
+  // Where DrawFocusRect inverts: around the caption's rectangle.
+  platform::TRect FocusRect() const;
 
   UniList::TPopupListBox* FPickList = nullptr;
   std::int16_t FDropDownCount = 8;

@@ -101,21 +101,33 @@ void TUniEdit::PaintWindow(HDC DC) {
     OffsetRect(T, Offset(HA, R.Width() - T.Width()), Offset(VA, R.Height() - T.Height()));
     DrawText(Handle, S, T, Format);
   }
-  // A repaint of the check cell alone leaves the inverted focus rectangle as it is.
-  if (Focused() && !FInvalidatingCheck) DrawFocusRect();
+  // The focus rectangle is inverted through the paint's context, so only
+  // what this paint erased of it is drawn again and the rest stays as it
+  // is. A repaint of the check cell alone leaves it out where the area
+  // repainted lies apart from it (check and radio cells); a push face,
+  // which fills the text area, has erased it and draws it again.
+  TRect Repainted;
+  TRect Met;
+  if (Focused() && (!FInvalidatingCheck ||
+                    (GetClipBox(Handle, Repainted) > NULLREGION && IntersectRect(Met, Repainted, FocusRect()))))
+    platform::DrawFocusRect(Handle, FocusRect());
 }
 
-void TUniEdit::DrawFocusRect() {
-  if (!HandleAllocated()) return;
+TRect TUniEdit::FocusRect() const {
   TRect R = FTextRect;
   R.Left -= 2;
   R.Right += 2;
   R.Top += 2;
   R.Bottom -= 2;
-  // The window's own context, not the paint's: the rectangle is inverted
-  // whole even when only part of the window is being repainted.
+  return R;
+}
+
+void TUniEdit::DrawFocusRect() {
+  if (!HandleAllocated()) return;
+  // Outside painting (a change of focus): the window's own context, so the
+  // rectangle is inverted whole.
   HDC DC = GetDC(WindowHandle());
-  platform::DrawFocusRect(DC, R);
+  platform::DrawFocusRect(DC, FocusRect());
   ReleaseDC(WindowHandle(), DC);
 }
 

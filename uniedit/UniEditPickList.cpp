@@ -216,7 +216,9 @@ void TUniEdit::DefaultHandler(TMessage& Message) {
     if (Message.Msg >= WM_KEYDOWN && Message.Msg <= WM_KEYLAST) return;
     // No caret moves and no text is selected.
     if (Message.Msg >= WM_MOUSEMOVE && Message.Msg <= WM_MOUSELAST) {
-      if (IsPress(Message.Msg) && !Focused()) {
+      // A press can reach an edit that holds the pointer but was hidden or
+      // disabled since: it takes the focus only when it can.
+      if (IsPress(Message.Msg) && !Focused() && CanFocus()) {
         auto Alive = AliveToken();
         SetFocus();
         if (Alive.expired()) return;

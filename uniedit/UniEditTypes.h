@@ -46,8 +46,8 @@ enum TUniEditPart : std::uint8_t { upEdit, upCheck, upDropDown, upElipsis, upUpD
 
 // This unit's close-up event carries the edit as Sender (the list unit's
 // has Accept only).
-using TCloseUpEvent = platform::TDelegate<void(platform::TObject* Sender, bool Accept)>;
-using TUpDownEvent = platform::TDelegate<void(platform::TObject* Sender, bool Down)>;
+using TCloseUpEvent = platform::TEvent<"TCloseUpEvent", void(platform::TObject* Sender, bool Accept)>;
+using TUpDownEvent = platform::TEvent<"TUpDownEvent", void(platform::TObject* Sender, bool Down)>;
 
 // A part of an alignment: 0 top or left, 1 centre, 2 bottom or right.
 enum TAlignPart : std::uint8_t { apStart, apCentre, apEnd };

@@ -28,7 +28,7 @@ namespace UniList {
 
 // Raised by CloseUp before the list hides; Accept tells whether the owner
 // is to take the item at ItemIndex.
-using TCloseUpEvent = platform::TDelegate<void(bool Accept)>;
+using TCloseUpEvent = platform::TEvent<"TCloseUpEvent", void(bool Accept)>;
 
 class TPopupListBox : public TUniList {
 public:

@@ -79,8 +79,8 @@ static_assert(sizeof(TUniListOptions) == 1);
 
 enum TUniHitTest : std::uint8_t { uhtCheckBox, uhtText, uhtNoItem };
 
-using TExpandEvent = platform::TDelegate<void(platform::TObject* Sender, int Index, TItemInfo ItemInfo)>;
-using TClickCheckEvent = platform::TDelegate<void(platform::TObject* Sender, int Index)>;
+using TExpandEvent = platform::TEvent<"TExpandEvent", void(platform::TObject* Sender, int Index, TItemInfo ItemInfo)>;
+using TClickCheckEvent = platform::TEvent<"TClickCheckEvent", void(platform::TObject* Sender, int Index)>;
 
 } // namespace UniList
 
@@ -98,16 +98,6 @@ struct EnumInfo<UniList::TUniListOption> {
   static constexpr const char* Values[] = {"loAutoCheck",   "loPushLike",  "loFlatPush", "loOutline",
                                            "loRightButton", "loDrawFocus", "loWordWrap"};
   static constexpr const char* SetName = "TUniListOptions";
-};
-
-template <>
-struct EventTypeName<void(TObject*, int, UniList::TItemInfo)> {
-  static constexpr const char* Name = "TExpandEvent";
-};
-
-template <>
-struct EventTypeName<void(TObject*, int)> {
-  static constexpr const char* Name = "TClickCheckEvent";
 };
 
 } // namespace platform

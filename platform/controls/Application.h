@@ -31,8 +31,8 @@ namespace platform {
 
 class Exception;
 
-using TExceptionEvent = TDelegate<void(TObject* Sender, const Exception& E)>;
-using TIdleEvent = TDelegate<void(TObject* Sender, bool& Done)>;
+using TExceptionEvent = TEvent<"TExceptionEvent", void(TObject* Sender, const Exception& E)>;
+using TIdleEvent = TEvent<"TIdleEvent", void(TObject* Sender, bool& Done)>;
 
 class TApplication : public TComponent {
 public:

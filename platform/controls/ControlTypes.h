@@ -58,10 +58,10 @@ enum TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
 enum TShiftStateItem : std::uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = TSet<TShiftStateItem, 7>;
 
-using TMouseEvent = TDelegate<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
-using TMouseMoveEvent = TDelegate<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
-using TKeyEvent = TDelegate<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
-using TKeyPressEvent = TDelegate<void(TObject* Sender, char& Key)>;
+using TMouseEvent = TEvent<"TMouseEvent", void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = TEvent<"TMouseMoveEvent", void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+using TKeyEvent = TEvent<"TKeyEvent", void(TObject* Sender, WORD& Key, TShiftState Shift)>;
+using TKeyPressEvent = TEvent<"TKeyPressEvent", void(TObject* Sender, char& Key)>;
 
 // Drag and drop. dmAutomatic starts a drag when a left press moves past the
 // drag threshold; dmManual only through BeginDrag.
@@ -69,11 +69,12 @@ enum TDragMode : std::uint8_t { dmManual, dmAutomatic };
 enum TDragState : std::uint8_t { dsDragEnter, dsDragLeave, dsDragMove };
 // DragObject starts as nullptr; a handler may name another object to be
 // the Source the targets see (it stays the handler's to free).
-using TStartDragEvent = TDelegate<void(TObject* Sender, TObject*& DragObject)>;
-using TDragOverEvent = TDelegate<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
-using TDragDropEvent = TDelegate<void(TObject* Sender, TObject* Source, int X, int Y)>;
+using TStartDragEvent = TEvent<"TStartDragEvent", void(TObject* Sender, TObject*& DragObject)>;
+using TDragOverEvent =
+    TEvent<"TDragOverEvent", void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
+using TDragDropEvent = TEvent<"TDragDropEvent", void(TObject* Sender, TObject* Source, int X, int Y)>;
 // Target is nullptr (and X, Y 0) when the drag ended without a drop.
-using TEndDragEvent = TDelegate<void(TObject* Sender, TObject* Target, int X, int Y)>;
+using TEndDragEvent = TEvent<"TEndDragEvent", void(TObject* Sender, TObject* Target, int X, int Y)>;
 
 using TModalResult = int;
 inline constexpr TModalResult mrNone = 0;
@@ -138,35 +139,6 @@ struct EnumInfo<TShiftStateItem> {
   static constexpr const char* Name = "TShiftStateItem";
   static constexpr const char* Values[] = {"ssShift", "ssAlt", "ssCtrl", "ssLeft", "ssRight", "ssMiddle", "ssDouble"};
   static constexpr const char* SetName = "TShiftState";
-};
-
-template <>
-struct EventTypeName<void(TObject*, TMouseButton, TShiftState, int, int)> {
-  static constexpr const char* Name = "TMouseEvent";
-};
-template <>
-struct EventTypeName<void(TObject*, TShiftState, int, int)> {
-  static constexpr const char* Name = "TMouseMoveEvent";
-};
-template <>
-struct EventTypeName<void(TObject*, WORD&, TShiftState)> {
-  static constexpr const char* Name = "TKeyEvent";
-};
-template <>
-struct EventTypeName<void(TObject*, char&)> {
-  static constexpr const char* Name = "TKeyPressEvent";
-};
-template <>
-struct EventTypeName<void(TObject*, TObject*&)> {
-  static constexpr const char* Name = "TStartDragEvent";
-};
-template <>
-struct EventTypeName<void(TObject*, TObject*, int, int, TDragState, bool&)> {
-  static constexpr const char* Name = "TDragOverEvent";
-};
-template <>
-struct EventTypeName<void(TObject*, TObject*, int, int)> {
-  static constexpr const char* Name = "TDragDropEvent";
 };
 
 } // namespace platform

@@ -56,8 +56,8 @@ enum TBorderIcon : std::uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp }
 using TBorderIcons = TSet<TBorderIcon, 4>;
 
 enum TCloseAction : std::uint8_t { caNone, caHide, caFree, caMinimize };
-using TCloseEvent = TDelegate<void(TObject* Sender, TCloseAction& Action)>;
-using TCloseQueryEvent = TDelegate<void(TObject* Sender, bool& CanClose)>;
+using TCloseEvent = TEvent<"TCloseEvent", void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = TEvent<"TCloseQueryEvent", void(TObject* Sender, bool& CanClose)>;
 
 class TCustomForm;
 using TModalAnswerer = std::function<void(TCustomForm& Form)>;

@@ -13,6 +13,7 @@
 
 #include "platform/core/Exceptions.h"
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -43,8 +44,9 @@ public:
     Bind(Object, Method);
   }
 
-  // Any callable other than a delegate, e.g. a lambda or a plain function.
-  template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, TDelegate> &&
+  // Any callable other than a delegate (or an event type made from one),
+  // e.g. a lambda or a plain function.
+  template <class F, class = std::enable_if_t<!std::is_base_of_v<TDelegate, std::decay_t<F>> &&
                                               !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
                                               std::is_invocable_r_v<R, F&, Args...>>>
   TDelegate(F&& Callable) {
@@ -124,7 +126,32 @@ private:
   std::shared_ptr<void> FCallable;
 };
 
+// The name of an event type, as a template argument: TEvent<"TKeyEvent", ...>.
+template <std::size_t N>
+struct TEventName {
+  constexpr TEventName(const char (&Text)[N]) {
+    for (std::size_t I = 0; I < N; ++I) Chars[I] = Text[I];
+  }
+  char Chars[N];
+};
+
+// An event type: a delegate under a name of its own, which form files and
+// the inspector show. Two event types of one signature stay apart by it (a
+// close-up and an up/down event both take Sender and a Boolean), yet a
+// handler of one may be assigned to the other, as the signature fits.
+//
+//   using TCloseUpEvent = TEvent<"TCloseUpEvent", void(TObject* Sender, bool Accept)>;
+template <TEventName Name, class Signature>
+class TEvent : public TDelegate<Signature> {
+public:
+  using TDelegate<Signature>::TDelegate;
+  TEvent() = default;
+  TEvent(const TDelegate<Signature>& Other) : TDelegate<Signature>(Other) {}
+
+  static constexpr const char* TypeName = Name.Chars;
+};
+
 // The one event type the platform itself raises; others belong to units.
-using TNotifyEvent = TDelegate<void(TObject* Sender)>;
+using TNotifyEvent = TEvent<"TNotifyEvent", void(TObject* Sender)>;
 
 } // namespace platform

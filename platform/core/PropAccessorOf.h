@@ -108,7 +108,7 @@ public:
     if constexpr (MethodValue<TValue>) {
       if (Method.Signature() != typeid(typename DelegateSignature<TValue>::Type)) return false;
       TValue Bound;
-      Method.BindTo(Target, &Bound);
+      Method.BindTo(Target, static_cast<TDelegate<typename DelegateSignature<TValue>::Type>*>(&Bound));
       return Get(Instance) == Bound;
     } else {
       WrongKind("method");
@@ -120,7 +120,7 @@ public:
       if (Method && Target) {
         if (Method->Signature() != typeid(typename DelegateSignature<TValue>::Type))
           throw EConvertError("Method \"" + Method->Name() + "\" does not fit event \"" + FName + "\"");
-        Method->BindTo(*Target, &Bound);
+        Method->BindTo(*Target, static_cast<TDelegate<typename DelegateSignature<TValue>::Type>*>(&Bound));
       }
       Set(Instance, Bound);
     } else {

@@ -33,7 +33,9 @@
 //   must agree (checked at compile time). Without a setter the property is
 //   read-only: it is not written to form files, except an object property,
 //   whose own properties are written and read through the getter.
-// - Each value type needs type information (TypeInfoOf.h).
+// - Each value type needs type information (TypeInfoOf.h). An event's type
+//   is an event type with its own name, TEvent<"TNameEvent", Signature>
+//   (Delegate.h), not a bare TDelegate.
 // - Default: a value equal to the default is not written. Without one an
 //   ordinal or set is always written, a float unless 0, a string unless
 //   empty, an object reference unless nil, a method unless unassigned.
@@ -76,8 +78,10 @@ public:
   using TStoredFn = bool (TClass::*)() const;
 
   static_assert(PublishedDetail::PublishableValue<TValue>,
-                "a published property is an ordinal, set, float, string, object pointer or delegate");
+                "a published property is an ordinal, set, float, string, object pointer or event");
   static_assert(std::is_base_of_v<TObject, TClass>, "only classes derived from TObject publish");
+  static_assert(!PublishedDetail::IsUnnamedDelegate<TValue>::value,
+                "a published event has an event type with a name: TEvent<\"TNameEvent\", Signature>");
 
   constexpr explicit Prop(const char* Name) : FName(Name) { CheckSetter(); }
   constexpr Prop(const char* Name, TDefault Default) requires(!std::is_same_v<TDefault, std::nullptr_t>)

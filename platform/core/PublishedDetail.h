@@ -64,6 +64,17 @@ template <class S>
 struct DelegateSignature<TDelegate<S>> {
   using Type = S;
 };
+template <TEventName Name, class S>
+struct DelegateSignature<TEvent<Name, S>> {
+  using Type = S;
+};
+
+// A delegate without an event type's name: not publishable, since its
+// type would show as its signature.
+template <class V>
+struct IsUnnamedDelegate : std::false_type {};
+template <class S>
+struct IsUnnamedDelegate<TDelegate<S>> : std::true_type {};
 
 template <class V>
 concept OrdinalValue = std::is_integral_v<V> || std::is_enum_v<V> || IsSetType<V>::value;

@@ -69,7 +69,7 @@ TTypeInfo MakeMethod(const char* Name, const std::type_info& Signature) {
   TTypeInfo Info;
   Info.Kind = tkMethod;
   Info.MethodParams = Demangled(Signature);
-  Info.Name = Name ? std::string(Name) : Info.MethodParams;
+  Info.Name = Name;
   Info.MethodSignature = &Signature;
   return Info;
 }

@@ -3,8 +3,9 @@
 // property. Known out of the box: bool (an enumeration False/True), char,
 // the integer types up to 64 bits signed and 32 bits unsigned, float,
 // double, long double, TDateTime, std::string, TTypeKind and TTypeKinds,
-// TNotifyEvent. Enumerations and sets are described by an EnumInfo
-// specialisation next to the enum:
+// and every event type (TEvent, Delegate.h) under its own name.
+// Enumerations and sets are described by an EnumInfo specialisation next
+// to the enum:
 //
 //   enum TShape : std::uint8_t { stCircle, stSquare };
 //   template <> struct EnumInfo<TShape> {
@@ -13,7 +14,7 @@
 //     static constexpr const char* SetName = "TShapes"; // optional: TSet<TShape, 2>
 //   };
 //
-// Class pointers (C* for a class with its own ClassInfo()) and delegates
+// Class pointers (C* for a class with its own ClassInfo()) and event types
 // need nothing more. Another type gets a TypeInfoTraits specialisation with
 // a static Get(), such as an integer type with named values:
 //
@@ -42,11 +43,6 @@ namespace platform {
 
 template <class E>
 struct EnumInfo {};
-
-// The name a method type shows (the inspector, error messages); parameter
-// lists without one are shown by their signature.
-template <class Signature>
-struct EventTypeName {};
 
 template <class V>
 struct TypeInfoTraits;
@@ -206,25 +202,14 @@ private:
   }
 };
 
-template <class R, class... Args>
-struct TypeInfoTraits<TDelegate<R(Args...)>> {
+// An event type is shown under its own name (TEvent's); the signature is
+// kept to match published methods against it.
+template <TEventName Name, class R, class... Args>
+struct TypeInfoTraits<TEvent<Name, R(Args...)>> {
   static const TTypeInfo& Get() {
-    static const TTypeInfo Info = TypeInfoDetail::MakeMethod(Name(), typeid(R(Args...)));
+    static const TTypeInfo Info = TypeInfoDetail::MakeMethod(TEvent<Name, R(Args...)>::TypeName, typeid(R(Args...)));
     return Info;
   }
-
-private:
-  static const char* Name() {
-    if constexpr (requires { EventTypeName<R(Args...)>::Name; })
-      return EventTypeName<R(Args...)>::Name;
-    else
-      return nullptr;
-  }
-};
-
-template <>
-struct EventTypeName<void(TObject*)> {
-  static constexpr const char* Name = "TNotifyEvent";
 };
 
 template <>

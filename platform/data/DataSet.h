@@ -53,12 +53,7 @@ namespace platform {
 class TDataSet;
 class TDataSource;
 
-using TDataSetNotifyEvent = TDelegate<void(TDataSet*)>;
-
-template <>
-struct EventTypeName<void(TDataSet*)> {
-  static constexpr const char* Name = "TDataSetNotifyEvent";
-};
+using TDataSetNotifyEvent = TEvent<"TDataSetNotifyEvent", void(TDataSet*)>;
 
 enum TPostKind : std::uint8_t { pkEdit, pkInsert, pkAppend };
 

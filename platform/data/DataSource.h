@@ -32,12 +32,7 @@ class TDataSet;
 class TDataLink;
 class TField;
 
-using TDataChangeEvent = TDelegate<void(TObject*, TField*)>;
-
-template <>
-struct EventTypeName<void(TObject*, TField*)> {
-  static constexpr const char* Name = "TDataChangeEvent";
-};
+using TDataChangeEvent = TEvent<"TDataChangeEvent", void(TObject*, TField*)>;
 
 class TDataSource : public TComponent {
 public:

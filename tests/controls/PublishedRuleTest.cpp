@@ -25,7 +25,7 @@ namespace {
 
 // Like the navigator: a panel whose Cursor is its editor's, of its own, and
 // whose OnClick reports which button acted.
-using TButtonClickEvent = TDelegate<void(TObject* Sender, int Button)>;
+using TButtonClickEvent = TEvent<"TButtonClickEvent", void(TObject* Sender, int Button)>;
 
 class TJumpPanel : public TCustomPanel {
 public:

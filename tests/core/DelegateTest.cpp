@@ -98,3 +98,25 @@ TEST(Delegate, NullTargetsLeaveItEmpty) {
 }
 
 } // namespace
+
+// An event type is its delegate under a name: copied to the plain delegate
+// and back, or to another event type of the signature, it still names the
+// same object and method (it is not wrapped as a callable).
+TEST(Delegate, AnEventTypeCopiesAsTheDelegateItIs) {
+  using TPlain = TDelegate<void(TObject*)>;
+  using TOtherEvent = TEvent<"TOtherEvent", void(TObject*)>;
+  TReceiver A;
+  TNotifyEvent E(&A, &TReceiver::Click);
+  TPlain Plain = E;
+  TNotifyEvent Back = Plain;
+  TOtherEvent Other = E;
+  EXPECT_TRUE(Plain == E);
+  EXPECT_TRUE(Back == E);
+  EXPECT_TRUE(Other == E);
+  EXPECT_EQ(Back.Data(), &A);
+  EXPECT_EQ(Other.Data(), &A);
+  EXPECT_STREQ(TNotifyEvent::TypeName, "TNotifyEvent");
+  EXPECT_STREQ(TOtherEvent::TypeName, "TOtherEvent");
+  Other(&A);
+  EXPECT_EQ(A.Log, "click:1;");
+}

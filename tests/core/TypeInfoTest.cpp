@@ -76,6 +76,23 @@ TEST(TypeInfoOf, DescribesTheBuiltInTypes) {
   EXPECT_EQ(Event.MethodParams, "void (platform::TObject*)");
 }
 
+// Two event types of one signature are told apart by their names; both
+// still match the methods of that signature.
+TEST(TypeInfoOf, EventTypesOfOneSignatureKeepTheirOwnNames) {
+  using TSideEvent = TEvent<"TSideEvent", void(TObject * Sender, bool Left)>;
+  using TFlagEvent = TEvent<"TFlagEvent", void(TObject * Sender, bool Flag)>;
+  const TTypeInfo& Side = TypeInfoOf<TSideEvent>();
+  const TTypeInfo& Flag = TypeInfoOf<TFlagEvent>();
+  EXPECT_EQ(Side.Kind, tkMethod);
+  EXPECT_EQ(Side.Name, "TSideEvent");
+  EXPECT_EQ(Flag.Name, "TFlagEvent");
+  EXPECT_EQ(Side.MethodParams, "void (platform::TObject*, bool)");
+  ASSERT_NE(Side.MethodSignature, nullptr);
+  ASSERT_NE(Flag.MethodSignature, nullptr);
+  EXPECT_EQ(*Side.MethodSignature, *Flag.MethodSignature);
+  EXPECT_NE(&Side, &Flag);
+}
+
 TEST(TypeInfoOf, EnumerationNamesBothWays) {
   const TTypeInfo& Shape = TypeInfoOf<TShape>();
   EXPECT_EQ(GetEnumName(Shape, shTriangle), "shTriangle");

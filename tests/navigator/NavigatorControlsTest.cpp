@@ -433,6 +433,74 @@ TEST_F(NavigatorControlsTest, HoldingNextRepeats) {
   EXPECT_EQ(CurrentId(), 12);
 }
 
+// The right and the middle button repeat as the left does; not being
+// clicks, they add no step of their own on release.
+TEST_F(NavigatorControlsTest, HoldingAnyMouseButtonRepeats) {
+  const struct {
+    const char* Name;
+    UINT Button;
+  } Cases[] = {{"right", VK_RBUTTON}, {"middle", VK_MBUTTON}};
+  Build(TNavSet::SQLite);
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    GoTo(10);
+    const TPoint NextAt = ButtonCentre(nbNext);
+    InputMouseButton(C.Button, true, NextAt.X, NextAt.Y);
+    Pump();
+    EXPECT_EQ(Nav->RepeatButton(), Nav->Button(nbNext));
+    EXPECT_EQ(GetCaptureControl(), Nav->Button(nbNext)) << "the press holds the pointer";
+    AdvanceClock(399);
+    EXPECT_EQ(CurrentId(), 10);
+    AdvanceClock(1);
+    EXPECT_EQ(CurrentId(), 11) << "at 400 ms";
+    AdvanceClock(200);
+    EXPECT_EQ(CurrentId(), 13) << "then every 100 ms";
+    // Off the button the press stays but the steps stop, as with the left.
+    InputMouseMove(NextAt.X, NextAt.Y + 40);
+    Pump();
+    AdvanceClock(300);
+    EXPECT_EQ(CurrentId(), 13);
+    InputMouseMove(NextAt.X, NextAt.Y);
+    Pump();
+    AdvanceClock(100);
+    EXPECT_EQ(CurrentId(), 14);
+    InputMouseButton(C.Button, false, NextAt.X, NextAt.Y);
+    Pump();
+    EXPECT_EQ(CurrentId(), 14) << "a release of this button is no click";
+    EXPECT_EQ(GetCaptureControl(), nullptr);
+    AdvanceClock(1000);
+    EXPECT_EQ(CurrentId(), 14) << "nothing repeats after the release";
+  }
+  // Prior the same way.
+  const TPoint PriorAt = ButtonCentre(nbPrior);
+  InputMouseButton(VK_RBUTTON, true, PriorAt.X, PriorAt.Y);
+  Pump();
+  AdvanceClock(600);
+  InputMouseButton(VK_RBUTTON, false, PriorAt.X, PriorAt.Y);
+  Pump();
+  EXPECT_EQ(CurrentId(), 11);
+}
+
+// A right-button repeat ends with its press: when the button goes from
+// under it (the last record puts Insert in Next's place), nothing repeats.
+TEST_F(NavigatorControlsTest, ARightButtonRepeatStopsWhenThePressEndsElsewhere) {
+  Build(TNavSet::SQLite);
+  GoTo(117);
+  const TPoint NextAt = ButtonCentre(nbNext);
+  InputMouseButton(VK_RBUTTON, true, NextAt.X, NextAt.Y);
+  Pump();
+  AdvanceClock(700);
+  EXPECT_EQ(CurrentId(), 120);
+  EXPECT_FALSE(Shown(nbNext));
+  InputMouseButton(VK_RBUTTON, false, NextAt.X, NextAt.Y);
+  Pump();
+  Nav->BtnClick(nbPrior);
+  Nav->BtnClick(nbPrior);
+  AdvanceClock(1000);
+  EXPECT_EQ(CurrentId(), 118) << "no press is held: nothing repeats";
+  EXPECT_EQ(GetCaptureControl(), nullptr);
+}
+
 TEST_F(NavigatorControlsTest, RepeatStopsWhenThePressEndsElsewhere) {
   Build(TNavSet::SQLite);
   GoTo(117);

@@ -3,6 +3,7 @@
 // of every style for people to look at.
 #include "UniEditTestSupport.h"
 
+#include "platform/controls/CustomPanel.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Reader.h"
 #include "platform/core/Writer.h"
@@ -91,6 +92,53 @@ TEST_F(UniEditButtonStyleTest, MouseClicksToggleWithAutoCheck) {
     delete E;
     delete Other;
   }
+}
+
+// A press that reaches an edit which still holds the pointer but can no
+// longer take the focus (hidden or disabled under the pointer) raises
+// nothing; the edit takes the focus only when it can.
+TEST_F(UniEditButtonStyleTest, APressOnAHiddenOrDisabledEditHoldingThePointerRaisesNothing) {
+  const struct {
+    const char* Name;
+    void (*Lose)(TUniEdit*);
+  } Cases[] = {{"hidden", [](TUniEdit* E) { E->SetVisible(false); }},
+               {"on a disabled panel", [](TUniEdit* E) { E->GetParent()->SetEnabled(false); }}};
+  std::vector<std::string> Raised;
+  Application->SetOnException([&](TObject*, const Exception& Error) { Raised.push_back(Error.Message()); });
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    Raised.clear();
+    auto* Panel = new TPanel(Form);
+    Panel->SetBounds(0, 0, 200, 80);
+    Panel->SetParent(Form);
+    TUniEdit* E = MakeStyled(usCheckBox);
+    E->SetParent(Panel);
+    Other = MakeEdit(Rect(10, 100, 130, 120));
+    Pump();
+    const TPoint P = At(E, 20, 5);
+    InputMouseButton(VK_LBUTTON, true, P.X, P.Y);
+    Pump();
+    ASSERT_EQ(GetCapture(), E->Handle());
+    C.Lose(E);
+    Other->SetFocus();
+    Pump();
+    if (GetCapture() == E->Handle()) {
+      InputMouseButton(VK_RBUTTON, true, P.X, P.Y);
+      Pump();
+      EXPECT_FALSE(E->Focused());
+      InputMouseButton(VK_RBUTTON, false, P.X, P.Y);
+      Pump();
+    } else {
+      ADD_FAILURE() << "the edit no longer holds the pointer";
+    }
+    InputMouseButton(VK_LBUTTON, false, P.X, P.Y);
+    Pump();
+    EXPECT_EQ(Raised, std::vector<std::string>{});
+    EXPECT_EQ(GetCapture(), nullptr) << "the release still ends the capture";
+    delete Panel;
+    delete Other;
+  }
+  Application->SetOnException(nullptr);
 }
 
 // The release repaints the cell released even when nothing toggles.

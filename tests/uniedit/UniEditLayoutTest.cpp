@@ -4,6 +4,8 @@
 
 #include "../controls/PublishedTable.h"
 #include "platform/controls/stdctrls/CustomEdit.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Reader.h"
 #include "platform/window/SystemMetrics.h"
 #include "platform/window/native/EditConsts.h"
 
@@ -334,6 +336,87 @@ TEST_F(UniEditLayoutTest, CheckStateRepaintsTheCellOnlyWhenItChanges) {
   const auto Faces = Recorder.CallsOf(TDrawOp::DrawFrameControl);
   ASSERT_EQ(Faces.size(), 1u) << "painted at once, by UpdateWindow";
   EXPECT_EQ(Faces[0].State, unsigned{platform::DFCS_CHECKED});
+}
+
+// The setters that work on the window make it first; an edit without a
+// parent cannot, so they store the value and then raise the platform's
+// error. The others only repaint and raise nothing.
+TEST_F(UniEditLayoutTest, WithoutAParentWindowTheWorkRaisesAndTheFieldKeepsItsValue) {
+  TUniEdit E(nullptr);
+  E.SetName("Loose");
+  E.SetButtonWidth(16);
+  auto ExpectNoParent = [](auto&& Call, const char* What) {
+    try {
+      Call();
+      ADD_FAILURE() << What << " raised nothing";
+    } catch (const EInvalidOperation& Error) {
+      EXPECT_EQ(Error.Message(), "Control 'Loose' has no parent window") << What;
+    }
+  };
+  ExpectNoParent([&] { E.SetCheckState(cbGrayed); }, "SetCheckState");
+  EXPECT_EQ(E.GetCheckState(), cbGrayed);
+  ExpectNoParent([&] { E.SetChecked(false); }, "SetChecked");
+  EXPECT_EQ(E.GetCheckState(), cbUnchecked);
+  ExpectNoParent([&] { E.SetButtonWidth(20); }, "SetButtonWidth");
+  EXPECT_EQ(E.GetButtonWidth(), 20);
+  ExpectNoParent([&] { E.SetEditOptions({uoDropDown, uoAutoCheck}); }, "SetEditOptions with a button");
+  EXPECT_EQ(E.GetEditOptions(), (TUniEditOptions{uoDropDown, uoAutoCheck}));
+  // Unchanged values do no work.
+  EXPECT_NO_THROW(E.SetCheckState(cbUnchecked));
+  EXPECT_NO_THROW(E.SetButtonWidth(20));
+  // Repaints only.
+  EXPECT_NO_THROW(E.SetEditOptions({uoDropDown, uoAutoCheck, uoRightButton}));
+  EXPECT_NO_THROW(E.SetEditStyle(usCheckBox));
+  EXPECT_NO_THROW(E.SetTextAlign(UniButton::taTop));
+  EXPECT_NO_THROW(E.SetFlat(true));
+  EXPECT_FALSE(E.HandleAllocated());
+}
+
+// While a form file is read the window is left alone: an edit read on its
+// own, without a parent, raises nothing and keeps what was read.
+TEST_F(UniEditLayoutTest, ReadingAFormFileRaisesNothingWithoutAParent) {
+  UniEdit::Register();
+  const std::string Text = "object Loose: TUniEdit\n"
+                           "  EditStyle = usCheckBox\n"
+                           "  ButtonWidth = 20\n"
+                           "  CheckState = cbChecked\n"
+                           "  EditOptions = [uoDropDown, uoUpDown, uoAutoCheck]\n"
+                           "end\n";
+  std::unique_ptr<TComponent> Read;
+  ASSERT_NO_THROW(Read.reset(ReadComponentFromText(Text)));
+  auto* E = dynamic_cast<TUniEdit*>(Read.get());
+  ASSERT_NE(E, nullptr);
+  EXPECT_EQ(E->GetButtonWidth(), 20);
+  EXPECT_EQ(E->GetCheckState(), cbChecked);
+  EXPECT_EQ(E->GetEditOptions(), (TUniEditOptions{uoDropDown, uoUpDown, uoAutoCheck}));
+  EXPECT_FALSE(E->HandleAllocated());
+  // Given a parent, the window shows what was read.
+  E->SetParent(Form);
+  E->HandleNeeded();
+  Pump();
+  EXPECT_EQ(E->Button(0)->GetWidth(), 20);
+  EXPECT_EQ(E->Button(2)->GetWidth(), 20);
+  EXPECT_EQ(E->Button(1)->GetWidth(), 0);
+  E->SetParent(nullptr);
+}
+
+// Read into an edit that is on the screen already, the state read shows
+// once the reading is through.
+TEST_F(UniEditLayoutTest, ReadingIntoAShownEditRepaintsItOnceLoaded) {
+  UniEdit::Register();
+  TUniEdit* E = MakeEdit();
+  E->SetEditStyle(usCheckBox);
+  Pump();
+  TDrawingRecorder Recorder(E->Handle());
+  TReader Reader("object Edit1: TUniEdit\n  CheckState = cbChecked\nend\n");
+  ASSERT_NO_THROW(Reader.ReadRootComponent(E));
+  Pump();
+  EXPECT_EQ(E->GetCheckState(), cbChecked);
+  // The check cell among the faces (the buttons paint theirs too).
+  bool CheckedCell = false;
+  for (const TDrawCall& C : Recorder.CallsOf(TDrawOp::DrawFrameControl))
+    CheckedCell = CheckedCell || C.State == unsigned{platform::DFCS_CHECKED};
+  EXPECT_TRUE(CheckedCell) << "the cell repainted checked";
 }
 
 TEST_F(UniEditLayoutTest, PublishesTheMemoListThenItsOwn) {

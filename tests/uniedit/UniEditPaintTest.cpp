@@ -126,6 +126,101 @@ TEST_F(UniEditPaintTest, FocusRectangleTracksFocusAndSkipsTheCellRepaint) {
   EXPECT_EQ(Recorder.CallsOf(TDrawOp::DrawFocusRect).size(), 1u) << "inverted again on losing it";
 }
 
+// A push face fills the text area, so its cell repaint erases the focus
+// rectangle: it is drawn again, once, where it was.
+TEST_F(UniEditPaintTest, ACellRepaintOfAPushFaceDrawsTheFocusRectangleAgain) {
+  for (TUniEditOptions Options : {TUniEditOptions{uoAutoCheck}, TUniEditOptions{uoAutoCheck, uoPushLike}}) {
+    TUniEdit* E = MakeFlatEdit(Options.Contains(uoPushLike) ? usCheckBox : usPushButton);
+    E->SetEditOptions(Options);
+    E->SetFocus();
+    Pump();
+    TDrawingRecorder Recorder(E->Handle());
+    E->SetCheckState(cbChecked);
+    EXPECT_EQ(Recorder.CallsOf(TDrawOp::DrawFrameControl).size(), 1u);
+    const auto Focus = Recorder.CallsOf(TDrawOp::DrawFocusRect);
+    ASSERT_EQ(Focus.size(), 1u);
+    EXPECT_EQ(Focus[0].Rect, Rect(2, 2, 98, 18));
+    delete E;
+  }
+}
+
+// The pixels of E that differ from what a full repaint of it draws now.
+int StalePixels(TUniEdit* E) {
+  const std::unique_ptr<TBitmapImage> Shown = CaptureWindow(E->Handle());
+  E->Repaint();
+  const std::unique_ptr<TBitmapImage> Fresh = CaptureWindow(E->Handle());
+  int Stale = 0;
+  for (int Y = 0; Y < Fresh->Height(); ++Y)
+    for (int X = 0; X < Fresh->Width(); ++X)
+      if (Shown->GetPixel(X, Y) != Fresh->GetPixel(X, Y)) ++Stale;
+  return Stale;
+}
+
+// The focus rectangle is drawn by inversion: a repaint of the check cell
+// that covers it (a push face fills the text area) must draw it again, or
+// the next inversion, on losing the focus, leaves a ghost behind.
+TEST_F(UniEditPaintTest, AClickLeavesNoGhostOfTheFocusRectangle) {
+  const struct {
+    const char* Name;
+    TUniEditStyle Style;
+    TUniEditOptions Options;
+  } Cases[] = {{"push button", usPushButton, {uoAutoCheck}},
+               {"push-like check box", usCheckBox, {uoAutoCheck, uoPushLike}},
+               {"push-like radio", usRadioButton, {uoAutoCheck, uoPushLike}},
+               {"check box", usCheckBox, {uoAutoCheck}},
+               {"radio button", usRadioButton, {uoAutoCheck}}};
+  // How far to go before the screen is compared with a full repaint (which
+  // itself puts right what it finds).
+  enum TUpTo { Clicked, Spaced, Left };
+  for (const auto& C : Cases) {
+    for (TUpTo UpTo : {Clicked, Spaced, Left}) {
+      SCOPED_TRACE(std::string(C.Name) + (UpTo == Clicked ? ", clicked" : UpTo == Spaced ? ", Space" : ", left"));
+      TUniEdit* E = MakeFlatEdit(C.Style);
+      E->SetEditOptions(C.Options);
+      E->SetText("Go");
+      TUniEdit* Other = MakeEdit(Rect(10, 50, 110, 70));
+      Other->SetFocus();
+      Pump();
+      Click(At(E, 50, 10));
+      Pump();
+      ASSERT_TRUE(E->Focused());
+      if (UpTo >= Spaced) {
+        Key(VK_SPACE);
+        Pump();
+      }
+      if (UpTo >= Left) {
+        Other->SetFocus();
+        Pump();
+      }
+      EXPECT_EQ(StalePixels(E), 0);
+      delete E;
+      delete Other;
+    }
+  }
+}
+
+// A repaint of part of the control (another window uncovering it, say)
+// erases only that part: the focus rectangle is drawn again there and
+// left as it is elsewhere.
+TEST_F(UniEditPaintTest, APartialRepaintKeepsTheFocusRectangleWhole) {
+  for (TUniEditStyle Style : {usCheckBox, usPushButton}) {
+    SCOPED_TRACE(static_cast<int>(Style));
+    TUniEdit* E = MakeFlatEdit(Style);
+    E->SetText("Go");
+    E->SetFocus();
+    Pump();
+    const TRect Part = Rect(40, 0, 70, 12);
+    InvalidateRect(E->Handle(), &Part, true);
+    UpdateWindow(E->Handle());
+    EXPECT_EQ(StalePixels(E), 0) << "part of the caption";
+    // The cell repainted while that part is still due: one paint of both.
+    InvalidateRect(E->Handle(), &Part, true);
+    E->SetCheckState(E->GetCheckState() == cbChecked ? cbUnchecked : cbChecked);
+    EXPECT_EQ(StalePixels(E), 0) << "the cell and part of the caption";
+    delete E;
+  }
+}
+
 struct TCaptionCase {
   const char* Name;
   UniButton::TButtonTextAlign Align;

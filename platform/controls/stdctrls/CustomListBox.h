@@ -23,8 +23,9 @@ enum TListBoxStyle : std::uint8_t { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVar
 enum TOwnerDrawStateItem : std::uint8_t { odSelected, odGrayed, odDisabled, odChecked, odFocused };
 using TOwnerDrawState = TSet<TOwnerDrawStateItem, 5>;
 
-using TDrawItemEvent = TDelegate<void(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State)>;
-using TMeasureItemEvent = TDelegate<void(TWinControl* Control, int Index, int& Height)>;
+using TDrawItemEvent =
+    TEvent<"TDrawItemEvent", void(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State)>;
+using TMeasureItemEvent = TEvent<"TMeasureItemEvent", void(TWinControl* Control, int Index, int& Height)>;
 
 class TCustomListBox : public TWinControl {
 public:
