@@ -5,6 +5,7 @@
 #include "buttons/StartButton.h"
 #include "buttons/UniButton.h"
 #include "calc/Calculator.h"
+#include "editors/StrEditDlg.h"
 #include "navigator/ZikJump.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/CustomPanel.h"
@@ -122,6 +123,7 @@ std::vector<const TClassInfo*> PublishedClasses() {
           &ZikJump::TDBJump::ClassInfo(),
           &ZikJump::TDBJumpEditor::ClassInfo(),
           &ZikJump::TDBJumpButton::ClassInfo(),
+          &Sed::TStrEditDlg::ClassInfo(),
           &calc::TCalculator::ClassInfo()};
 }
 
