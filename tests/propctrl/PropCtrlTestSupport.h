@@ -1,0 +1,101 @@
+#pragma once
+// A form with an inspector and a small set of real components to inspect:
+// one of each package control the unit can see, plus plain platform
+// controls. The unit PropCtrl is started as the package starts it.
+
+#include "../controls/ControlTestSupport.h"
+
+#include "buttons/UniButton.h"
+#include "package/Uni.h"
+#include "platform/controls/stdctrls/ButtonControl.h"
+#include "platform/controls/stdctrls/CustomEdit.h"
+#include "platform/window/Input.h"
+#include "propctrl/PropListBox.h"
+#include "uniedit/UniEdit.h"
+#include "unilist/UniList.h"
+
+#include <string>
+#include <vector>
+
+namespace zelmar_test {
+
+using PropCtrl::TPropListBox;
+
+struct TRowView {
+  std::string Name;
+  std::string Value;
+  int Level;
+  bool operator==(const TRowView&) const = default;
+};
+
+class PropCtrlTest : public TControlTest {
+protected:
+  void SetUp() override {
+    TControlTest::SetUp();
+    Uni::Initialize();
+    PropCtrl::Initialize();
+    MakeForm();
+    Button = new TButton(Form);
+    Button->SetName("Button1");
+    Button->SetBounds(250, 10, 100, 25);
+    Button->SetParent(Form);
+    Edit = new TEdit(Form);
+    Edit->SetName("Edit1");
+    Edit->SetBounds(250, 50, 100, 21);
+    Edit->SetParent(Form);
+    UniButton = new UniButton::TUniButton(Form);
+    UniButton->SetName("UniButton1");
+    UniButton->SetBounds(250, 80, 100, 25);
+    UniButton->SetParent(Form);
+    UniEdit = new UniEdit::TUniEdit(Form);
+    UniEdit->SetName("UniEdit1");
+    UniEdit->SetBounds(250, 120, 100, 21);
+    UniEdit->SetParent(Form);
+    List = new TPropListBox(Form);
+    List->SetName("Inspector");
+    List->SetBounds(0, 0, 240, 300);
+    List->SetParent(Form);
+  }
+  void TearDown() override {
+    TControlTest::TearDown();
+    PropCtrl::Finalize();
+    Uni::Finalize();
+  }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> R;
+    for (int I = 0; I < List->GetItems()->Count(); ++I) R.push_back(List->GetItems()->Strings(I));
+    return R;
+  }
+  int Row(const std::string& Name) const { return List->GetItems()->IndexOf(Name); }
+  std::string ValueOf(const std::string& Name) const {
+    const int I = Row(Name);
+    return I < 0 ? "<no row>" : List->GetProps(I)->GetValue();
+  }
+  // Selects a row as a click on its name would.
+  void SelectRow(const std::string& Name) {
+    const int I = Row(Name);
+    ASSERT_GE(I, 0) << Name;
+    List->SetTopIndex(I);
+    const TRect R = List->ItemRect(I);
+    Click(At(List, 5, R.Top + 3));
+  }
+  void Type(const std::string& Text) {
+    for (char C : Text) InputChar(static_cast<unsigned char>(C));
+    Pump();
+  }
+  void KeyWith(UINT Modifier, UINT VirtualKey) {
+    InputKey(Modifier, true);
+    Key(VirtualKey);
+    InputKey(Modifier, false);
+    Pump();
+  }
+
+  TButton* Button = nullptr;
+  TEdit* Edit = nullptr;
+  UniButton::TUniButton* UniButton = nullptr;
+  UniEdit::TUniEdit* UniEdit = nullptr;
+  TPropListBox* List = nullptr;
+};
+
+} // namespace zelmar_test
