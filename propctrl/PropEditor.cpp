@@ -173,6 +173,10 @@ void TPropEditor::WndProc(TMessage& Message) {
   TMemo::WndProc(Message);
   if (Alive.expired()) return;
   if (Message.Msg == WM_SIZE) SetEditRect();
+  // An edit control raises no click events of its own (no csClickEvents):
+  // its double click is taken from the message.
+  if (Message.Msg == WM_LBUTTONDBLCLK && !GetControlStyle().Contains(csClickEvents) && GetOnDblClick())
+    GetOnDblClick()(this);
 }
 
 // ---- applying values

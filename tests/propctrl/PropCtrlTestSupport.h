@@ -9,6 +9,8 @@
 #include "package/Uni.h"
 #include "platform/controls/stdctrls/ButtonControl.h"
 #include "platform/controls/stdctrls/CustomEdit.h"
+#include "platform/core/Published.h"
+#include "platform/window/Clock.h"
 #include "platform/window/Input.h"
 #include "propctrl/PropListBox.h"
 #include "uniedit/UniEdit.h"
@@ -20,6 +22,24 @@
 namespace zelmar_test {
 
 using PropCtrl::TPropListBox;
+
+// A component whose Value setter raises OnSet last, so that a handler may
+// free it (or its form) while a property editor is setting the value.
+class TFreeable : public TComponent {
+public:
+  static const TClassInfo& ClassInfo();
+  const TClassInfo& ClassType() const override { return ClassInfo(); }
+  using TComponent::TComponent;
+  int GetValue() const { return FValue; }
+  void SetValue(int V) {
+    FValue = V;
+    if (FOnSet) FOnSet(this);
+  }
+  TNotifyEvent FOnSet;
+
+private:
+  int FValue = 0;
+};
 
 struct TRowView {
   std::string Name;
@@ -80,6 +100,15 @@ protected:
     const TRect R = List->ItemRect(I);
     Click(At(List, 5, R.Top + 3));
   }
+  // Two presses in one place, after a pause since the last press.
+  void DoubleClick(TPoint P) {
+    AdvanceClock(1000);
+    InputMouseButton(VK_LBUTTON, true, P.X, P.Y);
+    InputMouseButton(VK_LBUTTON, false, P.X, P.Y);
+    InputMouseButton(VK_LBUTTON, true, P.X, P.Y);
+    InputMouseButton(VK_LBUTTON, false, P.X, P.Y);
+    Pump();
+  }
   void Type(const std::string& Text) {
     for (char C : Text) InputChar(static_cast<unsigned char>(C));
     Pump();
@@ -99,3 +128,13 @@ protected:
 };
 
 } // namespace zelmar_test
+
+template <>
+struct platform::Published<zelmar_test::TFreeable> {
+  using T = zelmar_test::TFreeable;
+  static constexpr auto Props = std::tuple{Prop<&T::GetValue, &T::SetValue>("Value", 0)};
+};
+
+inline const platform::TClassInfo& zelmar_test::TFreeable::ClassInfo() {
+  return platform::ClassInfoOf<TFreeable, TComponent>("TFreeable");
+}
