@@ -127,7 +127,30 @@ protected:
   TPropListBox* List = nullptr;
 };
 
+// A component with a property whose getter raises.
+class TFaulty : public TComponent {
+public:
+  static const TClassInfo& ClassInfo();
+  const TClassInfo& ClassType() const override { return ClassInfo(); }
+  using TComponent::TComponent;
+  int GetBroken() const { throw EConvertError("cannot read"); }
+  void SetBroken(int) {}
+  int GetFine() const { return 7; }
+  void SetFine(int) {}
+};
+
 } // namespace zelmar_test
+
+template <>
+struct platform::Published<zelmar_test::TFaulty> {
+  using T = zelmar_test::TFaulty;
+  static constexpr auto Props =
+      std::tuple{Prop<&T::GetBroken, &T::SetBroken>("Broken", 0), Prop<&T::GetFine, &T::SetFine>("Fine", 0)};
+};
+
+inline const platform::TClassInfo& zelmar_test::TFaulty::ClassInfo() {
+  return platform::ClassInfoOf<TFaulty, TComponent>("TFaulty");
+}
 
 template <>
 struct platform::Published<zelmar_test::TFreeable> {
