@@ -41,6 +41,10 @@ TExampleForm::TExampleForm(TComponent* AOwner, TWinControl* Parent) : TCustomPan
                                            [this](const std::string& Text) { Report(Text); });
   MakeRecords();
   MakeStatusLine();
+  // Last, so that it offers every other control.
+  FInspector = new TExampleInspector(this, this, Bounds(LeftX, Top + 366, DesignedWidth - 2 * LeftX, 148));
+  FInspector->FillTargets();
+  FInspector->Choose("PushButton");
 }
 
 TExampleForm::~TExampleForm() = default;

@@ -1,6 +1,7 @@
 #include "apps/designer/StateDump.h"
 
 #include "apps/designer/DropButton.h"
+#include "apps/designer/ExampleInspector.h"
 #include "apps/designer/Json.h"
 #include "buttons/StartButton.h"
 #include "platform/controls/Form.h"
@@ -133,6 +134,7 @@ void WriteKindMembers(TJsonWriter& J, TControl* C) {
     WriteItems(J, Box->GetItems(), nullptr);
   }
   if (auto* U = dynamic_cast<UniEdit::TUniEdit*>(C)) WriteUniEdit(J, *U);
+  if (auto* P = dynamic_cast<PropCtrl::TPropListBox*>(C)) WriteInspector(J, *P);
   if (auto* D = dynamic_cast<TDropButton*>(C)) {
     J.Member("choice", D->Choice());
     J.Member("droppedDown", D->DroppedDown());

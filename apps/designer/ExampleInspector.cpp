@@ -1,0 +1,84 @@
+#include "apps/designer/ExampleInspector.h"
+
+#include "apps/designer/Json.h"
+#include "platform/controls/Control.h"
+
+namespace designer {
+
+using namespace platform;
+
+const TClassInfo& TExampleInspector::ClassInfo() {
+  return ClassInfoOf<TExampleInspector, TCustomPanel>("TExampleInspector");
+}
+
+TExampleInspector::TExampleInspector(TComponent* Root, TWinControl* Parent, const TRect& R)
+    : TCustomPanel(Root), FRoot(Root) {
+  SetName("InspectorPanel");
+  SetCaption("");
+  SetBevelOuter(bvNone);
+  SetBoundsRect(R);
+  SetParent(Parent);
+  // Owned by the panel, not the root: the inspector does not offer itself.
+  FTarget = new TComboBox(this);
+  FTarget->SetName("InspectorTarget");
+  FTarget->SetStyle(csDropDownList);
+  FTarget->SetBounds(0, 0, 200, 21);
+  FTarget->SetParent(this);
+  FTarget->SetOnChange(TNotifyEvent(this, &TExampleInspector::TargetChosen));
+  FInspector = new PropCtrl::TPropListBox(this);
+  FInspector->SetName("Inspector");
+  FInspector->SetBounds(208, 0, R.Width() - 208, R.Height());
+  FInspector->SetParent(this);
+  FInspector->GetDesigner()->SetForm(Root);
+}
+
+void TExampleInspector::FillTargets() {
+  FTargets.clear();
+  FTargets.push_back(FRoot);
+  for (int I = 0; I < FRoot->ComponentCount(); ++I) {
+    TComponent* C = FRoot->Components(I);
+    if (C != this && dynamic_cast<TControl*>(C) && !C->GetName().empty()) FTargets.push_back(C);
+  }
+  TStrings* Items = FTarget->GetItems();
+  Items->BeginUpdate();
+  Items->Clear();
+  for (TComponent* C : FTargets) Items->Add(C->GetName());
+  Items->EndUpdate();
+}
+
+void TExampleInspector::Choose(const std::string& Name) {
+  FTarget->SetItemIndex(FTarget->GetItems()->IndexOf(Name));
+  TargetChosen(FTarget);
+}
+
+void TExampleInspector::TargetChosen(TObject*) {
+  const int I = FTarget->GetItemIndex();
+  if (I < 0 || I >= static_cast<int>(FTargets.size())) return;
+  FInspector->Select(FTargets[static_cast<std::size_t>(I)]);
+}
+
+void WriteInspector(TJsonWriter& J, PropCtrl::TPropListBox& List) {
+  J.Member("columnWidth", int{List.GetColumnWidth()});
+  J.Member("selectedRow", List.GetItemIndex());
+  J.Key("rows");
+  J.BeginArray();
+  for (int I = 0; I < List.GetItems()->Count(); ++I) {
+    J.BeginObject();
+    J.Member("name", List.GetItems()->Strings(I));
+    std::string Value;
+    if (TPropertyEditor* P = List.GetProps(I)) {
+      try {
+        Value = P->GetValue();
+      } catch (...) {
+        Value = "(*ERROR*)";
+      }
+    }
+    J.Member("value", Value);
+    J.Member("level", int{List.GetItemInfo(I).Level});
+    J.Member("expanded", List.GetExpanded(I));
+    J.EndObject();
+  }
+  J.EndArray();
+}
+
+} // namespace designer
