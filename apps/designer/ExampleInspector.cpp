@@ -2,6 +2,10 @@
 
 #include "apps/designer/Json.h"
 #include "platform/controls/Control.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowClass.h"
+#include "platform/window/WindowData.h"
+#include "platform/window/WindowPos.h"
 
 namespace designer {
 
@@ -30,6 +34,9 @@ TExampleInspector::TExampleInspector(TComponent* Root, TWinControl* Parent, cons
   FInspector->SetBounds(208, 0, R.Width() - 208, R.Height());
   FInspector->SetParent(this);
   FInspector->GetDesigner()->SetForm(Root);
+  // Named, so that the state dump and tests find them.
+  FInspector->Editor()->SetName("InspectorEditor");
+  FInspector->GetPickList()->SetName("InspectorPickList");
 }
 
 void TExampleInspector::FillTargets() {
@@ -78,6 +85,24 @@ void WriteInspector(TJsonWriter& J, PropCtrl::TPropListBox& List) {
     J.Member("expanded", List.GetExpanded(I));
     J.EndObject();
   }
+  J.EndArray();
+}
+
+void WriteMessageBoxes(TJsonWriter& J) {
+  J.Key("messageBoxes");
+  J.BeginArray();
+  EnumWindows([&](HWND W) {
+    if (IsWindowVisible(W) && GetClassName(W) == "ZelmarMessageBox") {
+      TRect R;
+      GetWindowRect(W, R);
+      J.BeginObject();
+      J.Member("caption", GetWindowText(W));
+      J.Member("left", R.Left);
+      J.Member("top", R.Top);
+      J.EndObject();
+    }
+    return true;
+  });
   J.EndArray();
 }
 

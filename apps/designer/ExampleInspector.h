@@ -43,5 +43,8 @@ private:
 // The state dump's part of an inspector: its rows (name, value, level,
 // expanded), the selected row and the in-place editor.
 void WriteInspector(TJsonWriter& J, PropCtrl::TPropListBox& List);
+// The message boxes shown now (the inspector reports refused values in
+// one): their captions and places.
+void WriteMessageBoxes(TJsonWriter& J);
 
 } // namespace designer

@@ -231,6 +231,7 @@ std::string DumpState(long Sequence) {
   J.Member("focus", NameOf(FindControl(GetFocus())));
   J.Member("activeForm", NameOf(Screen->GetActiveForm()));
   WriteOpenMenu(J);
+  WriteMessageBoxes(J);
   J.Key("forms");
   J.BeginArray();
   for (int I = 0; I < Screen->FormCount(); ++I) WriteControl(J, Screen->Forms(I));
