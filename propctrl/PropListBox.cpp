@@ -126,8 +126,15 @@ void TPropListBox::ClearItems() {
     FEditor->SetVisible(false);
     FEditor->DropProp();
   }
-  for (int I = 0; I < GetItems()->Count(); ++I) ReleaseRow(I);
-  GetItems()->Clear();
+  // The rows' objects are taken first and released after the rows went:
+  // one pass over the items, no per-row changes of the native list.
+  TStrings& Items = *GetItems();
+  std::vector<std::unique_ptr<TObject>> Rows;
+  Rows.reserve(static_cast<std::size_t>(Items.Count()));
+  for (int I = 0; I < Items.Count(); ++I)
+    if (auto* Row = dynamic_cast<TPropRow*>(Items.Objects(I))) Rows.emplace_back(Row);
+  Items.Clear();
+  for (std::unique_ptr<TObject>& Row : Rows) Retire(std::move(Row));
 }
 
 void TPropListBox::FillListCallback(TPropertyEditorPtr Editor) { FTempList.push_back(std::move(Editor)); }
