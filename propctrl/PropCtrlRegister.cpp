@@ -64,7 +64,10 @@ std::vector<const TClassInfo*> PaletteClasses() { return {&TPropListBox::ClassIn
 
 void Register() {
   RegisterClasses(PaletteClasses());
+  // The unit's, so that its stop takes the page back.
+  BeginUnitRegistration(UnitName);
   RegisterComponents("Zik", PaletteClasses());
+  EndUnitRegistration();
 }
 
 } // namespace PropCtrl

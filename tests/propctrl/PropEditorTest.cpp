@@ -355,3 +355,24 @@ TEST_F(PropEditor, AHandlerFreeingTheWholeFormWhileAValueIsSet) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PropEditor, ADropDownWithoutRoomBelowOpensAboveTheEditor) {
+  const int H = GetSystemMetrics(SM_CYSCREEN);
+  Form->SetTop(H - 200);
+  List->Select(UniEdit);
+  // A row near the bottom of the screen.
+  EditRow("Align");
+  List->SetTopIndex(std::max(0, Row("Align") - 10));
+  List->MoveSelection();
+  Pump();
+  Ed()->Click();
+  UniList::TPopupListBox* P = List->GetPickList();
+  ASSERT_TRUE(P->GetVisible());
+  const TPoint EdTop = Ed()->ClientToScreen({0, 0});
+  if (EdTop.Y + Ed()->ClientHeight() + P->GetHeight() < H) GTEST_SKIP() << "the list fits below here";
+  EXPECT_EQ(P->GetTop() + P->GetHeight(), EdTop.Y - 1);
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/core/Published.h"
 #include "platform/core/TypeInfoOf.h"
+#include "platform/design/Palette.h"
 
 #include <algorithm>
 
@@ -233,6 +234,63 @@ TEST_F(PropListBox, MoreThan65535RowsKeepTheirPlaces) {
   EXPECT_EQ(List->GetItems()->Strings(At - 1), "Row");
   EXPECT_EQ(List->GetItems()->Strings(At + Added), "Row");
   EXPECT_EQ(List->GetProps(At + Added), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class TWatchedDesigner : public PropCtrl::TLightDesigner {
+public:
+  explicit TWatchedDesigner(bool& Freed) : FFreed(Freed) {}
+  ~TWatchedDesigner() override { FFreed = true; }
+
+private:
+  bool& FFreed;
+};
+
+TEST_F(PropListBox, TheListFreesTheDesignersItHolds) {
+  bool FirstFreed = false, SecondFreed = false;
+  auto* First = new TWatchedDesigner(FirstFreed);
+  List->SetDesigner(First);
+  auto* Second = new TWatchedDesigner(SecondFreed);
+  List->SetDesigner(Second);
+  EXPECT_TRUE(FirstFreed);
+  EXPECT_FALSE(SecondFreed);
+  delete List;
+  List = nullptr;
+  EXPECT_TRUE(SecondFreed);
+}
+
+TEST_F(PropListBox, TheUnitsStartRegistersTheFrameworksEditorsByType) {
+  const auto EditorOf = [](const TObject& Instance, const char* Name) {
+    return GetEditorClass(*GetPropInfo(&Instance, Name), Instance);
+  };
+  // 16-bit integers that are no cursors keep the integer editor.
+  EXPECT_EQ(EditorOf(*UniEdit, "ButtonWidth"), EditorClassOf<TIntegerProperty>());
+  EXPECT_EQ(EditorOf(*UniEdit, "DropDownCount"), EditorClassOf<TIntegerProperty>());
+  EXPECT_EQ(EditorOf(*UniEdit, "Cursor"), EditorClassOf<TCursorProperty>());
+  EXPECT_EQ(EditorOf(*Button, "ModalResult"), EditorClassOf<TModalResultProperty>());
+  EXPECT_EQ(EditorOf(*UniEdit, "Color"), EditorClassOf<TColorProperty>());
+  EXPECT_EQ(EditorOf(*Button, "Font"), EditorClassOf<TFontProperty>());
+  EXPECT_EQ(EditorOf(*Button, "Name"), EditorClassOf<TComponentNameProperty>());
+  EXPECT_EQ(EditorOf(*Button->GetFont(), "Name"), EditorClassOf<TFontNameProperty>());
+  EXPECT_EQ(EditorOf(*Button->GetFont(), "Charset"), EditorClassOf<TFontCharsetProperty>());
+  // The stop takes them back.
+  PropCtrl::Finalize();
+  EXPECT_EQ(EditorOf(*UniEdit, "Cursor"), EditorClassOf<TIntegerProperty>());
+  PropCtrl::Initialize();
+  // In the inspector: the cursor by name, ButtonWidth as a number.
+  List->Select(UniEdit);
+  EXPECT_EQ(ValueOf("Cursor"), "crDefault");
+  EXPECT_EQ(ValueOf("ButtonWidth"), std::to_string(UniEdit->GetButtonWidth()));
+}
+
+TEST_F(PropListBox, ThePaletteHasTheInspectorOnZik) {
+  PropCtrl::Register();
+  const std::vector<const TClassInfo*> Zik = GetPaletteClasses("Zik");
+  ASSERT_EQ(Zik.size(), 1u);
+  EXPECT_EQ(Zik.front(), &TPropListBox::ClassInfo());
 }
 
 } // namespace
