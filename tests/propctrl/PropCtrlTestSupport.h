@@ -127,6 +127,34 @@ protected:
   TPropListBox* List = nullptr;
 };
 
+// A component with a property of each kind that is typed as text.
+class TKinds : public TComponent {
+public:
+  static const TClassInfo& ClassInfo();
+  const TClassInfo& ClassType() const override { return ClassInfo(); }
+  using TComponent::TComponent;
+  int GetCount() const { return FCount; }
+  void SetCount(int V) { FCount = V; }
+  char GetLetter() const { return FLetter; }
+  void SetLetter(char V) { FLetter = V; }
+  double GetRatio() const { return FRatio; }
+  void SetRatio(double V) { FRatio = V; }
+  TDateTime GetDate() const { return FDate; }
+  void SetDate(TDateTime V) { FDate = V; }
+  const std::string& GetNote() const { return FNote; }
+  void SetNote(const std::string& V) { FNote = V; }
+  TColor GetShade() const { return FShade; }
+  void SetShade(TColor V) { FShade = V; }
+
+private:
+  int FCount = 0;
+  char FLetter = 'A';
+  double FRatio = 0;
+  TDateTime FDate{};
+  std::string FNote;
+  TColor FShade = clBlack;
+};
+
 // A component with a property whose getter raises.
 class TFaulty : public TComponent {
 public:
@@ -140,6 +168,19 @@ public:
 };
 
 } // namespace zelmar_test
+
+template <>
+struct platform::Published<zelmar_test::TKinds> {
+  using T = zelmar_test::TKinds;
+  static constexpr auto Props = std::tuple{
+      Prop<&T::GetCount, &T::SetCount>("Count", 0), Prop<&T::GetLetter, &T::SetLetter>("Letter", 'A'),
+      Prop<&T::GetRatio, &T::SetRatio>("Ratio"),    Prop<&T::GetDate, &T::SetDate>("Date"),
+      Prop<&T::GetNote, &T::SetNote>("Note"),       Prop<&T::GetShade, &T::SetShade>("Shade", platform::clBlack)};
+};
+
+inline const platform::TClassInfo& zelmar_test::TKinds::ClassInfo() {
+  return platform::ClassInfoOf<TKinds, TComponent>("TKinds");
+}
 
 template <>
 struct platform::Published<zelmar_test::TFaulty> {

@@ -6,6 +6,7 @@
 #include "tests/propctrl/PropCtrlTestSupport.h"
 
 #include "platform/controls/dialogs/DialogHost.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/TypeInfoOf.h"
 #include "platform/window/Beep.h"
 #include "platform/window/Focus.h"
@@ -373,6 +374,47 @@ TEST_F(PropEditor, ADropDownWithoutRoomBelowOpensAboveTheEditor) {
   const TPoint EdTop = Ed()->ClientToScreen({0, 0});
   if (EdTop.Y + Ed()->ClientHeight() + P->GetHeight() < H) GTEST_SKIP() << "the list fits below here";
   EXPECT_EQ(P->GetTop() + P->GetHeight(), EdTop.Y - 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PropEditor, EachKindIsEditedByTyping) {
+  auto* K = new TKinds(Form);
+  K->SetName("Kinds1");
+  List->Select(K);
+  // Typed as the program writes dates.
+  const std::string Day = DateToStr(EncodeDate(2027, 3, 1));
+  struct TCase {
+    const char* Row;
+    const char* Typed;
+    const char* Shown;
+  } Cases[] = {
+      {"Count", "$10", "16"},
+      {"Letter", "z", "z"},
+      {"Ratio", "2.5", "2.5"},
+      {"Date", Day.c_str(), Day.c_str()},
+      {"Note", "some words", "some words"},
+      {"Shade", "clRed", "clRed"},
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.Row);
+    EditRow(C.Row);
+    SelectAllAndType(C.Typed);
+    Key(VK_RETURN);
+    EXPECT_TRUE(MessageBoxLog().empty()) << (MessageBoxLog().empty() ? "" : MessageBoxLog().back().Text);
+    if (C.Shown) {
+      EXPECT_EQ(Ed()->GetText(), C.Shown);
+    }
+    EXPECT_EQ(Ed()->GetText(), ValueOf(C.Row));
+  }
+  EXPECT_EQ(K->GetCount(), 16);
+  EXPECT_EQ(K->GetLetter(), 'z');
+  EXPECT_DOUBLE_EQ(K->GetRatio(), 2.5);
+  EXPECT_EQ(static_cast<double>(K->GetDate()), static_cast<double>(EncodeDate(2027, 3, 1)));
+  EXPECT_EQ(K->GetNote(), "some words");
+  EXPECT_EQ(K->GetShade(), clRed);
 }
 
 } // namespace
