@@ -170,10 +170,17 @@ double Median(std::vector<double> V) {
   return V[V.size() / 2];
 }
 
+// Seconds per run. The messages a run leaves (repaints) are handled between
+// runs, untimed, as a program's loop would between two choices.
 double Seconds(const std::function<void()>& Run, int Times) {
-  const auto Start = std::chrono::steady_clock::now();
-  for (int I = 0; I < Times; ++I) Run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count() / Times;
+  double Total = 0;
+  for (int I = 0; I < Times; ++I) {
+    Application->ProcessMessages();
+    const auto Start = std::chrono::steady_clock::now();
+    Run();
+    Total += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+  }
+  return Total / Times;
 }
 
 // The inspector side: a rebuild, then the three expansions.
