@@ -22,7 +22,7 @@ namespace {
 // Widths of the fixed columns (each with its gap of 12 to the next) and of
 // the edits' column at the right; the column of fields between them takes
 // what is left. Records is the band of the records above the status line.
-constexpr int LeftW = 224, MiddleW = 212, EditsW = 216, Gap = 12, RecordsH = 46, StatusH = 20;
+constexpr int LeftW = 224, MiddleW = 212, EditsW = 216, Gap = 12, RecordsH = 46, StatusH = 20, InspectorH = 156;
 constexpr int ListW = LeftW - Gap, ButtonsW = MiddleW - Gap;
 
 const char* const KindNames[] = {"Three-state", "Check box", "Radio button", "Push button", "Owner-drawn", ""};
@@ -45,8 +45,17 @@ TExampleForm::TExampleForm(TComponent* AOwner, TWinControl* Parent) : TCustomPan
   FEdits = std::make_unique<TExampleEdits>(this, EditsColumn, Gap, 0, EditsW - Gap,
                                            [this](const std::string& Text) { Report(Text); });
   MakeStatusLine();
-  MakeRecords(new TBand(this, this, "RecordsRow", alBottom, RecordsH));
+  // The inspector lies below the records' row and comes after it in the
+  // tab; it is filled last, so that it offers every other control.
+  auto* InspectorRow = new TBand(this, this, "InspectorRow", alBottom, InspectorH, Rect(0, Gap / 2, 0, Gap / 2));
+  auto* RecordsRow = new TBand(this, this, "RecordsRow", alBottom, RecordsH);
+  MakeRecords(RecordsRow);
+  InspectorRow->SetTabOrder(RecordsRow->GetTabOrder());
+  FInspector = new TExampleInspector(this, InspectorRow, Bounds(0, 0, DesignedWidth, InspectorH - Gap));
+  FInspector->SetAlign(alClient);
   EnableAlign();
+  FInspector->FillTargets();
+  FInspector->Choose("PushButton");
 }
 
 TExampleForm::~TExampleForm() = default;

@@ -21,6 +21,8 @@
 //                  RecordAmount (TDBEdit) showing its fields
 //   PickEdit ... LinesEdit   a TUniEdit in each style (TExampleEdits),
 //                  in the fourth column
+//   InspectorPanel a combo box of these controls and a TPropListBox
+//                  showing the chosen one's properties (TExampleInspector)
 //   Status         the last thing done, in a sunken strip (StatusLine),
 //                  for people and for tests
 //
@@ -36,6 +38,7 @@
 #include "apps/designer/CalcField.h"
 #include "apps/designer/DropButton.h"
 #include "apps/designer/ExampleEdits.h"
+#include "apps/designer/ExampleInspector.h"
 #include "apps/designer/ExampleOutline.h"
 #include "apps/designer/Label.h"
 #include "apps/designer/PaintedButton.h"
@@ -60,7 +63,7 @@ public:
   // The height of the caption bar it paints.
   static constexpr int CaptionHeight = 20;
   static constexpr int DesignedWidth = 920;
-  static constexpr int DesignedHeight = 424;
+  static constexpr int DesignedHeight = 580;
 
   // Placed on Parent first: some of its controls need their windows while
   // they are set up (a combo box's item index, a button's check state).
@@ -79,6 +82,7 @@ public:
   ZikJump::TDBJump* Jump() const { return FJump; }
   platform::TSQLiteDataSet* Records() const { return FRecords; }
   TExampleEdits& Edits() const { return *FEdits; }
+  TExampleInspector* Inspector() const { return FInspector; }
 
   // Shows Text in the status line.
   void Report(const std::string& Text);
@@ -116,6 +120,7 @@ private:
   platform::TSQLiteDataSet* FRecords = nullptr;
   platform::TDataSource* FRecordsSource = nullptr;
   ZikJump::TDBJump* FJump = nullptr;
+  TExampleInspector* FInspector = nullptr;
   int FPresses = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "apps/designer/Program.h"
+#include "propctrl/PropListBox.h"
 
 #include "apps/designer/CommandLine.h"
 #include "apps/designer/MainForm.h"
@@ -28,8 +29,14 @@ namespace {
 // The units the program uses, started in the package's order and stopped
 // in reverse, also when the program fails.
 struct TUnits {
-  TUnits() { Uni::Initialize(); }
-  ~TUnits() { Uni::Finalize(); }
+  TUnits() {
+    Uni::Initialize();
+    PropCtrl::Initialize();
+  }
+  ~TUnits() {
+    PropCtrl::Finalize();
+    Uni::Finalize();
+  }
 };
 
 // The forms the application owns are freed when the run ends, with their

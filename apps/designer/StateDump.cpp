@@ -1,6 +1,7 @@
 #include "apps/designer/StateDump.h"
 
 #include "apps/designer/DropButton.h"
+#include "apps/designer/ExampleInspector.h"
 #include "apps/designer/Json.h"
 #include "apps/designer/Label.h"
 #include "buttons/StartButton.h"
@@ -136,6 +137,7 @@ void WriteKindMembers(TJsonWriter& J, TControl* C) {
     WriteItems(J, Box->GetItems(), nullptr);
   }
   if (auto* U = dynamic_cast<UniEdit::TUniEdit*>(C)) WriteUniEdit(J, *U);
+  if (auto* P = dynamic_cast<PropCtrl::TPropListBox*>(C)) WriteInspector(J, *P);
   if (auto* D = dynamic_cast<TDropButton*>(C)) {
     J.Member("choice", D->Choice());
     J.Member("droppedDown", D->DroppedDown());
@@ -253,6 +255,7 @@ std::string DumpState(long Sequence) {
   J.Member("activeForm", NameOf(Screen->GetActiveForm()));
   WriteOpenMenu(J);
   WriteHint(J);
+  WriteMessageBoxes(J);
   J.Key("forms");
   J.BeginArray();
   for (int I = 0; I < Screen->FormCount(); ++I) WriteControl(J, Screen->Forms(I));

@@ -3,6 +3,7 @@
 // mouse buttons and shift state, the input events, modal results and the
 // parameters a windowed control creates its window from.
 
+#include "platform/controls/ModalResult.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/Set.h"
 #include "platform/core/TypeInfoOf.h"
@@ -75,19 +76,6 @@ using TDragOverEvent =
 using TDragDropEvent = TEvent<"TDragDropEvent", void(TObject* Sender, TObject* Source, int X, int Y)>;
 // Target is nullptr (and X, Y 0) when the drag ended without a drop.
 using TEndDragEvent = TEvent<"TEndDragEvent", void(TObject* Sender, TObject* Target, int X, int Y)>;
-
-using TModalResult = int;
-inline constexpr TModalResult mrNone = 0;
-inline constexpr TModalResult mrOk = 1;
-inline constexpr TModalResult mrCancel = 2;
-inline constexpr TModalResult mrAbort = 3;
-inline constexpr TModalResult mrRetry = 4;
-inline constexpr TModalResult mrIgnore = 5;
-inline constexpr TModalResult mrYes = 6;
-inline constexpr TModalResult mrNo = 7;
-inline constexpr TModalResult mrAll = 8;
-inline constexpr TModalResult mrNoToAll = 9;
-inline constexpr TModalResult mrYesToAll = 10;
 
 // What CreateWnd makes the window from; CreateParams fills it in and
 // descendants adjust it.

@@ -81,7 +81,8 @@ concept OrdinalValue = std::is_integral_v<V> || std::is_enum_v<V> || IsSetType<V
 template <class V>
 concept FloatValue = std::is_floating_point_v<V> || std::is_same_v<V, TDateTime>;
 template <class V>
-concept StringValue = std::is_same_v<V, std::string>;
+// A string type of its own (TFontName) derives from std::string.
+concept StringValue = std::is_same_v<V, std::string> || std::is_base_of_v<std::string, V>;
 template <class V>
 concept ObjectValue = std::is_pointer_v<V> && std::is_base_of_v<TObject, std::remove_pointer_t<V>>;
 template <class V>

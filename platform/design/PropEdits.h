@@ -309,10 +309,8 @@ public:
   void SetValue(const std::string& Value) override;
 };
 
-// TCursor (crDefault, crArrow, ...). TCursor and TModalResult are plain
-// integer types, so their type information is that of every 16-bit or
-// 32-bit integer: register these editors by property name ("Cursor",
-// "ModalResult") to keep them off other integers.
+// TCursor (crDefault, crArrow, ...). TCursor and TModalResult are integer
+// types of their own, so these editors are registered for the type.
 class TCursorProperty : public TIdentIntegerProperty {
 public:
   using TIdentIntegerProperty::TIdentIntegerProperty;

@@ -5,6 +5,7 @@
 // 8 points (Height -11 at 96 pixels per inch), window-text colour.
 
 #include "platform/core/Published.h"
+#include "platform/graphics/FontName.h"
 #include "platform/graphics/GdiObjects.h"
 #include "platform/graphics/GraphicsObject.h"
 
@@ -24,6 +25,9 @@ public:
   const std::string& GetName() const { return FLogFont.Name; }
   // An empty name is ignored, as it always was.
   void SetName(const std::string& Value);
+  // Name as the published property: of the type TFontName.
+  TFontName GetFontName() const { return TFontName(FLogFont.Name); }
+  void SetFontName(const TFontName& Value) { SetName(Value); }
   std::int32_t GetHeight() const { return FLogFont.Height; }
   void SetHeight(std::int32_t Value);
   // Points: Height = -MulDiv(Size, PixelsPerInch, 72).
@@ -57,7 +61,7 @@ struct Published<TFont> {
       Prop<&T::GetCharset, &T::SetCharset>("Charset"),
       Prop<&T::GetColor, &T::SetColor>("Color"),
       Prop<&T::GetHeight, &T::SetHeight>("Height"),
-      Prop<&T::GetName, &T::SetName>("Name"),
+      Prop<&T::GetFontName, &T::SetFontName>("Name"),
       Prop<&T::GetPitch, &T::SetPitch>("Pitch", fpDefault),
       Prop<&T::GetSize, &T::SetSize>("Size").NotStored(),
       Prop<&T::GetStyle, &T::SetStyle>("Style"),

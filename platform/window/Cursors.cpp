@@ -1,5 +1,6 @@
 #include "platform/window/Cursors.h"
 
+#include "platform/core/TypeInfoOf.h"
 #include "platform/window/detail/SystemInstance.h"
 
 #include <array>
@@ -39,6 +40,11 @@ HCURSOR SetCursor(HCURSOR Cursor) {
 HCURSOR GetCursor() { return detail::Sys().Cursor.Current; }
 
 TCursor GetCursorShape() { return CursorShape(GetCursor()); }
+
+const TTypeInfo& TypeInfoTraits<TCursor>::Get() {
+  static const TTypeInfo Info = TypeInfoDetail::MakeOrdinal(tkInteger, "TCursor", otSWord, INT16_MIN, INT16_MAX);
+  return Info;
+}
 
 int ShowCursor(bool Show) {
   detail::TCursorState& State = detail::Sys().Cursor;

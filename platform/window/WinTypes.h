@@ -133,8 +133,10 @@ struct STYLESTRUCT {
 namespace platform {
 
 // Cursor handles (the shapes and LoadCursor are in Cursors.h): a handle
-// names one of the standard shapes by its number and name.
-using TCursor = std::int16_t;
+// names one of the standard shapes by its number and name. TCursor is a
+// 16-bit integer type of its own, as TColor is, so that the property
+// editors can tell a cursor from any other 16-bit number.
+enum TCursor : std::int16_t {};
 
 struct TCursorShape {
   TCursor Shape;

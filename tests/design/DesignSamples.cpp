@@ -20,7 +20,7 @@ struct Published<DesignSamples::TGadget> {
       Prop<&T::GetCaption, &T::SetCaption>("Caption"),
       Prop<&T::GetFont>("Font"),
       Prop<&T::GetColor, &T::SetColor>("Color", clBlack),
-      Prop<&T::GetCursor, &T::SetCursor>("Cursor", 0),
+      Prop<&T::GetCursor, &T::SetCursor>("Cursor", crDefault),
       Prop<&T::GetOnClick, &T::SetOnClick>("OnClick"),
       Prop<&T::GetBuddy, &T::SetBuddy>("Buddy"),
   };

@@ -17,6 +17,7 @@
 #include "platform/design/DesignIntf.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Font.h"
+#include "platform/window/Cursors.h"
 
 #include <cstdint>
 #include <map>
@@ -82,8 +83,8 @@ public:
   platform::TFont* GetFont() const { return FFont.get(); }
   platform::TColor GetColor() const { return FColor; }
   void SetColor(platform::TColor Value) { FColor = Value; }
-  std::int16_t GetCursor() const { return FCursor; }
-  void SetCursor(std::int16_t Value) { FCursor = Value; }
+  platform::TCursor GetCursor() const { return FCursor; }
+  void SetCursor(platform::TCursor Value) { FCursor = Value; }
   const platform::TNotifyEvent& GetOnClick() const { return FOnClick; }
   void SetOnClick(const platform::TNotifyEvent& Value) { FOnClick = Value; }
   TGadget* GetBuddy() const { return FBuddy; }
@@ -104,7 +105,7 @@ private:
   std::string FCaption;
   std::unique_ptr<platform::TFont> FFont;
   platform::TColor FColor = platform::clBlack;
-  std::int16_t FCursor = 0;
+  platform::TCursor FCursor{};
   platform::TNotifyEvent FOnClick;
   TGadget* FBuddy = nullptr;
 };

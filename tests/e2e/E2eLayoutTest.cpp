@@ -15,11 +15,13 @@ TEST_F(E2eTest, TabVisitsEveryControlOfTheExampleFormInOrderAndComesRound) {
   TJson D = Dump();
   ASSERT_EQ(FocusOf(D), "Expression");
   const std::string Notes = CaptionOf(D, "Notes"), Lines = CaptionOf(D, "LinesEdit");
-  // Down each column from the left, then along the records' row.
-  const char* const Cycle[] = {"FruitButton", "Notes",      "Size",       "PickEdit", "NumberEdit",  "CheckEdit",
-                               "RadioEdit",   "PushEdit",   "LinesEdit",  "Jump",     "RecordName",  "RecordAmount",
-                               "Outline",     "RadioGroup", "ThreeState", "CheckBox", "RadioButton", "PushButton",
-                               "OwnerDrawn",  "StartStop",  "Expression"};
+  // Down each column from the left, then along the records' row, then the
+  // inspector below it.
+  const char* const Cycle[] = {
+      "FruitButton",     "Notes",      "Size",       "PickEdit",   "NumberEdit", "CheckEdit",
+      "RadioEdit",       "PushEdit",   "LinesEdit",  "Jump",       "RecordName", "RecordAmount",
+      "InspectorTarget", "Inspector",  "Outline",    "RadioGroup", "ThreeState", "CheckBox",
+      "RadioButton",     "PushButton", "OwnerDrawn", "StartStop",  "Expression"};
   for (const char* Name : Cycle) {
     Keys({"Tab"});
     WaitFor(std::string("Tab to ") + Name, [&](const TJson& J) { return FocusOf(J) == Name; });
@@ -112,7 +114,7 @@ TEST_F(E2eTest, AWindowResizedFromOutsideHasItsContentFollowing) {
   };
   std::vector<TScreenRect> Before;
   for (const TFollow& F : Follows) Before.push_back(ScreenOf(D, F.Name));
-  const int DW = 64, DH = 120;
+  const int DW = 64, DH = 60;
   ASSERT_LE(Form.Width + DW, 1024);
   ASSERT_LE(Form.Height + DH, 768);
   Xdo({"windowsize", Id, std::to_string(Form.Width + DW), std::to_string(Form.Height + DH)});

@@ -100,7 +100,7 @@ TEST_F(TCaretTest, CursorHandlesNameTheClassicShapes) {
   EXPECT_EQ(crSize, crSizeAll);
   EXPECT_EQ(CursorShape(LoadCursor(crDefault)), crArrow);
   EXPECT_EQ(LoadCursor(crNone), nullptr);
-  EXPECT_EQ(CursorShape(LoadCursor(1234)), crArrow);
+  EXPECT_EQ(CursorShape(LoadCursor(TCursor(1234))), crArrow);
   EXPECT_STREQ(LoadCursor(crIBeam)->Name, "ibeam");
   EXPECT_EQ(SetCursor(LoadCursor(crHSplit)), LoadCursor(crArrow));
   EXPECT_EQ(GetCursorShape(), crHSplit);

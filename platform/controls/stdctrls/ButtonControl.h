@@ -114,7 +114,7 @@ struct Published<TButton> {
                  Prop<&T::GetFont>("Font").StoredWhen(&T::IsFontStored),
                  Prop<&T::GetHelpContext, &T::SetHelpContext>("HelpContext", 0),
                  Prop<&T::GetHint, &T::SetHint>("Hint"),
-                 Prop<&T::GetModalResult, &T::SetModalResult>("ModalResult", 0),
+                 Prop<&T::GetModalResult, &T::SetModalResult>("ModalResult", mrNone),
                  Prop<&T::GetParentFont, &T::SetParentFont>("ParentFont", true),
                  Prop<&T::GetParentShowHint, &T::SetParentShowHint>("ParentShowHint", true),
                  Prop<&T::GetPopupMenu, &T::SetPopupMenu>("PopupMenu"),

@@ -1,0 +1,115 @@
+#include "apps/designer/ExampleInspector.h"
+
+#include "apps/designer/Band.h"
+#include "apps/designer/Json.h"
+#include "platform/controls/Control.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowClass.h"
+#include "platform/window/WindowData.h"
+#include "platform/window/WindowPos.h"
+
+namespace designer {
+
+using namespace platform;
+
+const TClassInfo& TExampleInspector::ClassInfo() {
+  return ClassInfoOf<TExampleInspector, TCustomPanel>("TExampleInspector");
+}
+
+TExampleInspector::TExampleInspector(TComponent* Root, TWinControl* Parent, const TRect& R)
+    : TCustomPanel(Root), FRoot(Root) {
+  SetName("InspectorPanel");
+  SetCaption("");
+  SetBevelOuter(bvNone);
+  SetBoundsRect(R);
+  SetParent(Parent);
+  // Owned by the panel, not the root: the inspector does not offer itself.
+  FTarget = new TComboBox(this);
+  FTarget->SetName("InspectorTarget");
+  FTarget->SetStyle(csDropDownList);
+  // The combo box keeps its width at the left; the list takes the rest and
+  // follows the panel's size.
+  auto* TargetColumn = new TBand(this, this, "InspectorTargetColumn", alLeft, 208, Rect(0, 0, 8, 0));
+  FTarget->SetBounds(0, 0, 200, 21);
+  FTarget->SetParent(TargetColumn);
+  FTarget->SetAlign(alTop);
+  FTarget->SetOnChange(TNotifyEvent(this, &TExampleInspector::TargetChosen));
+  FInspector = new PropCtrl::TPropListBox(this);
+  FInspector->SetName("Inspector");
+  FInspector->SetBounds(208, 0, R.Width() - 208, R.Height());
+  FInspector->SetParent(this);
+  FInspector->SetAlign(alClient);
+  FInspector->GetDesigner()->SetForm(Root);
+  // Named, so that the state dump and tests find them.
+  FInspector->Editor()->SetName("InspectorEditor");
+  FInspector->GetPickList()->SetName("InspectorPickList");
+}
+
+void TExampleInspector::FillTargets() {
+  FTargets.clear();
+  FTargets.push_back(FRoot);
+  for (int I = 0; I < FRoot->ComponentCount(); ++I) {
+    TComponent* C = FRoot->Components(I);
+    if (C != this && dynamic_cast<TControl*>(C) && !C->GetName().empty()) FTargets.push_back(C);
+  }
+  TStrings* Items = FTarget->GetItems();
+  Items->BeginUpdate();
+  Items->Clear();
+  for (TComponent* C : FTargets) Items->Add(C->GetName());
+  Items->EndUpdate();
+}
+
+void TExampleInspector::Choose(const std::string& Name) {
+  FTarget->SetItemIndex(FTarget->GetItems()->IndexOf(Name));
+  TargetChosen(FTarget);
+}
+
+void TExampleInspector::TargetChosen(TObject*) {
+  const int I = FTarget->GetItemIndex();
+  if (I < 0 || I >= static_cast<int>(FTargets.size())) return;
+  FInspector->Select(FTargets[static_cast<std::size_t>(I)]);
+}
+
+void WriteInspector(TJsonWriter& J, PropCtrl::TPropListBox& List) {
+  J.Member("columnWidth", int{List.GetColumnWidth()});
+  J.Member("selectedRow", List.GetItemIndex());
+  J.Key("rows");
+  J.BeginArray();
+  for (int I = 0; I < List.GetItems()->Count(); ++I) {
+    J.BeginObject();
+    J.Member("name", List.GetItems()->Strings(I));
+    std::string Value;
+    if (TPropertyEditor* P = List.GetProps(I)) {
+      try {
+        Value = P->GetValue();
+      } catch (...) {
+        Value = "(*ERROR*)";
+      }
+    }
+    J.Member("value", Value);
+    J.Member("level", int{List.GetItemInfo(I).Level});
+    J.Member("expanded", List.GetExpanded(I));
+    J.EndObject();
+  }
+  J.EndArray();
+}
+
+void WriteMessageBoxes(TJsonWriter& J) {
+  J.Key("messageBoxes");
+  J.BeginArray();
+  EnumWindows([&](HWND W) {
+    if (IsWindowVisible(W) && GetClassName(W) == "ZelmarMessageBox") {
+      TRect R;
+      GetWindowRect(W, R);
+      J.BeginObject();
+      J.Member("caption", GetWindowText(W));
+      J.Member("left", R.Left);
+      J.Member("top", R.Top);
+      J.EndObject();
+    }
+    return true;
+  });
+  J.EndArray();
+}
+
+} // namespace designer

@@ -1,0 +1,50 @@
+#pragma once
+// The example form's inspector: a panel with a combo box of every control
+// of the example form (the form itself first) and, beside it, a
+// TPropListBox showing the published properties of the one chosen. The
+// designer's root is the example form, so reference properties offer its
+// components.
+
+#include "platform/controls/CustomPanel.h"
+#include "platform/controls/stdctrls/CustomComboBox.h"
+#include "propctrl/PropListBox.h"
+
+#include <string>
+#include <vector>
+
+namespace designer {
+
+class TJsonWriter;
+
+class TExampleInspector : public platform::TCustomPanel {
+public:
+  static const platform::TClassInfo& ClassInfo();
+  const platform::TClassInfo& ClassType() const override { return ClassInfo(); }
+
+  // Root: the example form, whose controls are offered; Parent holds the panel.
+  TExampleInspector(platform::TComponent* Root, platform::TWinControl* Parent, const platform::TRect& Bounds);
+
+  platform::TComboBox* Target() const { return FTarget; }
+  PropCtrl::TPropListBox* Inspector() const { return FInspector; }
+  // Offers the root's controls again (after controls were added).
+  void FillTargets();
+  // Chooses the control of that name, as a choice in the combo box would.
+  void Choose(const std::string& Name);
+  // Shows the properties of the control chosen in the combo box.
+  void TargetChosen(platform::TObject* Sender);
+
+private:
+  platform::TComponent* FRoot;
+  platform::TComboBox* FTarget = nullptr;
+  PropCtrl::TPropListBox* FInspector = nullptr;
+  std::vector<platform::TComponent*> FTargets;
+};
+
+// The state dump's part of an inspector: its rows (name, value, level,
+// expanded), the selected row and the in-place editor.
+void WriteInspector(TJsonWriter& J, PropCtrl::TPropListBox& List);
+// The message boxes shown now (the inspector reports refused values in
+// one): their captions and places.
+void WriteMessageBoxes(TJsonWriter& J);
+
+} // namespace designer
