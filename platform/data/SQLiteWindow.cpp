@@ -223,9 +223,12 @@ bool TSQLiteDataSet::LocateFrom(const std::vector<TDataValue>& Key, int KnownRec
     FIndex = -1;
     return false;
   }
+  // Every read first, so a failed one leaves the window as it was.
   const std::vector<TDataValue> Found = From.front().Key;
-  SetWindow(FetchBefore(Found, 0, WindowHalf), std::move(From));
-  FRecNo = KnownRecNo > 0 ? KnownRecNo : CountBefore(Found) + 1;
+  TRows Before = FetchBefore(Found, 0, WindowHalf);
+  const int RecNo = KnownRecNo > 0 ? KnownRecNo : CountBefore(Found) + 1;
+  SetWindow(std::move(Before), std::move(From));
+  FRecNo = RecNo;
   return true;
 }
 
