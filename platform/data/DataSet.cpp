@@ -223,8 +223,8 @@ int TDataSet::MoveBy(int Distance) {
   if (Distance == 0 || (Distance > 0 && FEof) || (Distance < 0 && FBof)) return 0;
   Raise(FBeforeScroll, this);
   if (Alive.expired()) return 0;
-  const int Moved = FHasRecord ? InternalMoveBy(Distance) : 0;
   FBof = FEof = false;
+  const int Moved = FHasRecord ? InternalMoveBy(Distance) : 0;
   if (Moved != Distance) (Distance > 0 ? FEof : FBof) = true;
   LoadBuffer();
   DataEvent(deDataSetScroll, Moved);

@@ -8,6 +8,7 @@
 
 #include "platform/data/SQLiteStatement.h"
 
+#include <cstdio>
 #include <functional>
 
 namespace zelmar_test {
@@ -123,6 +124,91 @@ TEST_F(SQLiteFaultTest, AWriteThatCommittedIsASuccessWhenItsReadBackFails) {
         });
     EXPECT_GT(ReadBackFailures, 0) << "some call after the commit failed";
   }
+}
+
+// Each action, with each call it makes failing in turn with each code:
+// afterwards the file holds what the set says it stored, once, the set is
+// in a sane state showing the file's values, and the next action works.
+TEST_F(SQLiteFaultTest, EveryCallOfEveryActionCanFail) {
+  const std::string Before = "1one,2two,3three";
+  struct TCase {
+    const char* What;
+    std::function<void()> Setup;
+    std::function<void()> Action;
+    // What the file holds after the action succeeded.
+    std::string Stored;
+    // The state a failure leaves the set in.
+    TDataSetState Failed;
+  };
+  auto Typed = [this](const char* V) {
+    return [this, V] { FreshOpen(), Set->Append(), Set->FieldByName("v")->SetAsString(V); };
+  };
+  const TCase Cases[] = {
+      {"open", [&] { Fresh(); }, [&] { Set->Open(); }, Before, dsInactive},
+      {"next", [&] { FreshOpen(); }, [&] { Set->Next(); }, Before, dsBrowse},
+      {"last", [&] { FreshOpen(); }, [&] { Set->Last(); }, Before, dsBrowse},
+      {"first", [&] { FreshOpen(); }, [&] { Set->First(); }, Before, dsBrowse},
+      {"move by -1", [&] { FreshOpen(); }, [&] { Set->MoveBy(-1); }, Before, dsBrowse},
+      {"record number", [&] { FreshOpen(); }, [&] { Set->SetRecNo(3); }, Before, dsBrowse},
+      {"append", Typed("new"), [&] { Set->Post(); }, Before + ",4new", dsInsert},
+      {"insert", [&] { FreshOpen(), Set->Insert(), Set->FieldByName("v")->SetAsString("new"); }, [&] { Set->Post(); },
+       Before + ",4new", dsInsert},
+      {"edit", [&] { FreshOpen(), Set->Edit(), Set->FieldByName("v")->SetAsString("zwei"); }, [&] { Set->Post(); },
+       "1one,2zwei,3three", dsEdit},
+      {"edit of the key", [&] { FreshOpen(), Set->Edit(), Set->FieldByName("id")->SetAsInteger(9); },
+       [&] { Set->Post(); }, "1one,3three,9two", dsEdit},
+      {"delete", [&] { FreshOpen(); }, [&] { Set->Delete(); }, "1one,3three", dsBrowse},
+      {"refresh", [&] { FreshOpen(), ExecSql(Path, "INSERT INTO t VALUES (0, 'zero')"); }, [&] { Set->Refresh(); },
+       "0zero," + Before, dsBrowse},
+      {"move that posts", Typed("new"), [&] { Set->First(); }, Before + ",4new", dsInsert},
+  };
+  int Points = 0;
+  for (int Code : {SQLITE_IOERR, SQLITE_BUSY, SQLITE_FULL, SQLITE_NOMEM}) {
+    for (const TCase& C : Cases) {
+      SCOPED_TRACE(std::string(C.What) + ", " + sqlite3_errstr(Code));
+      Points += EachCall(Code, C.Setup, C.Action, [&](bool Raised) {
+        if (!Raised) {
+          EXPECT_EQ(Rows(), C.Stored) << "stored once";
+          if (!Set->LastWarning().empty()) Set->Refresh(); // the read-back failed: read again
+          ExpectConsistent();
+          Set->Next();
+          ExpectConsistent();
+          return;
+        }
+        if (std::string_view(C.What) == "move that posts" && Set->State() == dsBrowse) {
+          // The post before the move succeeded; the move failed.
+          EXPECT_EQ(Rows(), C.Stored) << "stored once";
+          ExpectConsistent();
+          Set->First();
+          ExpectConsistent();
+          return;
+        }
+        EXPECT_EQ(Rows(), C.Stored == "0zero," + Before ? C.Stored : Before) << "a failure stores nothing";
+        ASSERT_EQ(Set->State(), C.Failed);
+        if (C.Failed == dsInactive) {
+          EXPECT_EQ(Set->FieldCount(), 0);
+          Set->Open();
+        } else if (C.Failed != dsBrowse) {
+          const std::string V = Set->FieldByName("v")->AsString();
+          EXPECT_TRUE(V == "new" || V == "zwei" || V == "two") << "the typed values stay: " << V;
+          Set->Post();
+          EXPECT_EQ(Rows(), C.Stored) << "the next try stores it once";
+        } else {
+          // The record shown is the file's (a refresh that failed may not
+          // count the row added meanwhile yet).
+          if (!Set->IsEmpty()) {
+            const std::string Id = Set->FieldByName("id")->AsString();
+            EXPECT_EQ(Set->FieldByName("v")->AsString(), Db("SELECT v FROM t WHERE id = " + Id));
+          }
+          C.Action();
+          EXPECT_EQ(Rows(), C.Stored);
+        }
+        ExpectConsistent();
+      });
+    }
+  }
+  std::printf("SQLite calls made to fail: %d\n", Points);
+  EXPECT_GT(Points, 500) << "every action reaches SQLite many times";
 }
 
 } // namespace
