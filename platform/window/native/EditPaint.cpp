@@ -72,7 +72,18 @@ TRect TEditWindow::FormatRect() const {
 
 void TEditWindow::Relayout() {
   TMeasure M(Font());
+  FText.TakeChange();
   FLayout.Build(M.DC(), FText.Text(), Multiline(), Wraps(), FormatRect().Width());
+}
+
+void TEditWindow::RelayoutChange() {
+  const TEditText::TChange C = FText.TakeChange();
+  if (C.Whole) {
+    Relayout();
+    return;
+  }
+  TMeasure M(Font());
+  FLayout.Update(M.DC(), FText.Text(), C.Start, C.Removed, C.Inserted, Multiline(), Wraps(), FormatRect().Width());
 }
 
 int TEditWindow::LineX(int LineIndex) const {
