@@ -63,7 +63,14 @@ void Exercise(const std::string& Path) {
     ++Seen;
   }
   if (Seen <= 1000 && Seen != Set.RecordCount()) Finding("the records do not count up to RecordCount");
-  for (Set.Last(); !Set.Bof(); Set.Prior()) {}
+  // A broken file may show its rows in no order: back at most as many
+  // steps as the first pass took.
+  int Back = 0;
+  for (Set.Last(); !Set.Bof() && Back <= Seen; Set.Prior()) {
+    if (Set.RecNo() < 1) Finding("a record number below 1");
+    ++Back;
+  }
+  if (Seen <= 1000 && !Set.Bof()) Finding("stepping back from the last record never reached the first");
   if (!Set.CanModify() || Set.IsEmpty()) return;
   Set.Edit();
   Set.FieldByName("name")->SetAsString("edited");

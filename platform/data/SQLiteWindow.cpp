@@ -265,6 +265,13 @@ bool TSQLiteDataSet::InternalLast() {
 }
 
 int TSQLiteDataSet::InternalMoveBy(int Distance) {
+  // No record stands before the first: a damaged file may still hand out
+  // rows "before" it, and the set must not wander past its records.
+  if (Distance < 0 && static_cast<long long>(FRecNo) + Distance < 1) {
+    const int OldRecNo = FRecNo;
+    InternalFirst();
+    return FRecNo - OldRecNo;
+  }
   const long long Target = static_cast<long long>(FIndex) + Distance;
   const int Size = static_cast<int>(FWindow.size());
   if (Target >= 0 && Target < Size) {
