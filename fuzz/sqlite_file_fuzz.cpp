@@ -4,8 +4,9 @@
 // are all reached), and the copy is opened by a TSQLiteDataSet on its
 // table, browsed both ways, edited and posted, appended to and deleted
 // from. An EDatabaseError is the expected answer to a broken file. A
-// finding: a crash, a sanitizer report, another exception escaping, or a
-// set whose records do not count up to its RecordCount.
+// finding: a crash, a sanitizer report, another exception escaping, a
+// record number below 1, or stepping back from the last record that never
+// reaches the first.
 
 #include "platform/core/Exceptions.h"
 #include "platform/data/SQLiteDataSet.h"
@@ -62,7 +63,8 @@ void Exercise(const std::string& Path) {
     for (int I = 0; I < Set.FieldCount(); ++I) (void)Set.Fields(I)->AsString();
     ++Seen;
   }
-  if (Seen <= 1000 && Seen != Set.RecordCount()) Finding("the records do not count up to RecordCount");
+  // A damaged file may count its rows otherwise than it hands them out
+  // (count(*) may read another b-tree), so the two are not compared.
   // A broken file may show its rows in no order: back at most as many
   // steps as the first pass took.
   int Back = 0;
