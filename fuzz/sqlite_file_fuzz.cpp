@@ -13,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -65,14 +66,15 @@ void Exercise(const std::string& Path) {
   }
   // A damaged file may count its rows otherwise than it hands them out
   // (count(*) may read another b-tree), so the two are not compared.
-  // A broken file may show its rows in no order: back at most as many
-  // steps as the first pass took.
+  // A broken file may show its rows in no order, and count them otherwise
+  // than it hands them out: back at most as many steps as either says.
+  const int Steps = std::max(Seen, Set.RecordCount());
   int Back = 0;
-  for (Set.Last(); !Set.Bof() && Back <= Seen; Set.Prior()) {
+  for (Set.Last(); !Set.Bof() && Back <= Steps; Set.Prior()) {
     if (Set.RecNo() < 1) Finding("a record number below 1");
     ++Back;
   }
-  if (Seen <= 1000 && !Set.Bof()) Finding("stepping back from the last record never reached the first");
+  if (Steps <= 1000 && !Set.Bof()) Finding("stepping back from the last record never reached the first");
   if (!Set.CanModify() || Set.IsEmpty()) return;
   Set.Edit();
   Set.FieldByName("name")->SetAsString("edited");
