@@ -50,6 +50,12 @@ void TEditLayout::Update(HDC DC, const std::string& Text, int Start, int Removed
   std::vector<TLine> Fresh;
   LayOut(DC, Text, Line(First).Start, Stop, Wrap, Width, Fresh);
   for (auto I = FLines.begin() + Last + 1; I != FLines.end(); ++I) I->Start += Delta;
+  // Typing inside a line keeps its number of lines: no line moves then.
+  const auto Old = static_cast<std::size_t>(Last + 1 - First);
+  if (Fresh.size() == Old) {
+    std::copy(Fresh.begin(), Fresh.end(), FLines.begin() + First);
+    return;
+  }
   FLines.erase(FLines.begin() + First, FLines.begin() + Last + 1);
   FLines.insert(FLines.begin() + First, Fresh.begin(), Fresh.end());
 }
