@@ -190,7 +190,11 @@ void TDBJump::UpdatePosition() {
   }
   if (Percent) V = ShareOf(Count, V, 100);
   if (Sign != 0) V = ClampToInt(static_cast<std::int64_t>(GetPosition()) + static_cast<std::int64_t>(V) * Sign);
+  auto Alive = AliveToken();
   SetPosition(V);
+  // A move of nothing sends no notice: the counter replaces what was typed
+  // all the same.
+  if (!Alive.expired()) DataSetChanged();
 }
 
 // ---- accessors

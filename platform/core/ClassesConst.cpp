@@ -33,6 +33,7 @@ constexpr TStringTableEntry Texts[] = {
     {SAssignError.Ident, "Cannot assign a %s to a %s"},
     {SResNotFound.Ident, "Resource %s not found"},
     {SReadBinary.Ident, "Invalid binary data: %s"},
+    {SReadPathTooLong.Ident, "Property path longer than %d parts"},
 };
 
 // Registered when the library loads, before any code can raise these.

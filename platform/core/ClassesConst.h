@@ -38,5 +38,6 @@ inline constexpr TResString SIdentTooLong{65464};      // "Identifier longer tha
 inline constexpr TResString SAssignError{65465};       // "Cannot assign a %s to a %s"
 inline constexpr TResString SResNotFound{65466};       // "Resource %s not found"
 inline constexpr TResString SReadBinary{65467};        // "Invalid binary data: %s"
+inline constexpr TResString SReadPathTooLong{65468};   // "Property path longer than %d parts"
 
 } // namespace platform

@@ -51,9 +51,17 @@ int TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(std::string_view Name) const {
   if (Name.empty()) return nullptr;
-  for (TComponent* C : FComponents)
-    if (SameText(C->FName, Name)) return C;
-  return nullptr;
+  const auto Found = FNames.find(UpperCase(Name));
+  return Found == FNames.end() ? nullptr : Found->second;
+}
+
+void TComponent::IndexName(TComponent* AComponent, bool Listed) {
+  if (AComponent->FName.empty()) return;
+  const std::string Key = UpperCase(AComponent->FName);
+  if (Listed)
+    FNames[Key] = AComponent;
+  else if (auto Found = FNames.find(Key); Found != FNames.end() && Found->second == AComponent)
+    FNames.erase(Found);
 }
 
 void TComponent::InsertComponent(TComponent* AComponent) {
@@ -82,10 +90,14 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 void TComponent::Insert(TComponent* AComponent) {
   FComponents.push_back(AComponent);
   AComponent->FOwner = this;
+  IndexName(AComponent, true);
 }
 
 void TComponent::Remove(TComponent* AComponent) {
-  Erase(FComponents, AComponent);
+  // From the back: the last created goes first when the owner is destroyed.
+  const auto Found = std::find(FComponents.rbegin(), FComponents.rend(), AComponent);
+  if (Found != FComponents.rend()) FComponents.erase(std::next(Found).base());
+  IndexName(AComponent, false);
   AComponent->FOwner = nullptr;
 }
 
@@ -124,14 +136,17 @@ void TComponent::SetName(const std::string& NewName) {
   if (FOwner) FOwner->ValidateRename(this, FName, NewName);
   const std::string OldName = FName;
   SetReference(false);
+  if (FOwner) FOwner->IndexName(this, false);
   FName = NewName;
   try {
     SetReference(true);
   } catch (...) {
     FName = OldName;
     SetReference(true);
+    if (FOwner) FOwner->IndexName(this, true);
     throw;
   }
+  if (FOwner) FOwner->IndexName(this, true);
 }
 
 void TComponent::SetReference(bool Enable) {
@@ -174,7 +189,17 @@ void TComponent::DropNotifyLink(TComponent* AComponent) {
 }
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
-  if (Operation == opRemove && AComponent) RemoveFreeNotification(AComponent);
+  if (Operation == opInsert) {
+    // Only the owned components that asked: telling every one would make
+    // reading a form quadratic in their number.
+    const std::vector<TComponent*> Asked = FFreeNotifies;
+    for (TComponent* C : Asked)
+      if (C != AComponent && C->FOwner == this &&
+          std::find(FFreeNotifies.begin(), FFreeNotifies.end(), C) != FFreeNotifies.end())
+        C->Notification(AComponent, Operation);
+    return;
+  }
+  if (AComponent) RemoveFreeNotification(AComponent);
   // By index, read afresh: a notified component may delete another one.
   for (std::size_t I = 0; I < FComponents.size(); ++I) FComponents[I]->Notification(AComponent, Operation);
 }

@@ -14,10 +14,13 @@
 // deleting its components (by a sibling's destructor, say) leaves the
 // owner's list like any other; the owner takes each next component afresh.
 //
-// Notifications. Insert and removal are broadcast by the owner to all its
-// components (and on down their trees, through the default Notification);
-// FreeNotification reaches components outside the owner's tree. The link
-// is two-way: whichever of the two goes first tells the other.
+// Notifications. A removal is broadcast by the owner to all its components
+// (and on down their trees, through the default Notification). An insert
+// is told to the owner and to those on its free-notification list only
+// (they asked with Owner->FreeNotification(this)), so inserting costs the
+// same however many components the owner has; finding one by name does
+// too. FreeNotification reaches components outside the owner's tree. The
+// link is two-way: whichever of the two goes first tells the other.
 
 #include "platform/core/Persistent.h"
 #include "platform/core/Published.h"
@@ -27,6 +30,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -120,7 +124,8 @@ public:
 protected:
   // Told of components inserted into or removed from the owner's tree and of
   // the destruction of free-notification partners. The default forgets a
-  // removed partner and passes the notice on to the owned components.
+  // removed partner and passes a removal on to the owned components, an
+  // insert to the owned components on its free-notification list.
   virtual void Notification(TComponent* AComponent, TOperation Operation);
   // Called by the form reader once the whole tree is read; clears csLoading.
   virtual void Loaded();
@@ -135,6 +140,7 @@ private:
 
   void Insert(TComponent* AComponent);
   void Remove(TComponent* AComponent);
+  void IndexName(TComponent* AComponent, bool Listed);
   void DropNotifyLink(TComponent* AComponent);
   void NotifyFreeSubscribers();
   // Points the owner's published field of this name at this component, or
@@ -146,6 +152,8 @@ private:
   std::int32_t FTag = 0;
   std::vector<TComponent*> FComponents;
   std::vector<TComponent*> FFreeNotifies;
+  // The owned components by name, letters folded to upper case.
+  std::unordered_map<std::string, TComponent*> FNames;
   TComponentState FComponentState;
   TComponentStyle FComponentStyle{csInheritable};
 };

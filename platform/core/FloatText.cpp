@@ -91,6 +91,7 @@ std::string NonFiniteText(long double Value) {
 }
 
 std::string FixedText(long double Value, int Decimals, bool Thousands) {
+  if (!std::isfinite(Value)) return NonFiniteText(Value); // no digits to lay out
   TDecimalDigits D = ExtendedDigits(Value);
   D = RoundDigits(D, D.Exponent + 1 + Decimals);
   std::string Whole;
@@ -106,6 +107,7 @@ std::string FixedText(long double Value, int Decimals, bool Thousands) {
 }
 
 std::string ScientificText(long double Value, int Significant, int MinExpDigits) {
+  if (!std::isfinite(Value)) return NonFiniteText(Value);
   if (Significant < 1) Significant = 1;
   TDecimalDigits D = RoundDigits(ExtendedDigits(Value), Significant);
   std::string Out = D.Negative && !IsZero(D) ? "-" : "";
@@ -119,6 +121,7 @@ std::string ScientificText(long double Value, int Significant, int MinExpDigits)
 }
 
 std::string GeneralText(long double Value, int Precision) {
+  if (!std::isfinite(Value)) return NonFiniteText(Value); // no digits to lay out
   if (Precision < 1) Precision = 1;
   return GeneralLayout(RoundDigits(ExtendedDigits(Value), Precision), Precision);
 }

@@ -107,8 +107,12 @@ std::string TFormLexer::ReadBinary() {
 
 void TFormLexer::ReadSymbol() {
   const std::size_t Start = FPos;
-  while (FPos < FText.size() && (IsLetter(Peek()) || IsDigit(Peek()))) Advance();
-  if (FPos - Start > MaxIdentLength) Error(Format(SIdentTooLong.Load(), {static_cast<int>(MaxIdentLength)}));
+  // Stops at the first character past the limit: a name of any length
+  // costs no more than the limit to refuse.
+  while (FPos < FText.size() && (IsLetter(Peek()) || IsDigit(Peek()))) {
+    if (FPos - Start == MaxIdentLength) Error(Format(SIdentTooLong.Load(), {static_cast<int>(MaxIdentLength)}));
+    Advance();
+  }
   FToken.Kind = toSymbol;
   FToken.Text = std::string(FText.substr(Start, FPos - Start));
 }

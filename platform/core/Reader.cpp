@@ -37,6 +37,7 @@ TComponent* TReader::ReadRootComponent(TComponent* Root, TComponent* Owner) {
   FRoot = nullptr;
   FCreated.clear();
   FLoaded.clear();
+  FLoadedSet.clear();
   FFixups.clear();
   try {
     TComponent* Result = ReadTree(Root, Owner);
@@ -83,6 +84,7 @@ TReader::THeader TReader::ReadHeader() {
 }
 
 TComponent* TReader::StartRoot(const THeader& Header, TComponent* Root, TComponent* Owner) {
+  const bool Fresh = !Root;
   if (Root) {
     CheckClass(Root, Header);
   } else {
@@ -91,7 +93,7 @@ TComponent* TReader::StartRoot(const THeader& Header, TComponent* Root, TCompone
     Guarded(Header.Line, Header.Column, Header.ClassName, [&] { Root = Class->CreateComponent(Owner); });
     FCreated.push_back(Root);
   }
-  StartLoading(Root);
+  StartLoading(Root, Fresh);
   FRootTextName = Header.Name;
   if (!Header.Name.empty())
     Guarded(Header.Line, Header.Column, Header.Name, [&] { Root->SetName(UniqueRootName(*Root, Header.Name)); });
@@ -129,7 +131,7 @@ void TReader::ReadChild(TComponent* Parent, int Depth) {
     Guarded(Header.Line, Header.Column, Header.ClassName, [&] { Child = Class->CreateComponent(Owner); });
     FCreated.push_back(Child);
   }
-  StartLoading(Child);
+  StartLoading(Child, !Header.Inherited);
   const std::string What = Header.Name.empty() ? Header.ClassName : Header.Name;
   Guarded(Header.Line, Header.Column, What, [&] {
     if (!Header.Inherited) Child->SetName(Header.Name);
@@ -156,10 +158,12 @@ void TReader::CheckClass(TComponent* Instance, const THeader& Header) const {
                   Format(SReadWrongClass.Load(), {Instance->GetName(), Instance->ClassName(), Header.ClassName}));
 }
 
-void TReader::StartLoading(TComponent* Instance) {
+void TReader::StartLoading(TComponent* Instance, bool Fresh) {
   Instance->FComponentState.Include(csLoading);
   Instance->FComponentState.Include(csReading);
-  if (std::find(FLoaded.begin(), FLoaded.end(), Instance) == FLoaded.end()) FLoaded.push_back(Instance);
+  // One made by this read is new to the list; only one that existed
+  // before (the root, an ancestor's) may be met twice.
+  if (Fresh || FLoadedSet.insert(Instance).second) FLoaded.push_back(Instance);
 }
 
 // References may point down the text, so they are set once all is read.
@@ -219,20 +223,22 @@ void TReader::FinishLoading() {
   for (std::size_t I = 0; I < FLoaded.size(); ++I) FLoaded[I]->Loaded();
   FLoaded.clear();
   FCreated.clear();
+  FLoadedSet.clear();
 }
 
 // Undoes a failed read: components that existed before lose their loading
 // marks, and everything created is deleted, the last created first, so that
 // a child goes before the owner that would delete it too.
 void TReader::Abandon() noexcept {
-  for (TComponent* C : FLoaded) {
-    if (std::find(FCreated.begin(), FCreated.end(), C) != FCreated.end()) continue;
+  for (const TComponent* Existing : FLoadedSet) { // the ones not made by this read
+    auto* C = const_cast<TComponent*>(Existing);
     C->FComponentState.Exclude(csReading);
     C->FComponentState.Exclude(csLoading);
   }
   for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It) delete *It;
   FCreated.clear();
   FLoaded.clear();
+  FLoadedSet.clear();
   FFixups.clear();
 }
 

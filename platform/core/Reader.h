@@ -15,7 +15,8 @@
 // Malformed or hostile input raises EReadError naming the line and column:
 // an unknown class (EClassNotFound, an EReadError) or property, a value of
 // the wrong type or out of range, truncated text, objects nested deeper
-// than MaxDepth, a string longer than MaxStringLength, an unresolved
+// than MaxDepth, a string longer than MaxStringLength, a name or a property
+// path longer than the format allows (checked while reading), an unresolved
 // reference, an error raised by a property's setter, binary data that is
 // malformed, longer than MaxStringLength or refused by its object. Whatever the reader
 // created is then destroyed again: no half-built component is left
@@ -29,6 +30,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -40,6 +42,9 @@ class TReader {
 public:
   static constexpr int DefaultMaxDepth = 32;
   static constexpr std::size_t DefaultMaxStringLength = 1 << 20;
+  // Limits of the format: a dotted property path has at most this many
+  // parts (names are at most TFormLexer::MaxIdentLength characters).
+  static constexpr int MaxPathParts = 32;
 
   explicit TReader(std::string_view Text) : FText(Text) {}
 
@@ -77,7 +82,8 @@ private:
   void ReadBody(TComponent* Instance, int Depth);
   void ReadChild(TComponent* Parent, int Depth);
   TComponent* FindAncestor(TComponent* Owner, const THeader& Header);
-  void StartLoading(TComponent* Instance);
+  // Fresh: made by this read, so not met before.
+  void StartLoading(TComponent* Instance, bool Fresh);
   void CheckClass(TComponent* Instance, const THeader& Header) const;
 
   void ReadProperty(TComponent* Instance);
@@ -112,6 +118,9 @@ private:
   TComponent* FRoot = nullptr;
   std::vector<TComponent*> FCreated;
   std::vector<TComponent*> FLoaded;
+  // Those of FLoaded that existed before the read, as a set: a form of many
+  // components must not cost a search of all of them per component.
+  std::unordered_set<const TComponent*> FLoadedSet;
   std::vector<TFixup> FFixups;
   std::string FComponentName;
   std::string FRootTextName; // the root's name in the text

@@ -38,23 +38,23 @@ void TReader::ReadProperty(TComponent* Instance) {
   const int Line = FLexer->Token().Line;
   const int Column = FLexer->Token().Column;
   FComponentName = Instance->GetName();
-  std::vector<std::string> Parts{FLexer->ExpectSymbol()};
-  while (FLexer->IsPunct('.')) {
-    FLexer->Next();
-    Parts.push_back(FLexer->ExpectSymbol());
-  }
+  // Each part is looked up as soon as it is read, and the parts are
+  // counted: a long dotted path costs nothing before its first bad part.
   TObject* Target = Instance;
-  std::string Path = Parts[0];
-  for (std::size_t I = 0; I + 1 < Parts.size(); ++I) {
-    const TPropInfo* Sub = Target->ClassType().FindStreamedProp(Parts[I]);
+  std::string Last = FLexer->ExpectSymbol();
+  std::string Path = Last;
+  for (int Parts = 1; FLexer->IsPunct('.'); ++Parts) {
+    if (Parts == MaxPathParts) FLexer->ErrorAt(Line, Column, Format(SReadPathTooLong.Load(), {MaxPathParts}));
+    const TPropInfo* Sub = Target->ClassType().FindStreamedProp(Last);
     if (!Sub) FLexer->ErrorAt(Line, Column, Format(SReadNoProperty.Load(), {Path, Target->ClassName()}));
     TObject* Object = Sub->Kind() == tkClass ? GetObjectProp(Target, Sub) : nullptr;
     if (!Object || dynamic_cast<TComponent*>(Object))
       FLexer->ErrorAt(Line, Column, Format(SReadBadValue.Load(), {Path, Sub->PropType().Name}));
     Target = Object;
-    Path += "." + Parts[I + 1];
+    FLexer->Next();
+    Last = FLexer->ExpectSymbol();
+    Path += "." + Last;
   }
-  const std::string& Last = Parts.back();
   auto* Lines = dynamic_cast<TStrings*>(Target);
   if (Lines && SameText(Last, "Strings") && !GetPropInfo(Target, Last)) {
     FLexer->ExpectPunct('=');

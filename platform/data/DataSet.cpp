@@ -40,7 +40,9 @@ void TDataSet::CheckInactive() const {
 }
 
 void TDataSet::CheckCanModify() const {
-  if (!CanModify()) DatabaseError("Cannot modify a read-only data set" + NamedIn(*this));
+  if (CanModify()) return;
+  const std::string Reason = GetActive() && !FReadOnly ? InternalReadOnlyReason() : std::string();
+  DatabaseError("Cannot modify a read-only data set" + NamedIn(*this) + (Reason.empty() ? "" : ": " + Reason));
 }
 
 void TDataSet::SetActive(bool Value) {
@@ -317,6 +319,7 @@ void TDataSet::Post() {
   Raise(FBeforePost, this);
   if (Alive.expired()) return;
   CheckRequiredFields();
+  FLastWarning.clear();
   const int RecNoBefore = IsSequenced() && FHasRecord ? InternalRecNo() : 0;
   const bool HasRecord = InternalPost(FPostKind, FBuffer, FChanged);
   // A new record, or an edited one that moved (its key changed), no longer
@@ -331,6 +334,12 @@ void TDataSet::Post() {
   DataEvent(deDataSetChange, 0);
   if (Alive.expired()) return;
   Raise(FAfterPost, this);
+  if (Alive.expired()) return;
+  RaiseWarning();
+}
+
+void TDataSet::RaiseWarning() {
+  if (!FLastWarning.empty() && FOnWarning) FOnWarning(this, FLastWarning);
 }
 
 void TDataSet::Cancel() {
@@ -368,6 +377,7 @@ void TDataSet::Delete() {
   if (Alive.expired()) return;
   Raise(FBeforeScroll, this);
   if (Alive.expired()) return;
+  FLastWarning.clear();
   FHasRecord = InternalDelete();
   FModified = false;
   ClearFlags();
@@ -379,6 +389,8 @@ void TDataSet::Delete() {
   Raise(FAfterDelete, this);
   if (Alive.expired()) return;
   Raise(FAfterScroll, this);
+  if (Alive.expired()) return;
+  RaiseWarning();
 }
 
 void TDataSet::Refresh() {

@@ -32,7 +32,9 @@
 // Moving or refreshing while editing first posts a modified record (and
 // cancels an unmodified one). A failed post raises and leaves the set in
 // its editing state with the typed values, so the user can fix them.
-// Closing while editing drops the edit. The flags survive an Edit and its
+// A post or delete that succeeded with something to tell (the written row
+// could not be read back) sets LastWarning and raises OnWarning last, once
+// the state is settled. Closing while editing drops the edit. The flags survive an Edit and its
 // Post or Cancel (the cursor stays); after an insert is posted, an edit
 // posted that moved the record, a delete or a refresh, both are clear
 // unless the set is empty.
@@ -54,6 +56,7 @@ class TDataSet;
 class TDataSource;
 
 using TDataSetNotifyEvent = TEvent<"TDataSetNotifyEvent", void(TDataSet*)>;
+using TDataSetWarningEvent = TEvent<"TDataSetWarningEvent", void(TDataSet*, const std::string&)>;
 
 enum TPostKind : std::uint8_t { pkEdit, pkInsert, pkAppend };
 
@@ -147,6 +150,11 @@ public:
   const TDataSetNotifyEvent& GetAfterScroll() const { return FAfterScroll; }
   void SetAfterScroll(const TDataSetNotifyEvent& Value) { FAfterScroll = Value; }
 
+  // What the last post or delete had to warn about; empty when nothing.
+  const std::string& LastWarning() const { return FLastWarning; }
+  const TDataSetWarningEvent& GetOnWarning() const { return FOnWarning; }
+  void SetOnWarning(const TDataSetWarningEvent& Value) { FOnWarning = Value; }
+
   // The values a field reads: the current record, or the one being edited.
   const std::vector<TDataValue>& RecordBuffer() const { return FBuffer; }
   // Called by a field with its converted value.
@@ -183,8 +191,12 @@ protected:
   virtual int InternalRecNo() const { return -1; }
   virtual int InternalRecordCount() const { return -1; }
   virtual bool InternalCanModify() const { return true; }
+  // Why InternalCanModify is false, when the set can tell.
+  virtual std::string InternalReadOnlyReason() const { return {}; }
 
   TField* AddField(const std::string& FieldName, TFieldType DataType);
+  // Called during a post or delete that succeeds all the same.
+  void Warn(const std::string& Message) { FLastWarning = Message; }
   void CheckActive() const;
   void CheckInactive() const;
   // A concrete set's destructor calls it, while the set can still close.
@@ -202,6 +214,7 @@ private:
   void ClearFlags() { FBof = FEof = !FHasRecord; }
   void CheckCanModify() const;
   void CheckRequiredFields() const;
+  void RaiseWarning();
   static void Raise(const TDataSetNotifyEvent& Event, TDataSet* Sender) {
     if (Event) Event(Sender);
   }
@@ -220,6 +233,8 @@ private:
   std::vector<TDataValue> FBuffer;
   std::vector<bool> FChanged;
   std::vector<TDataSource*> FDataSources;
+  std::string FLastWarning;
+  TDataSetWarningEvent FOnWarning;
   // Expires with the set: an action checks it after each handler it
   // calls, since a handler may free the set.
   std::shared_ptr<int> FAlive = std::make_shared<int>(0);

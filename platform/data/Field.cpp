@@ -76,8 +76,13 @@ TDataValue TField::Convert(const TDataValue& V) const {
     }
   case ftFloat:
   case ftDateTime:
+    // NaN and the infinities: no field type here holds them (SQLite keeps
+    // NaN as NULL), so they are refused rather than lost.
     if (auto* I = std::get_if<std::int64_t>(&V)) return TDataValue{static_cast<double>(*I)};
-    if (std::holds_alternative<double>(V)) return V;
+    if (auto* D = std::get_if<double>(&V)) {
+      if (!std::isfinite(*D)) ConvertError(FloatToStr(*D), FDataType == ftDateTime ? "date and time" : "float");
+      return V;
+    }
     {
       const std::string Text = Trim(std::get<std::string>(V));
       if (Text.empty()) return TDataValue{};
@@ -87,7 +92,7 @@ TDataValue TField::Convert(const TDataValue& V) const {
         ConvertError(Text, "date and time");
       }
       double D = 0;
-      if (!TryStrToFloat(Text, D)) ConvertError(Text, "float");
+      if (!TryStrToFloat(Text, D) || !std::isfinite(D)) ConvertError(Text, "float");
       return TDataValue{D};
     }
   case ftUnknown: return V;

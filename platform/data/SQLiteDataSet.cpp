@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
 
 namespace platform {
 
@@ -57,6 +60,11 @@ void TSQLiteDataSet::SetTableName(const std::string& Value) {
   FTableName = Value;
 }
 
+void TSQLiteDataSet::SetBusyTimeout(int Value) {
+  FBusyTimeout = std::max(Value, 0);
+  if (FDb) sqlite3_busy_timeout(FDb, FBusyTimeout);
+}
+
 void TSQLiteDataSet::SetSQL(const std::string& Value) {
   if (!ComponentState().Contains(csLoading)) CheckInactive();
   FSQL = Value;
@@ -92,6 +100,7 @@ void TSQLiteDataSet::InternalClose() {
   FWriteKeyNames.clear();
   FWriteKeyFields.clear();
   FWriteKeyFromRowid.clear();
+  FReadOnlyReason.clear();
   if (FDb) sqlite3_close(FDb);
   FDb = nullptr;
 }
@@ -100,12 +109,13 @@ void TSQLiteDataSet::OpenDatabase() {
   // No CREATE flag: a mistyped name must not leave an empty database behind.
   // A "file:" URI may ask for more (mode=ro, immutable=1).
   const int Flags = (GetReadOnly() ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
-  if (sqlite3_open_v2(FDatabaseName.c_str(), &FDb, Flags, nullptr) != SQLITE_OK) {
-    const std::string Message = FDb ? sqlite3_errmsg(FDb) : "out of memory";
-    sqlite3_close(FDb);
-    FDb = nullptr;
-    DatabaseError("Cannot open database '" + FDatabaseName + "': " + Message);
+  try {
+    SQLite::Open(FDatabaseName, Flags, &FDb);
+  } catch (const EDatabaseError& E) {
+    DatabaseError("Cannot open database '" + FDatabaseName + "': " + E.Message());
   }
+  // Another connection's lock is waited for, up to BusyTimeout.
+  sqlite3_busy_timeout(FDb, FBusyTimeout);
   try {
     // SQLite reads the file lazily; this tells a file that is no database.
     TStatement Probe(FDb, "SELECT count(*) FROM sqlite_schema");
@@ -113,7 +123,28 @@ void TSQLiteDataSet::OpenDatabase() {
   } catch (const EDatabaseError& E) {
     DatabaseError("Cannot open database '" + FDatabaseName + "': " + E.Message());
   }
-  FWritable = !GetReadOnly() && sqlite3_db_readonly(FDb, "main") == 0;
+  if (GetReadOnly())
+    FReadOnlyReason = "ReadOnly is set";
+  else if (sqlite3_db_readonly(FDb, "main") != 0)
+    FReadOnlyReason = "the database '" + FDatabaseName + "' is open read-only";
+  else
+    FReadOnlyReason = JournalTrouble();
+  FWritable = FReadOnlyReason.empty();
+}
+
+std::string TSQLiteDataSet::JournalTrouble() {
+  const char* File = sqlite3_db_filename(FDb, "main");
+  if (!File || !*File) return {}; // in memory
+  std::filesystem::path Folder = std::filesystem::path(File).parent_path();
+  if (Folder.empty()) Folder = ".";
+  if (access(Folder.c_str(), W_OK) == 0) return {};
+  TStatement Mode(FDb, "PRAGMA journal_mode");
+  const std::string Journal = Mode.Step() ? LowerCase(std::get<std::string>(Mode.Column(0))) : std::string();
+  const std::string Name = File;
+  if (Journal == "memory" || Journal == "off") return {}; // no journal file
+  if (Journal == "wal" && access((Name + "-wal").c_str(), W_OK) == 0 && access((Name + "-shm").c_str(), W_OK) == 0)
+    return {};
+  return "the folder of '" + Name + "' cannot be written, so no journal can be kept there";
 }
 
 void TSQLiteDataSet::DefineTableFields() {
@@ -154,8 +185,7 @@ void TSQLiteDataSet::DefineTableFields() {
       if (FindField(Rowid)) continue;
       sqlite3_stmt* Probe = nullptr;
       const bool HasRowid =
-          sqlite3_prepare_v2(FDb, ("SELECT " + std::string(Rowid) + " FROM " + FFrom + " LIMIT 0").c_str(), -1, &Probe,
-                             nullptr) == SQLITE_OK;
+          SQLite::TryPrepare(FDb, "SELECT " + std::string(Rowid) + " FROM " + FFrom + " LIMIT 0", &Probe);
       sqlite3_finalize(Probe);
       if (!HasRowid) continue;
       FKeyNames = {Rowid};
@@ -175,7 +205,10 @@ void TSQLiteDataSet::DefineTableFields() {
       FKeyed = true;
     }
   }
-  if (!FKeyed) FWritable = false; // a view, or a table that cannot be located
+  if (!FKeyed && FWritable) { // a view, or a table that cannot be located
+    FWritable = false;
+    FReadOnlyReason = IsView ? "'" + FTableName + "' is a view" : "the rows of '" + FTableName + "' have no key";
+  }
   FWriteTable = FFrom;
   FWriteColumns = FColumns;
   FWriteKeyNames = FKeyNames;
@@ -188,16 +221,12 @@ void TSQLiteDataSet::DefineTableFields() {
 
 void TSQLiteDataSet::DefineSelectFields() {
   const std::string Sql = TrimSelect(FSQL);
-  sqlite3_stmt* Raw = nullptr;
-  const char* Tail = nullptr;
-  if (sqlite3_prepare_v2(FDb, Sql.c_str(), static_cast<int>(Sql.size()), &Raw, &Tail) != SQLITE_OK) {
-    sqlite3_finalize(Raw);
-    SQLite::Fail(FDb, "");
-  }
-  const bool Single = Tail && Trim(Tail).empty();
+  std::string Rest;
+  const TStatement Statement(FDb, Sql, &Rest);
+  sqlite3_stmt* Raw = Statement.Handle();
+  const bool Single = Trim(Rest).empty();
   const bool Select = Raw && sqlite3_stmt_readonly(Raw) && sqlite3_column_count(Raw) > 0;
   if (!Single || !Select) {
-    sqlite3_finalize(Raw);
     DatabaseError("The SQL of data set " + GetName() + " must be one select");
   }
   // The select can be written when every column comes straight from one
@@ -222,13 +251,15 @@ void TSQLiteDataSet::DefineSelectFields() {
     const char* Declared = sqlite3_column_decltype(Raw, I);
     AddField(Name, FieldTypeOf(Declared ? Declared : ""));
   }
-  sqlite3_finalize(Raw);
   FFrom = "(" + Sql + ")";
   FKeyed = false;
   FColumns = {"*"};
   FWriteTable.clear();
   if (OneTable && !Table.empty()) DefineSelectWrites(Table, Origins);
-  if (FWriteTable.empty()) FWritable = false;
+  if (FWriteTable.empty() && FWritable) {
+    FWritable = false;
+    FReadOnlyReason = "the select does not show one table with its key";
+  }
   for (int I = 0; I < FieldCount(); ++I)
     if (!FWritable) Fields(I)->SetReadOnly(true);
 }
@@ -380,6 +411,9 @@ bool TSQLiteDataSet::InternalPost(TPostKind Kind, const std::vector<TDataValue>&
     const std::vector<TDataValue> OldKey = WriteKey();
     const std::string Where = KeyCondition(Binds, OldKey);
     WriteInTransaction("UPDATE " + FWriteTable + " SET " + Names + " WHERE " + Where, Binds, true);
+    // Until it is read back, the row holds what was written.
+    for (int I = 0; I < FieldCount(); ++I)
+      if (Changed[I] && !Fields(I)->ReadOnly()) FWindow[FIndex].Values[I] = Values[I];
     std::vector<TDataValue> NewKey = OldKey;
     bool Moved = false;
     for (std::size_t K = 0; K < FWriteKeyFields.size(); ++K)
@@ -388,11 +422,13 @@ bool TSQLiteDataSet::InternalPost(TPostKind Kind, const std::vector<TDataValue>&
         Moved = Moved || Written != NewKey[K];
         NewKey[K] = std::move(Written);
       }
-    if (Moved || !FKeyed) return StandOnWritten(NewKey, Ordinal);
-    // Read the row back: the database may have changed what it stored.
-    TRows Row = FetchFrom(OldKey, 1);
-    if (!Row.empty()) FWindow[FIndex] = std::move(Row.front());
-    return true;
+    return ReadBack([&] {
+      if (Moved || !FKeyed) return StandOnWritten(NewKey, Ordinal);
+      // Read the row back: the database may have changed what it stored.
+      TRows Row = FetchFrom(OldKey, 1);
+      if (!Row.empty()) FWindow[FIndex] = std::move(Row.front());
+      return true;
+    });
   }
 
   WriteInTransaction("INSERT INTO " + FWriteTable +
@@ -406,7 +442,7 @@ bool TSQLiteDataSet::InternalPost(TPostKind Kind, const std::vector<TDataValue>&
       Key.push_back(Fields(FWriteKeyFields[K])->Convert(Values[FWriteKeyFields[K]]));
   }
   ++FCount;
-  return StandOnWritten(Key, std::max(Ordinal, 0));
+  return ReadBack([&] { return StandOnWritten(Key, std::max(Ordinal, 0)); });
 }
 
 bool TSQLiteDataSet::InternalDelete() {
@@ -416,14 +452,40 @@ bool TSQLiteDataSet::InternalDelete() {
   WriteInTransaction("DELETE FROM " + FWriteTable + " WHERE " + Where, Binds, true);
   --FCount;
   const int RecNo = FRecNo;
-  if (!FKeyed) {
-    FCount = CountRows();
-    const int Ordinal = std::min(RecNo - 1, FCount - 1);
-    if (Ordinal < 0) return InternalFirst();
-    return LocateFrom({TDataValue{std::int64_t{Ordinal}}}, Ordinal + 1);
+  // The deleted row is no place to stay, whatever the read-back does.
+  FWindow.erase(FWindow.begin() + FIndex);
+  if (FIndex == static_cast<int>(FWindow.size())) {
+    --FIndex;
+    --FRecNo;
   }
-  if (LocateFrom(Key, RecNo)) return true;
-  return InternalLast();
+  return ReadBack([&] {
+    if (!FKeyed) {
+      FCount = CountRows();
+      const int Ordinal = std::min(RecNo - 1, FCount - 1);
+      if (Ordinal < 0) return InternalFirst();
+      return LocateFrom({TDataValue{std::int64_t{Ordinal}}}, Ordinal + 1);
+    }
+    if (LocateFrom(Key, RecNo)) return true;
+    return InternalLast();
+  });
+}
+
+bool TSQLiteDataSet::ReadBack(const std::function<bool()>& Read) {
+  try {
+    return Read();
+  } catch (const EDatabaseError& E) {
+    // The write has committed: it is a success, and the set only says it
+    // could not show the row as stored. Once more, standing near it; else
+    // the rows held stay, which is still the nearest that can be shown.
+    Warn("The record was stored but could not be read back: " + E.Message());
+    try {
+      FCount = CountRows();
+      if (FIndex >= 0 && LocateFrom(CurrentKey())) return true;
+      return InternalLast();
+    } catch (const EDatabaseError&) {
+      return FIndex >= 0;
+    }
+  }
 }
 
 bool TSQLiteDataSet::InternalRefresh() {

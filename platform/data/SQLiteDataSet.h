@@ -8,23 +8,32 @@
 // last record or by a million reads the rows near the target only, never
 // the whole table. A select is read in the same way by row offsets.
 //
+// Another connection's lock is waited for up to BusyTimeout milliseconds
+// before an action fails with a message that names the lock.
+//
 // Writes: each insert, edit and delete is one statement with every value
 // bound (names quoted, values never in the SQL text), in its own
 // transaction, locating the record by its key. A failed write raises
 // EDatabaseError with SQLite's message; the transaction is rolled back, so
-// nothing stored is lost, and the set keeps its editing state.
+// nothing stored is lost, and the set keeps its editing state. A write that
+// has committed is a success even when the row cannot be read back then:
+// the set goes to browse near the row and says so as a warning.
 //
 // A select can be written when each of its columns comes straight from one
 // table, once, with that table's primary key among them; after a write the
 // row is found again where the select now shows it.
 //
-// The set is read-only (CanModify False) when ReadOnly is set, when the
-// file or the database cannot be written, for a view, and for any other
-// select (joins, expressions, a missing key).
+// The set is read-only (CanModify False), and ReadOnlyReason says why, when
+// ReadOnly is set, when the file or the database cannot be written, when
+// its folder cannot be written (SQLite keeps its journal beside the file;
+// a file in WAL mode whose WAL files are there can be written all the
+// same), for a view, and for any other select (joins, expressions, a
+// missing key).
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Params.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +63,9 @@ public:
   const std::string& GetSQL() const { return FSQL; }
   void SetSQL(const std::string& Value);
   TParams& Params() { return FParams; }
+  // How long to wait for another connection's lock, in milliseconds.
+  int GetBusyTimeout() const { return FBusyTimeout; }
+  void SetBusyTimeout(int Value);
 
   // Rows kept on each side of the current one.
   static constexpr int WindowHalf = 128;
@@ -62,6 +74,8 @@ public:
   static constexpr std::size_t WindowBytes = 4 << 20;
   // The rows held in memory now: never more than 2 * WindowHalf + 1.
   int WindowRows() const { return static_cast<int>(FWindow.size()); }
+  // While open: why the records cannot be written; empty when they can.
+  const std::string& ReadOnlyReason() const { return FReadOnlyReason; }
 
 protected:
   void InternalOpen() override;
@@ -76,6 +90,7 @@ protected:
   int InternalRecNo() const override { return FRecNo; }
   int InternalRecordCount() const override { return FCount; }
   bool InternalCanModify() const override { return FWritable; }
+  std::string InternalReadOnlyReason() const override { return FReadOnlyReason; }
 
 private:
   struct TRow {
@@ -86,6 +101,8 @@ private:
   struct TStatements;
 
   void OpenDatabase();
+  // Why writes would fail where the file lies, or empty.
+  std::string JournalTrouble();
   void DefineTableFields();
   void DefineSelectFields();
   void PrepareReads();
@@ -120,6 +137,9 @@ private:
   bool StandOnWritten(const std::vector<TDataValue>& Key, int FallbackOrdinal);
   // A select's row offset of the row with that key, or -1.
   int FindOrdinal(const std::vector<TDataValue>& Key);
+  // Runs the read that follows a committed write; a failure there is a
+  // warning, and the set stands as near the row as it can read.
+  bool ReadBack(const std::function<bool()>& Read);
   void WriteInTransaction(const std::string& Sql, const std::vector<TDataValue>& Binds, bool ExpectOneRow);
   TDataValue BindValueOf(const TField& Field, const TDataValue& Value) const;
 
@@ -127,6 +147,7 @@ private:
   std::string FTableName;
   std::string FSQL;
   TParams FParams;
+  int FBusyTimeout = 5000;
 
   sqlite3* FDb = nullptr;
   std::unique_ptr<TStatements> FStatements;
@@ -134,6 +155,7 @@ private:
   // Keyed by rowid or primary key; otherwise by row offset (views, selects).
   bool FKeyed = false;
   bool FWritable = false;
+  std::string FReadOnlyReason;
   std::string FFrom;
   std::vector<std::string> FKeyNames; // quoted key expressions
   std::vector<int> FKeyFields;        // the field of each key part, -1 for the rowid
@@ -157,6 +179,7 @@ template <>
 struct Published<TSQLiteDataSet> {
   using T = TSQLiteDataSet;
   static constexpr auto Props = std::tuple{Prop<&T::GetActive, &T::SetActive>("Active", false),
+                                           Prop<&T::GetBusyTimeout, &T::SetBusyTimeout>("BusyTimeout", 5000),
                                            Prop<&T::GetDatabaseName, &T::SetDatabaseName>("DatabaseName"),
                                            Prop<&T::GetReadOnly, &T::SetReadOnly>("ReadOnly", false),
                                            Prop<&T::GetSQL, &T::SetSQL>("SQL"),

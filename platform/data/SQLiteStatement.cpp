@@ -4,6 +4,59 @@
 
 namespace platform::SQLite {
 
+namespace {
+
+struct TInjection {
+  int Nth = 0;
+  int Code = SQLITE_OK;
+  int Calls = 0;
+  bool Fired = false;
+  // The code of the failure just injected, so its message is SQLite's
+  // text for that code rather than the connection's last real error.
+  int Pending = SQLITE_OK;
+};
+TInjection Injection;
+
+// Runs one call into SQLite, unless the switch says this one fails.
+template <class F>
+int Call(F&& Fn) {
+  Injection.Pending = SQLITE_OK;
+  if (Injection.Nth > 0 && ++Injection.Calls == Injection.Nth) {
+    Injection.Fired = true;
+    Injection.Pending = Injection.Code;
+    return Injection.Code;
+  }
+  return Fn();
+}
+
+std::string MessageOf(sqlite3* Db, int Rc) {
+  if (Injection.Pending != SQLITE_OK && Injection.Pending == Rc) return sqlite3_errstr(Rc);
+  return Db ? sqlite3_errmsg(Db) : sqlite3_errstr(Rc);
+}
+
+// The connection's busy timeout, as SQLite reports it.
+int BusyTimeoutOf(sqlite3* Db) {
+  sqlite3_stmt* S = nullptr;
+  int Ms = 0;
+  if (sqlite3_prepare_v2(Db, "PRAGMA busy_timeout", -1, &S, nullptr) == SQLITE_OK && sqlite3_step(S) == SQLITE_ROW)
+    Ms = sqlite3_column_int(S, 0);
+  sqlite3_finalize(S);
+  return Ms;
+}
+
+std::string Described(sqlite3* Db, int Rc, std::string Message) {
+  if ((Rc & 0xff) != SQLITE_BUSY || !Db) return Message;
+  const char* File = sqlite3_db_filename(Db, "main");
+  return Message + ": another connection holds the lock on '" + (File ? File : "") + "' (waited " +
+         std::to_string(BusyTimeoutOf(Db)) + " ms)";
+}
+
+} // namespace
+
+void FailCall(int Nth, int Code) { Injection = TInjection{Nth, Code, 0, false, SQLITE_OK}; }
+int CallsCounted() { return Injection.Calls; }
+bool InjectedFault() { return Injection.Fired; }
+
 std::string QuoteName(std::string_view Name) {
   std::string Result = "\"";
   for (char C : Name) {
@@ -14,17 +67,40 @@ std::string QuoteName(std::string_view Name) {
   return Result;
 }
 
-void Fail(sqlite3* Db, const std::string& What) {
-  const char* Message = Db ? sqlite3_errmsg(Db) : "out of memory";
-  throw EDatabaseError(What.empty() ? std::string(Message) : What + ": " + Message);
+void Fail(sqlite3* Db, const std::string& What, int Rc) {
+  const std::string Message = Described(Db, Rc, MessageOf(Db, Rc));
+  throw EDatabaseError(What.empty() ? Message : What + ": " + Message);
 }
 
-TStatement::TStatement(sqlite3* Db, const std::string& Sql) : FDb(Db) {
-  if (sqlite3_prepare_v2(Db, Sql.c_str(), static_cast<int>(Sql.size()), &FStmt, nullptr) != SQLITE_OK) {
+void Open(const std::string& Name, int Flags, sqlite3** Db) {
+  *Db = nullptr;
+  const int Rc = Call([&] { return sqlite3_open_v2(Name.c_str(), Db, Flags, nullptr); });
+  if (Rc == SQLITE_OK) return;
+  const std::string Message = *Db && Injection.Pending == SQLITE_OK ? sqlite3_errmsg(*Db) : sqlite3_errstr(Rc);
+  sqlite3_close(*Db);
+  *Db = nullptr;
+  throw EDatabaseError(Message);
+}
+
+bool TryPrepare(sqlite3* Db, const std::string& Sql, sqlite3_stmt** Stmt) {
+  *Stmt = nullptr;
+  if (Call([&] { return sqlite3_prepare_v2(Db, Sql.c_str(), static_cast<int>(Sql.size()), Stmt, nullptr); }) ==
+      SQLITE_OK)
+    return true;
+  sqlite3_finalize(*Stmt);
+  *Stmt = nullptr;
+  return false;
+}
+
+TStatement::TStatement(sqlite3* Db, const std::string& Sql, std::string* Rest) : FDb(Db) {
+  const char* Tail = nullptr;
+  const int Rc = Call([&] { return sqlite3_prepare_v2(Db, Sql.c_str(), static_cast<int>(Sql.size()), &FStmt, &Tail); });
+  if (Rc != SQLITE_OK) {
     sqlite3_finalize(FStmt);
     FStmt = nullptr;
-    Fail(Db, "");
+    Fail(Db, "", Rc);
   }
+  if (Rest) *Rest = Tail ? std::string(Tail) : std::string();
 }
 
 TStatement& TStatement::operator=(TStatement&& Other) noexcept {
@@ -39,29 +115,28 @@ TStatement& TStatement::operator=(TStatement&& Other) noexcept {
 TStatement::~TStatement() { sqlite3_finalize(FStmt); }
 
 void TStatement::Bind(int Index, const TDataValue& Value) {
-  int Rc = SQLITE_OK;
-  if (auto* I = std::get_if<std::int64_t>(&Value))
-    Rc = sqlite3_bind_int64(FStmt, Index, *I);
-  else if (auto* D = std::get_if<double>(&Value))
-    Rc = sqlite3_bind_double(FStmt, Index, *D);
-  else if (auto* S = std::get_if<std::string>(&Value))
-    Rc = sqlite3_bind_text(FStmt, Index, S->data(), static_cast<int>(S->size()), SQLITE_TRANSIENT);
-  else
-    Rc = sqlite3_bind_null(FStmt, Index);
-  if (Rc != SQLITE_OK) Fail(FDb, "");
+  const int Rc = Call([&] {
+    if (auto* I = std::get_if<std::int64_t>(&Value)) return sqlite3_bind_int64(FStmt, Index, *I);
+    if (auto* D = std::get_if<double>(&Value)) return sqlite3_bind_double(FStmt, Index, *D);
+    if (auto* S = std::get_if<std::string>(&Value))
+      return sqlite3_bind_text(FStmt, Index, S->data(), static_cast<int>(S->size()), SQLITE_TRANSIENT);
+    return sqlite3_bind_null(FStmt, Index);
+  });
+  if (Rc != SQLITE_OK) Fail(FDb, "", Rc);
 }
 
 void TStatement::BindText(int Index, std::string_view Text) {
-  if (sqlite3_bind_text(FStmt, Index, Text.data(), static_cast<int>(Text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
-    Fail(FDb, "");
+  const int Rc = Call(
+      [&] { return sqlite3_bind_text(FStmt, Index, Text.data(), static_cast<int>(Text.size()), SQLITE_TRANSIENT); });
+  if (Rc != SQLITE_OK) Fail(FDb, "", Rc);
 }
 
 bool TStatement::Step() {
-  const int Rc = sqlite3_step(FStmt);
+  const int Rc = Call([&] { return sqlite3_step(FStmt); });
   if (Rc == SQLITE_ROW) return true;
   if (Rc == SQLITE_DONE) return false;
   // The statement's own error, then the reset leaves it usable again.
-  std::string Message = sqlite3_errmsg(FDb);
+  const std::string Message = Described(FDb, Rc, MessageOf(FDb, Rc));
   sqlite3_reset(FStmt);
   throw EDatabaseError(Message);
 }
@@ -90,10 +165,11 @@ TDataValue TStatement::Column(int Index) const {
 
 void Exec(sqlite3* Db, const char* Sql) {
   char* Error = nullptr;
-  if (sqlite3_exec(Db, Sql, nullptr, nullptr, &Error) != SQLITE_OK) {
-    std::string Message = Error ? Error : sqlite3_errmsg(Db);
+  const int Rc = Call([&] { return sqlite3_exec(Db, Sql, nullptr, nullptr, &Error); });
+  if (Rc != SQLITE_OK) {
+    std::string Message = Error ? Error : MessageOf(Db, Rc);
     sqlite3_free(Error);
-    throw EDatabaseError(Message);
+    throw EDatabaseError(Described(Db, Rc, Message));
   }
 }
 

@@ -223,9 +223,12 @@ bool TSQLiteDataSet::LocateFrom(const std::vector<TDataValue>& Key, int KnownRec
     FIndex = -1;
     return false;
   }
+  // Every read first, so a failed one leaves the window as it was.
   const std::vector<TDataValue> Found = From.front().Key;
-  SetWindow(FetchBefore(Found, 0, WindowHalf), std::move(From));
-  FRecNo = KnownRecNo > 0 ? KnownRecNo : CountBefore(Found) + 1;
+  TRows Before = FetchBefore(Found, 0, WindowHalf);
+  const int RecNo = KnownRecNo > 0 ? KnownRecNo : CountBefore(Found) + 1;
+  SetWindow(std::move(Before), std::move(From));
+  FRecNo = RecNo;
   return true;
 }
 
@@ -262,6 +265,13 @@ bool TSQLiteDataSet::InternalLast() {
 }
 
 int TSQLiteDataSet::InternalMoveBy(int Distance) {
+  // No record stands before the first: a damaged file may still hand out
+  // rows "before" it, and the set must not wander past its records.
+  if (Distance < 0 && static_cast<long long>(FRecNo) + Distance < 1) {
+    const int OldRecNo = FRecNo;
+    InternalFirst();
+    return FRecNo - OldRecNo;
+  }
   const long long Target = static_cast<long long>(FIndex) + Distance;
   const int Size = static_cast<int>(FWindow.size());
   if (Target >= 0 && Target < Size) {

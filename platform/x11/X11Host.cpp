@@ -21,6 +21,7 @@
 #include "platform/x11/CursorMap.h"
 #include "platform/x11/Damage.h"
 #include "platform/x11/FrameDrag.h"
+#include "platform/x11/IncrTransfer.h"
 #include "platform/x11/KeyMap.h"
 #include "platform/x11/SelectionText.h"
 
@@ -55,8 +56,8 @@ constexpr int FarAway = -0x40000000;
 
 // How long a paste waits for the program that owns the clipboard.
 constexpr int SelectionTimeoutMs = 1000;
-// A larger reply would come in pieces (INCR), which is not supported.
-constexpr long MaxSelectionLongs = 1 << 20;
+// A reply larger than one request comes in pieces instead (INCR).
+constexpr long MaxSelectionLongs = 1 << 22;
 
 int HandleIOError(Display*) {
   std::fputs("zelmar: the connection to the X display was lost\n", stderr);
@@ -193,6 +194,7 @@ private:
 
   std::string FSelectionText;
   bool FOwnSelection = false;
+  std::unique_ptr<TIncrSender> FIncrSender; // large replies, in pieces
 };
 
 std::unique_ptr<TX11Host> Host;
@@ -212,6 +214,7 @@ TX11Host::TX11Host(Display* D)
   FNetWmState = Intern("_NET_WM_STATE");
   FNetWmStateAbove = Intern("_NET_WM_STATE_ABOVE");
   FIncr = Intern("INCR");
+  FIncrSender = std::make_unique<TIncrSender>(D, FIncr);
   FNetSupported = Intern("_NET_SUPPORTED");
   FNetMoveResize = Intern("_NET_WM_MOVERESIZE");
   FNetWmPid = Intern("_NET_WM_PID");
@@ -285,6 +288,7 @@ void TX11Host::Handle(XEvent& E) {
     if (E.xselectionclear.selection == FClipboard) FOwnSelection = false;
     return;
   }
+  if (E.type == PropertyNotify && FIncrSender->HandlePropertyNotify(E.xproperty)) return;
   if (E.type == MappingNotify) {
     XRefreshKeyboardMapping(&E.xmapping);
     return;
@@ -605,15 +609,12 @@ void TX11Host::HandleSelectionRequest(const XSelectionRequestEvent& E) {
     XChangeProperty(FDisplay, E.requestor, Reply.property, XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(Targets), 4);
   } else if (E.target == FUtf8String || E.target == FText) {
-    XChangeProperty(FDisplay, E.requestor, Reply.property, FUtf8String, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(FSelectionText.data()),
-                    static_cast<int>(FSelectionText.size()));
+    FIncrSender->Put(E.requestor, Reply.property, FUtf8String, FSelectionText);
   } else if (E.target == XA_STRING) {
     // Latin-1: what it cannot hold becomes '?'.
     std::string Latin1;
     for (char32_t C : DecodeUtf8(FSelectionText)) Latin1.push_back(C <= 0xFF ? static_cast<char>(C) : '?');
-    XChangeProperty(FDisplay, E.requestor, Reply.property, XA_STRING, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(Latin1.data()), static_cast<int>(Latin1.size()));
+    FIncrSender->Put(E.requestor, Reply.property, XA_STRING, std::move(Latin1));
   } else {
     Reply.property = None;
   }
@@ -636,6 +637,7 @@ void TX11Host::Publish(const std::optional<std::string>& Text) {
 
 std::optional<std::string> TX11Host::ReadSelectionAs(Atom Target) {
   XDeleteProperty(FDisplay, FUtility, FTransfer);
+  ForgetPropertyEvents(FDisplay, FUtility);
   XConvertSelection(FDisplay, FClipboard, Target, FTransfer, FUtility, FLastTime);
   XFlush(FDisplay);
   const auto Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(SelectionTimeoutMs);
@@ -657,13 +659,23 @@ std::optional<std::string> TX11Host::ReadSelectionAs(Atom Target) {
   if (XGetWindowProperty(FDisplay, FUtility, FTransfer, 0, MaxSelectionLongs, True, AnyPropertyType, &Type, &Format,
                          &Count, &After, &Data) != Success)
     return std::nullopt;
+  auto KindOf = [this](Atom T) {
+    return T == FUtf8String ? TSelectionType::Utf8String
+           : T == XA_STRING ? TSelectionType::Latin1String
+                            : TSelectionType::Other;
+  };
   std::optional<std::string> Result;
-  // An incremental transfer (INCR) or one cut short is not read.
-  if (After == 0 && Type != FIncr) {
-    const TSelectionType Kind = Type == FUtf8String ? TSelectionType::Utf8String
-                                : Type == XA_STRING ? TSelectionType::Latin1String
-                                                    : TSelectionType::Other;
-    Result = TextFromSelection(Kind, Format, Data, Format == 8 ? Count : 0);
+  if (Type == FIncr) {
+    if (Data) XFree(Data);
+    const auto Reply = ReadIncr(FDisplay, FUtility, FTransfer, std::chrono::milliseconds(SelectionTimeoutMs));
+    if (!Reply) return std::nullopt;
+    return TextFromSelection(KindOf(Reply->Type), Reply->Format,
+                             reinterpret_cast<const unsigned char*>(Reply->Bytes.data()),
+                             Reply->Format == 8 ? Reply->Bytes.size() : 0);
+  }
+  // One cut short is not read.
+  if (After == 0) {
+    Result = TextFromSelection(KindOf(Type), Format, Data, Format == 8 ? Count : 0);
   }
   if (Data) XFree(Data);
   return Result;

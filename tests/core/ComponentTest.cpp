@@ -77,6 +77,30 @@ TEST_F(ComponentTest, FindComponentIgnoresLetterCase) {
   EXPECT_EQ(Form.FindComponent(""), nullptr);
 }
 
+// The owner finds its components by name through an index: it must follow
+// every way a name or an owner changes.
+TEST_F(ComponentTest, FindComponentFollowsRenamesMovesAndDeletes) {
+  TProbe Form(nullptr, "Form");
+  TProbe Other(nullptr, "Other");
+  auto* A = new TProbe(&Form, "Alpha");
+  auto* B = new TProbe(&Form);
+  EXPECT_EQ(Form.FindComponent("ALPHA"), A);
+  A->SetName("Beta");
+  EXPECT_EQ(Form.FindComponent("alpha"), nullptr) << "the old name is gone";
+  EXPECT_EQ(Form.FindComponent("beta"), A);
+  B->SetName("Alpha");
+  EXPECT_EQ(Form.FindComponent("Alpha"), B) << "a freed name can be taken";
+  Other.InsertComponent(A);
+  EXPECT_EQ(Form.FindComponent("Beta"), nullptr);
+  EXPECT_EQ(Other.FindComponent("Beta"), A);
+  A->SetName("");
+  EXPECT_EQ(Other.FindComponent("Beta"), nullptr);
+  delete B;
+  EXPECT_EQ(Form.FindComponent("Alpha"), nullptr);
+  auto* C = new TProbe(&Form, "Alpha");
+  EXPECT_EQ(Form.FindComponent("Alpha"), C);
+}
+
 TEST_F(ComponentTest, NamesMustBeIdentifiers) {
   TProbe Form(nullptr, "Form");
   auto* Probe = new TProbe(&Form);
@@ -136,22 +160,26 @@ TEST_F(ComponentTest, InsertComponentMovesItFromItsOldOwner) {
   EXPECT_EQ(Moved->GetNamePath(), "Moved");
 }
 
-TEST_F(ComponentTest, OwnerBroadcastsInsertAndRemoveToItsTree) {
+TEST_F(ComponentTest, OwnerTellsAnInsertToThoseThatAskedAndARemovalToItsTree) {
   TProbe Form(nullptr, "Form");
   auto* Panel = new TProbe(&Form, "Panel");
-  new TProbe(Panel, "Inner");
+  auto* Inner = new TProbe(Panel, "Inner");
+  new TProbe(&Form, "Quiet");
+  Form.FreeNotification(Panel);
+  Panel->FreeNotification(Inner);
   Journal.clear();
   auto* Late = new TProbe(&Form);
   Late->SetName("Late");
-  // Told while Late had no name yet; what matters is who hears it.
+  // Told while Late had no name yet; what matters is who hears it. Quiet
+  // did not ask, and telling every component would make an insert cost
+  // as much as the owner has components.
   const std::vector<std::string> Inserted{"Form hears insert ", "Panel hears insert ", "Inner hears insert "};
-  ASSERT_GE(Journal.size(), 3u);
-  EXPECT_EQ(std::vector<std::string>(Journal.begin(), Journal.begin() + 3), Inserted);
+  EXPECT_EQ(Journal, Inserted);
 
   Journal.clear();
   delete Late;
   const std::vector<std::string> Removed{"destroy Late", "Form hears remove Late", "Panel hears remove Late",
-                                         "Inner hears remove Late"};
+                                         "Inner hears remove Late", "Quiet hears remove Late"};
   EXPECT_EQ(Journal, Removed);
 }
 

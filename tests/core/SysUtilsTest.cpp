@@ -1,6 +1,7 @@
 #include "platform/core/SysUtils.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/FloatText.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,18 @@ TEST(SysUtils, FloatToStrShortestRoundTrip) {
   EXPECT_EQ("INF", FloatToStr(HUGE_VAL));
   EXPECT_EQ("-INF", FloatToStr(-HUGE_VAL));
   EXPECT_EQ("NAN", FloatToStr(std::nan("")));
+}
+
+// The layouts take digits; NaN and the infinities have none and read as
+// StrToFloat reads them back (a float property shows them so).
+TEST(SysUtils, FloatLayoutsOfNonFiniteValues) {
+  const long double Inf = std::numeric_limits<long double>::infinity();
+  for (const auto& [Value, Text] : {std::pair{std::numeric_limits<long double>::quiet_NaN(), "NAN"},
+                                    std::pair{Inf, "INF"}, std::pair{-Inf, "-INF"}}) {
+    EXPECT_EQ(GeneralText(Value, 7), Text);
+    EXPECT_EQ(FixedText(Value, 2, true), Text);
+    EXPECT_EQ(ScientificText(Value, 4, 2), Text);
+  }
 }
 
 TEST(SysUtils, StrToFloatAccepts) {

@@ -267,7 +267,8 @@ TEST_F(DBControlsTest, EachClassPublishesItsListInOrder) {
   std::vector<std::string> Mem = {"Name", "Tag", "Active", "ReadOnly", "Sequenced"};
   Mem.insert(Mem.end(), Events.begin(), Events.end());
   EXPECT_EQ(Names(TMemDataSet::ClassInfo()), Mem);
-  std::vector<std::string> Lite = {"Name", "Tag", "Active", "DatabaseName", "ReadOnly", "SQL", "TableName"};
+  std::vector<std::string> Lite = {"Name",         "Tag",      "Active", "BusyTimeout",
+                                   "DatabaseName", "ReadOnly", "SQL",    "TableName"};
   Lite.insert(Lite.end(), Events.begin(), Events.end());
   EXPECT_EQ(Names(TSQLiteDataSet::ClassInfo()), Lite);
   EXPECT_EQ(Names(TDataSource::ClassInfo()),

@@ -3,6 +3,9 @@
 // posts, misuse, and the exact notices and events of each action in order.
 #include "DataTestSupport.h"
 
+#include <cmath>
+#include <limits>
+
 #include <functional>
 
 namespace zelmar_test {
@@ -341,6 +344,42 @@ TEST_P(DataSetBehaviour, MisuseRaisesClearErrors) {
   EXPECT_EQ(Message([&] { Set->Delete(); }), "Cannot modify a read-only data set (Items)");
   EXPECT_EQ(Set->State(), dsBrowse);
   EXPECT_EQ(Set->RecordCount(), 5);
+}
+
+// SQLite keeps NaN as NULL and the typed value would be lost: no float
+// field takes NaN or an infinity, as text or as a number.
+TEST_P(DataSetBehaviour, FloatFieldsRefuseNaNAndInfinities) {
+  Set->Open();
+  Set->Edit();
+  TField* Amount = Set->FieldByName("Amount");
+  Amount->SetAsFloat(2.5);
+  const double Inf = std::numeric_limits<double>::infinity();
+  struct TCase {
+    std::function<void()> Set;
+    const char* Message;
+  };
+  const TCase Cases[] = {
+      {[&] { Amount->SetAsString("NAN"); }, "'NAN' is not a valid float value for field 'Amount'"},
+      {[&] { Amount->SetAsString(" nan "); }, "'nan' is not a valid float value for field 'Amount'"},
+      {[&] { Amount->SetAsString("INF"); }, "'INF' is not a valid float value for field 'Amount'"},
+      {[&] { Amount->SetAsString("-inf"); }, "'-inf' is not a valid float value for field 'Amount'"},
+      {[&] { Amount->SetAsFloat(std::nan("")); }, "'NAN' is not a valid float value for field 'Amount'"},
+      {[&] { Amount->SetAsFloat(Inf); }, "'INF' is not a valid float value for field 'Amount'"},
+      {[&] { Amount->SetAsFloat(-Inf); }, "'-INF' is not a valid float value for field 'Amount'"},
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.Message);
+    std::string Error = "(no error)";
+    try {
+      C.Set();
+    } catch (const EDatabaseError& E) {
+      Error = E.Message();
+    }
+    EXPECT_EQ(Error, C.Message);
+    EXPECT_DOUBLE_EQ(Amount->AsFloat(), 2.5) << "the value before stays";
+  }
+  Set->Post();
+  EXPECT_DOUBLE_EQ(Set->FieldByName("Amount")->AsFloat(), 2.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSets, DataSetBehaviour, ::testing::Values(TSetKind::Memory, TSetKind::SQLite),

@@ -75,13 +75,15 @@ TEST_F(SQLiteDataSetTest, AConstraintFailureKeepsTheEditAndLosesNothing) {
 TEST_F(SQLiteDataSetTest, ALockedDatabaseRefusesThePostAndKeepsTheEdit) {
   ExecSql(Path, "CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT); INSERT INTO t VALUES (1, 'one');");
   auto Set = Table("t");
+  Set->SetBusyTimeout(10);
   Set->Open();
   Set->Edit();
   Set->FieldByName("v")->SetAsString("uno");
   sqlite3* Other = nullptr;
   ASSERT_EQ(sqlite3_open(Path.c_str(), &Other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(Other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  EXPECT_EQ(ErrorOf([&] { Set->Post(); }), "database is locked");
+  EXPECT_EQ(ErrorOf([&] { Set->Post(); }),
+            "database is locked: another connection holds the lock on '" + Path + "' (waited 10 ms)");
   EXPECT_EQ(Set->State(), dsEdit);
   EXPECT_EQ(Set->FieldByName("v")->AsString(), "uno");
   sqlite3_exec(Other, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -38,6 +38,12 @@ TEST(FileFilterTest, MasksMatchLikeTheClassicDialogs) {
       {"", "*", true},
       {"report.doc", "r*t.d?c", true},
       {"report.doc", "r*x.doc", false},
+      // Stars and question marks in a name are characters like any other:
+      // a star of the mask is always a wildcard.
+      {"*.txt", "*", true},
+      {"a*b", "a*", true},
+      {"?x", "*x", true},
+      {"*", "?", true},
   };
   for (const TCase& C : Cases) EXPECT_EQ(MatchesMask(C.Name, C.Mask), C.Matches) << C.Name << " ~ " << C.Mask;
   EXPECT_TRUE(MatchesAnyMask("a.h", {"*.cpp", "*.h"}));

@@ -171,6 +171,19 @@ INSTANTIATE_TEST_SUITE_P(
                       TInputCase{"RoundedPercent", "1%", 1}, TInputCase{"Long", "0000000000000000000050", 1}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+// Entering the position the set already stands on moves nothing, and the
+// editor shows the counter again all the same, not what was typed.
+TEST_F(TNavigatorTest, EnteringTheCurrentPositionShowsTheCounterAgain) {
+  Build(TNavSet::SQLite);
+  GoTo(5);
+  for (const char* Typed : {"5", "+0", "-0", "5x", "0005"}) {
+    SCOPED_TRACE(Typed);
+    Enter(Typed);
+    EXPECT_EQ(CurrentId(), 5);
+    EXPECT_EQ(Counter(), "5:120");
+  }
+}
+
 TEST_F(TNavigatorTest, PercentagesRoundToTheNearestRecord) {
   Build(TNavSet::SQLite, 7);
   Enter("50%"); // 3.5 rounds up

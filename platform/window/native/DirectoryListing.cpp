@@ -18,12 +18,13 @@ char Upper(char C) { return static_cast<char>(std::toupper(static_cast<unsigned 
 bool Match(const std::string& P, const std::string& N) {
   std::size_t Pi = 0, Ni = 0, Star = std::string::npos, Mark = 0;
   while (Ni < N.size()) {
-    if (Pi < P.size() && (P[Pi] == '?' || Upper(P[Pi]) == Upper(N[Ni]))) {
-      ++Pi;
-      ++Ni;
-    } else if (Pi < P.size() && P[Pi] == '*') {
+    // A star is a wildcard first: a name may hold stars of its own.
+    if (Pi < P.size() && P[Pi] == '*') {
       Star = Pi++;
       Mark = Ni;
+    } else if (Pi < P.size() && (P[Pi] == '?' || Upper(P[Pi]) == Upper(N[Ni]))) {
+      ++Pi;
+      ++Ni;
     } else if (Star != std::string::npos) {
       Pi = Star + 1;
       Ni = ++Mark;

@@ -78,7 +78,18 @@ TRect TEditWindow::TextRect() const {
 
 void TEditWindow::Relayout() {
   TMeasure M(Font());
+  FText.TakeChange();
   FLayout.Build(M.DC(), FText.Text(), Multiline(), Wraps(), TextRect().Width());
+}
+
+void TEditWindow::RelayoutChange() {
+  const TEditText::TChange C = FText.TakeChange();
+  if (C.Whole) {
+    Relayout();
+    return;
+  }
+  TMeasure M(Font());
+  FLayout.Update(M.DC(), FText.Text(), C.Start, C.Removed, C.Inserted, Multiline(), Wraps(), TextRect().Width());
 }
 
 int TEditWindow::LineX(int LineIndex) const {

@@ -20,8 +20,25 @@ int TEditText::Clamp(int Pos) const {
   return Pos;
 }
 
+void TEditText::Note(int Start, int Removed, int Inserted) {
+  FChange = FHasChange ? TChange{} : TChange{Start, Removed, Inserted, false};
+  FHasChange = true;
+}
+
+TEditText::TChange TEditText::TakeChange() {
+  const TChange Change = FHasChange ? FChange : TChange{0, 0, 0, false};
+  FHasChange = false;
+  return Change;
+}
+
 void TEditText::SetText(std::string_view Text) {
-  FText.assign(Text);
+  // Room to type into, so the first key into a long text does not copy it.
+  std::string Fresh;
+  Fresh.reserve(Text.size() + Text.size() / 16);
+  Fresh.assign(Text);
+  FText.swap(Fresh);
+  FChange = TChange{};
+  FHasChange = true;
   FAnchor = FCaret = 0;
   FCanUndo = false;
   FTypingRun = false;
@@ -33,10 +50,12 @@ void TEditText::Select(int Anchor, int Caret) {
   FTypingRun = false;
 }
 
-void TEditText::Remember(bool Typing) {
-  // A run of typing keeps the text from before its first character.
-  if (Typing && FTypingRun && FCanUndo) return;
-  FUndoText = FText;
+void TEditText::Remember(bool Typing, int Start, int End) {
+  // A run of typing keeps what was there before its first character.
+  if (Typing && FTypingRun && FCanUndo && Start == End && Start == FUndoStart + FUndoInserted) return;
+  FUndoStart = Start;
+  FUndoInserted = 0;
+  FUndoRemoved = FText.substr(static_cast<std::size_t>(Start), static_cast<std::size_t>(End - Start));
   FUndoAnchor = FAnchor;
   FUndoCaret = FCaret;
   FCanUndo = true;
@@ -50,11 +69,14 @@ bool TEditText::ReplaceSelection(std::string_view Text, bool Undoable, bool Typi
   // A cut must not split a line break.
   if (Put.size() < Text.size() && !Put.empty() && Put.back() == '\r') Put.remove_suffix(1);
   if (Put.empty() && Start == End) return false;
-  if (Undoable)
-    Remember(Typing);
-  else
+  if (Undoable) {
+    Remember(Typing, Start, End);
+    FUndoInserted += static_cast<int>(Put.size());
+  } else {
     FCanUndo = false;
+  }
   FText.replace(static_cast<std::size_t>(Start), static_cast<std::size_t>(End - Start), Put);
+  Note(Start, End - Start, static_cast<int>(Put.size()));
   FAnchor = FCaret = Start + static_cast<int>(Put.size());
   FTypingRun = Typing;
   return true;
@@ -78,7 +100,12 @@ bool TEditText::DeleteForward() {
 
 bool TEditText::Undo() {
   if (!FCanUndo) return false;
-  std::swap(FText, FUndoText);
+  const auto Start = static_cast<std::size_t>(FUndoStart);
+  std::string Now = FText.substr(Start, static_cast<std::size_t>(FUndoInserted));
+  FText.replace(Start, static_cast<std::size_t>(FUndoInserted), FUndoRemoved);
+  Note(FUndoStart, FUndoInserted, static_cast<int>(FUndoRemoved.size()));
+  FUndoInserted = static_cast<int>(FUndoRemoved.size());
+  FUndoRemoved = std::move(Now);
   const int A = FAnchor, C = FCaret;
   FAnchor = Clamp(FUndoAnchor);
   FCaret = Clamp(FUndoCaret);

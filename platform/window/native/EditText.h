@@ -3,8 +3,13 @@
 // of the last edit. Pure state: no window, no drawing. Positions are byte
 // offsets; a line break in a multi-line edit is "\r\n", as classic.
 //
-// Undo keeps the text as it was before the last edit; consecutive typing
-// counts as one edit. Undoing swaps the two, so a second undo redoes.
+// Undo keeps what the last edit replaced (the span and the bytes that were
+// there), never a copy of the whole text, so an edit costs the same in a
+// long text as in a short one; consecutive typing counts as one edit.
+// Undoing swaps the two, so a second undo redoes.
+//
+// The last change is kept for the layout (TakeChange), so the lines after
+// it need not be laid out again.
 
 #include <cstddef>
 #include <string>
@@ -41,6 +46,17 @@ public:
   bool DeleteForward();
   bool Undo();
 
+  // Removed bytes at Start became Inserted bytes; Whole: assume anything
+  // changed (a new text, or several changes since the last look).
+  struct TChange {
+    int Start = 0;
+    int Removed = 0;
+    int Inserted = 0;
+    bool Whole = true;
+  };
+  // The change since the last call, then no change.
+  TChange TakeChange();
+
   // A position moved by one character, stepping over "\r\n" and the
   // bytes of one UTF-8 character whole.
   int Prev(int Pos) const;
@@ -48,7 +64,8 @@ public:
 
 private:
   int Clamp(int Pos) const;
-  void Remember(bool Typing);
+  void Remember(bool Typing, int Start, int End);
+  void Note(int Start, int Removed, int Inserted);
 
   std::string FText;
   int FAnchor = 0;
@@ -56,9 +73,15 @@ private:
   int FLimit = 0x7FFFFFFE;
   bool FCanUndo = false;
   bool FTypingRun = false;
-  std::string FUndoText;
+  // What undo puts back: UndoRemoved in place of UndoInserted bytes at
+  // UndoStart.
+  int FUndoStart = 0;
+  int FUndoInserted = 0;
+  std::string FUndoRemoved;
   int FUndoAnchor = 0;
   int FUndoCaret = 0;
+  TChange FChange;
+  bool FHasChange = true;
 };
 
 } // namespace platform

@@ -240,7 +240,7 @@ void TEditWindow::SetFormatRect(LPARAM Rect, bool Repaint) {
 }
 
 void TEditWindow::Changed() {
-  Relayout();
+  RelayoutChange();
   ScrollToCaret();
   InvalidateRect(Handle(), nullptr, true);
   Notify(EN_UPDATE);

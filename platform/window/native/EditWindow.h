@@ -77,6 +77,8 @@ private:
   std::string Shown(std::string_view Text) const;
   int HiddenPosAt(HDC DC, int X) const;
   void Relayout();
+  // After an edit: only the lines of the changed part.
+  void RelayoutChange();
   int LineX(int LineIndex) const;
   TPoint PosToPoint(int Pos) const;
   int PointToPos(TPoint At) const;
