@@ -127,6 +127,7 @@ private:
   // Filling (CairoDC.cpp).
   void SetSourceColor(TColor Color);
   void FillRects(std::span<const TRect> Rects, TColor Color);
+  bool FillPixels(std::span<const TRect> Rects, TColor Color);
   void FillNow(const TRect& Rect, TColor Color);
   void FillDither(const TRect& Rect, TColor First, TColor Second);
   void FillWithTile(const TRect& Rect, cairo_pattern_t* Pattern);
