@@ -1,11 +1,13 @@
 // blit_bench: copies between device contexts against raw Cairo doing the
 // same copy, measured side by side in one run: every round copies a batch
 // of 400 by 300 pictures with each in turn, and each is summed up by the
-// median of its rounds. Cases: a plain copy (SRCCOPY), a mixing copy
-// (SRCINVERT, against XOR by Cairo), and a doubling StretchBlt (against a
-// nearest-filter scaled paint). Ends with one "X vs raw cairo: R" line per
-// case (our time / Cairo's). The pictures are compared first: a case whose
-// results differ is reported and fails the run.
+// median of its rounds. Cases: a plain copy (SRCCOPY, against Cairo's
+// copy), a mixing copy (SRCINVERT, against a plain XOR loop over Cairo's
+// pixels), and StretchBlt doubling and tripling (against a nearest-filter
+// scaled paint). One ratio line per case, our time / the peer's, e.g.
+// "blit SRCINVERT 400x300 / xor loop = 1.12 (lower is better)". The
+// pictures are compared first: a case whose results differ is reported
+// and fails the run.
 
 #include "platform/graphics/BitmapImage.h"
 #include "platform/graphics/CairoDC.h"
@@ -61,23 +63,38 @@ long Differing(const TBitmapImage& A, const TBitmapImage& B) {
 }
 
 struct TCase {
-  const char* Name;
+  const char* Name; // the ratio line's words: ours / the peer
+
   int SourceW, SourceH;
   std::function<void(TCairoDC& Dest, TCairoDC& Source)> Ours;
   std::function<void(cairo_t* Cr, cairo_surface_t* Source)> Raw;
 };
 
+// Cairo's nearest-filter copy of a whole source scaled by Factor.
+void ScaledPaint(cairo_t* Cr, cairo_surface_t* S, int Factor) {
+  cairo_save(Cr);
+  cairo_set_operator(Cr, CAIRO_OPERATOR_SOURCE);
+  cairo_scale(Cr, Factor, Factor);
+  cairo_set_source_surface(Cr, S, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(Cr), CAIRO_FILTER_NEAREST);
+  cairo_rectangle(Cr, 0, 0, cairo_image_surface_get_width(S), cairo_image_surface_get_height(S));
+  cairo_fill(Cr);
+  cairo_restore(Cr);
+}
+
 } // namespace
 
 int main() {
   const TCase Cases[] = {
-      {"BitBlt SRCCOPY", W, H, [](TCairoDC& D, TCairoDC& S) { D.BitBlt(0, 0, W, H, &S, 0, 0, SRCCOPY); },
+      {"blit SRCCOPY 400x300 / cairo copy", W, H,
+       [](TCairoDC& D, TCairoDC& S) { D.BitBlt(0, 0, W, H, &S, 0, 0, SRCCOPY); },
        [](cairo_t* Cr, cairo_surface_t* S) {
          cairo_set_operator(Cr, CAIRO_OPERATOR_SOURCE);
          cairo_set_source_surface(Cr, S, 0, 0);
          cairo_paint(Cr);
        }},
-      {"BitBlt SRCINVERT", W, H, [](TCairoDC& D, TCairoDC& S) { D.BitBlt(0, 0, W, H, &S, 0, 0, SRCINVERT); },
+      {"blit SRCINVERT 400x300 / xor loop", W, H,
+       [](TCairoDC& D, TCairoDC& S) { D.BitBlt(0, 0, W, H, &S, 0, 0, SRCINVERT); },
        [](cairo_t* Cr, cairo_surface_t* S) {
          // Cairo has no bitwise operators: XOR by hand over the mapped pixels.
          cairo_surface_t* Target = cairo_get_target(Cr);
@@ -93,17 +110,15 @@ int main() {
          }
          cairo_surface_mark_dirty(Target);
        }},
-      {"StretchBlt x2 SRCCOPY", W / 2, H / 2,
+      // Doubling: Cairo's own nearest-filter copy carries it out.
+      {"stretch x2 SRCCOPY 400x300 / cairo nearest", W / 2, H / 2,
        [](TCairoDC& D, TCairoDC& S) { D.StretchBlt(0, 0, W, H, &S, 0, 0, W / 2, H / 2, SRCCOPY); },
-       [](cairo_t* Cr, cairo_surface_t* S) {
-         cairo_save(Cr);
-         cairo_set_operator(Cr, CAIRO_OPERATOR_SOURCE);
-         cairo_scale(Cr, 2, 2);
-         cairo_set_source_surface(Cr, S, 0, 0);
-         cairo_pattern_set_filter(cairo_get_source(Cr), CAIRO_FILTER_NEAREST);
-         cairo_paint(Cr);
-         cairo_restore(Cr);
-       }},
+       [](cairo_t* Cr, cairo_surface_t* S) { ScaledPaint(Cr, S, 2); }},
+      // Tripling: a third is no whole step of Cairo's fixed point, so the
+      // rows are scaled here.
+      {"stretch x3 SRCCOPY 399x300 / cairo nearest", W / 3, H / 3,
+       [](TCairoDC& D, TCairoDC& S) { D.StretchBlt(0, 0, W / 3 * 3, H, &S, 0, 0, W / 3, H / 3, SRCCOPY); },
+       [](cairo_t* Cr, cairo_surface_t* S) { ScaledPaint(Cr, S, 3); }},
   };
   int Status = 0;
   for (const TCase& C : Cases) {
@@ -130,7 +145,7 @@ int main() {
     }
     cairo_destroy(Cr);
     const double O = Median(Ours), Rw = Median(Raw);
-    std::printf("%s vs raw cairo: %.2f\n", C.Name, O / Rw);
+    std::printf("%s = %.2f (lower is better)\n", C.Name, O / Rw);
   }
   return Status;
 }

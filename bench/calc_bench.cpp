@@ -47,11 +47,11 @@ void PrintSpeedups(std::span<bench::TEvaluator* const> Evaluators, const bench::
     const std::string_view PeerName = Evaluators[Peer]->Name();
     for (size_t Case = 0; Case < bench::BenchCases.size(); ++Case) {
       const std::string_view Name = bench::BenchCases[Case].Name;
-      std::printf("one-shot speedup vs %.*s [%.*s]: %.2f\n", static_cast<int>(PeerName.size()), PeerName.data(),
-                  static_cast<int>(Name.size()), Name.data(), Timings[Peer][Case] / Timings[0][Case]);
+      std::printf("one-shot speedup vs %.*s [%.*s]: %.2f (higher is better)\n", static_cast<int>(PeerName.size()),
+                  PeerName.data(), static_cast<int>(Name.size()), Name.data(), Timings[Peer][Case] / Timings[0][Case]);
     }
-    std::printf("one-shot speedup vs %.*s: %.2f\n", static_cast<int>(PeerName.size()), PeerName.data(),
-                Total(Timings[Peer]) / Total(Timings[0]));
+    std::printf("one-shot speedup vs %.*s: %.2f (higher is better)\n", static_cast<int>(PeerName.size()),
+                PeerName.data(), Total(Timings[Peer]) / Total(Timings[0]));
   }
 }
 
@@ -86,7 +86,7 @@ void MeasureFill() {
   const double TSmall = Median(Small), TLarge = Median(Large);
   std::printf("# fill variables: median of %d rounds, %d in %.3f ms, %d in %.3f ms\n", FillRounds, FillSmall,
               TSmall * 1e3, 2 * FillSmall, TLarge * 1e3);
-  std::printf("fill variables: t(2N)/t(N) = %.2f\n", TLarge / TSmall);
+  std::printf("fill variables: t(2N)/t(N) = %.2f (lower is better, 2 is linear)\n", TLarge / TSmall);
 }
 
 } // namespace

@@ -3,14 +3,19 @@
 //
 // For each operation it prints the cost of the records and the outline
 // beside the list itself, and how the time grows with the size:
-//   <operation>: TUniList/TListBox = X.XX
-//   <operation>: t(2N)/t(N) = Y.YY
+//   <operation>: TUniList/TListBox = X.XX (lower is better)
+//   <operation>: t(2N)/t(N) = Y.YY (lower is better, 2 is linear)
+// and the cost of the window messages behind adding items, against a bare
+// store doing the same per-item work without windows (the text appended
+// to a TGapVector of strings, the item record to one of records):
+//   list add 1M: TUniList / bare store = Z.ZZ (lower is better)
 // Every figure is the median of interleaved rounds, so a noisy machine
 // affects both sides alike.
 
 #include "package/Uni.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Form.h"
+#include "platform/core/GapVector.h"
 #include "platform/window/Clock.h"
 #include "platform/window/WindowSystem.h"
 #include "unilist/UniList.h"
@@ -94,8 +99,38 @@ void Report(const TListOperation& Op) {
     Plain.push_back(TimeOnce(Op.Plain, Op.N));
     Uni2.push_back(TimeOnce(Op.Uni, 2 * Op.N));
   }
-  std::printf("%s: TUniList/TListBox = %.2f\n", Op.Name, Median(Uni) / Median(Plain));
-  std::printf("%s: t(2N)/t(N) = %.2f\n", Op.Name, Median(Uni2) / Median(Uni));
+  std::printf("%s: TUniList/TListBox = %.2f (lower is better)\n", Op.Name, Median(Uni) / Median(Plain));
+  std::printf("%s: t(2N)/t(N) = %.2f (lower is better, 2 is linear)\n", Op.Name, Median(Uni2) / Median(Uni));
+  std::fflush(stdout);
+}
+
+// ---- against a bare store ---------------------------------------------------
+
+// The per-item work of an add without any window: the text appended to a
+// store of strings, a fresh record to a store of records.
+double BareStoreAdd(int N) {
+  platform::TGapVector<std::string> Strings;
+  platform::TGapVector<UniList::TItemInfo> Records;
+  const auto Start = std::chrono::steady_clock::now();
+  for (int I = 0; I < N; ++I) {
+    Strings.Insert(Strings.size(), "item");
+    Records.Insert(Records.size(), UniList::TItemInfo{});
+  }
+  const auto End = std::chrono::steady_clock::now();
+  // Read back, so the stores are not optimised away.
+  if (Strings[std::size_t(N) - 1].size() + Records[std::size_t(N) - 1].Level == 0) std::puts("");
+  return std::chrono::duration<double>(End - Start).count();
+}
+
+void ReportAgainstBareStore() {
+  constexpr int N = 1000000;
+  const TSide Uni{nullptr, [](TSides& S, int Count) { Fill(S.Uni->GetItems(), Count); }};
+  std::vector<double> Ours, Bare;
+  for (int R = 0; R < Rounds; ++R) {
+    Ours.push_back(TimeOnce(Uni, N));
+    Bare.push_back(BareStoreAdd(N));
+  }
+  std::printf("list add 1M: TUniList / bare store = %.2f (lower is better)\n", Median(Ours) / Median(Bare));
   std::fflush(stdout);
 }
 
@@ -207,6 +242,7 @@ int main() {
   Application->Initialize();
   Uni::Initialize();
   std::printf("records: %zu bytes per item\n", sizeof(UniList::TItemInfo));
+  ReportAgainstBareStore();
   for (const TListOperation& Op : Operations()) Report(Op);
   Uni::Finalize();
   return 0;

@@ -78,6 +78,6 @@ int main() {
   const double CanvasMedian = Median(CanvasTimes), RawMedian = Median(RawTimes);
   std::printf("# median microseconds per paint over %d rounds of %d: TCanvas %.1f, raw Cairo %.1f\n", Rounds,
               PaintsPerBatch, CanvasMedian, RawMedian);
-  std::printf("canvas overhead vs raw cairo: %.2f\n", CanvasMedian / RawMedian);
+  std::printf("canvas overhead vs raw cairo: %.2f (lower is better)\n", CanvasMedian / RawMedian);
   return Differing * 100 > bench::SceneWidth * bench::SceneHeight ? 1 : 0;
 }

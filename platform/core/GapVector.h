@@ -31,7 +31,11 @@ public:
     ++FGapCount;
   }
   void Insert(std::size_t I, T Value) {
-    Compact().insert(FSlots.begin() + static_cast<std::ptrdiff_t>(I), std::move(Value));
+    std::vector<T>& Values = Compact();
+    if (I == Values.size())
+      Values.push_back(std::move(Value)); // the common case, adding at the end, without insert's shuffle
+    else
+      Values.insert(Values.begin() + static_cast<std::ptrdiff_t>(I), std::move(Value));
   }
   void clear() {
     FSlots.clear();

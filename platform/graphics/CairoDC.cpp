@@ -215,12 +215,38 @@ void TCairoDC::SetSourceColor(TColor Color) {
 }
 
 void TCairoDC::FillRects(std::span<const TRect> Rects, TColor Color) {
-  if (Rects.empty()) return;
+  if (Rects.empty() || FillPixels(Rects, Color)) return;
   ApplyClip();
   SetSourceColor(Color);
   for (const TRect& R : Rects)
     if (!IsRectEmpty(R)) cairo_rectangle(FCr, R.Left + FState.Origin.X, R.Top + FState.Origin.Y, R.Width(), R.Height());
   cairo_fill(FCr);
+}
+
+// A plain colour on a picture in memory: the pixels set directly, inside
+// the clip. Cairo's way (a path, its clip, a composite) costs far more
+// than the pixels themselves for the small rectangles controls fill.
+// False, with nothing drawn, for any other surface.
+bool TCairoDC::FillPixels(std::span<const TRect> Rects, TColor Color) {
+  if (cairo_surface_get_type(FSurface) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+  const cairo_format_t Format = cairo_image_surface_get_format(FSurface);
+  if (Format != CAIRO_FORMAT_RGB24 && Format != CAIRO_FORMAT_ARGB32) return false;
+  cairo_surface_flush(FSurface);
+  unsigned char* Data = cairo_image_surface_get_data(FSurface);
+  if (!Data) return false;
+  const int Stride = cairo_image_surface_get_stride(FSurface);
+  const TRect Picture{0, 0, cairo_image_surface_get_width(FSurface), cairo_image_surface_get_height(FSurface)};
+  const std::uint32_t Pixel = ColorToPixel(DrawingRGB(Color));
+  for (const TRect& R : Rects)
+    for (const TRect& C : FClip.Rects()) {
+      TRect Part;
+      if (!IntersectRect(Part, ToDevice(R), C) || !IntersectRect(Part, Part, Picture)) continue;
+      for (int Y = Part.Top; Y < Part.Bottom; ++Y)
+        std::fill_n(reinterpret_cast<std::uint32_t*>(Data + std::ptrdiff_t(Y) * Stride) + Part.Left, Part.Width(),
+                    Pixel);
+      cairo_surface_mark_dirty_rectangle(FSurface, Part.Left, Part.Top, Part.Width(), Part.Height());
+    }
+  return true;
 }
 
 // Fills under the clip that is set now (which may be a temporary one).

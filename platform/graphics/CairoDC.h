@@ -127,6 +127,7 @@ private:
   // Filling (CairoDC.cpp).
   void SetSourceColor(TColor Color);
   void FillRects(std::span<const TRect> Rects, TColor Color);
+  bool FillPixels(std::span<const TRect> Rects, TColor Color);
   void FillNow(const TRect& Rect, TColor Color);
   void FillDither(const TRect& Rect, TColor First, TColor Second);
   void FillWithTile(const TRect& Rect, cairo_pattern_t* Pattern);
@@ -145,7 +146,8 @@ private:
   bool FillStyledLine(TPoint From, TPoint To);
   // Copies (CairoDCBlt.cpp).
   std::uint32_t PatternPixel(int X, int Y) const;
-  void CopySurface(cairo_surface_t* Source, const std::vector<TRect>& Parts, const TRect& SourceArea, TPoint Offset);
+  void CopySurface(cairo_surface_t* Source, const std::vector<TRect>& Parts, const TRect& OnDest,
+                   const cairo_matrix_t& ToSource);
   // Text (CairoDCText.cpp).
   const TFontFace& Face() const;
   void ShowText(std::int32_t X, std::int32_t Y, std::string_view Text, std::int32_t Width);

@@ -6,27 +6,21 @@
 #include "platform/graphics/GdiConsts.h"
 #include "platform/graphics/PixelAccess.h"
 #include "platform/graphics/PixelFormat.h"
+#include "platform/graphics/RasterOp.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace platform {
 namespace {
 
-// Bit I of Code is the result for pattern bit I & 4, source bit I & 2 and
-// destination bit I & 1, applied to all 24 colour bits at once.
-std::uint32_t Ternary(std::uint8_t Code, std::uint32_t P, std::uint32_t S, std::uint32_t D) {
-  std::uint32_t Result = 0;
-  for (int I = 0; I < 8; ++I)
-    if ((Code >> I) & 1) Result |= ((I & 4) ? P : ~P) & ((I & 2) ? S : ~S) & ((I & 1) ? D : ~D);
-  return Result & 0xFFFFFF;
-}
-
-// Whether the result changes with the pattern, the source, the destination.
-bool UsesPattern(std::uint8_t Code) { return ((Code >> 4) ^ Code) & 0x0F; }
-bool UsesSource(std::uint8_t Code) { return ((Code >> 2) ^ Code) & 0x33; }
+using detail::UsesPattern;
+using detail::UsesSource;
 
 // The part of the source on its surface (Area); pixels outside it have no
 // source. Read in place, or, when a context copies onto itself, from a
@@ -38,9 +32,11 @@ public:
     if (IsRectEmpty(Area)) return;
     FAccess = std::make_unique<detail::TPixelAccess>(Surface, Area, false);
     if (!Buffered) return;
-    FCopy.reserve(std::size_t(Area.Width()) * std::size_t(Area.Height()));
+    const auto Width = std::size_t(Area.Width());
+    FCopy.resize(Width * std::size_t(Area.Height()));
     for (int Y = Area.Top; Y < Area.Bottom; ++Y)
-      for (int X = Area.Left; X < Area.Right; ++X) FCopy.push_back(FAccess->At(X, Y));
+      std::memcpy(FCopy.data() + std::size_t(Y - Area.Top) * Width, FAccess->Row(Y) + (Area.Left - FAccess->Left()),
+                  Width * sizeof(std::uint32_t));
     FAccess.reset();
   }
 
@@ -48,7 +44,7 @@ public:
   // Row Y from column Area().Left on; nullptr when the source has no row Y.
   const std::uint32_t* Row(std::int64_t Y) {
     if (Y < FArea.Top || Y >= FArea.Bottom) return nullptr;
-    if (FAccess) return FAccess->Row(int(Y));
+    if (FAccess) return FAccess->Row(int(Y)) + (FArea.Left - FAccess->Left());
     return FCopy.data() + std::size_t(Y - FArea.Top) * std::size_t(FArea.Width());
   }
 
@@ -58,27 +54,157 @@ private:
   std::vector<std::uint32_t> FCopy;
 };
 
+// One axis of a copy, in device pixels: the destination span, the source
+// span, and whether one runs against the other.
+struct TStretch {
+  std::int64_t DestStart, DestSize, SourceStart, SourceSize;
+  bool Mirror;
+
+  // The source pixel of destination pixel At: the nearest, by the centres.
+  std::int64_t SourceAt(std::int64_t At) const {
+    const std::int64_t J = ((At - DestStart) * 2 + 1) * SourceSize / (DestSize * 2);
+    return SourceStart + (Mirror ? SourceSize - 1 - J : J);
+  }
+  bool Identity() const { return !Mirror && DestSize == SourceSize; }
+  // The destination pixels [First, Last) of [From, To) whose source pixel
+  // lies in [Lo, Hi); the mapping is monotonic, so they are one run.
+  std::pair<int, int> WithSource(int From, int To, std::int64_t Lo, std::int64_t Hi) const {
+    // Past the run's start: its source pixel is at or beyond the near end.
+    const int First = FirstWhere(From, To, [&](std::int64_t S) { return Mirror ? S < Hi : S >= Lo; });
+    const int Last = FirstWhere(First, To, [&](std::int64_t S) { return Mirror ? S < Lo : S >= Hi; });
+    return {First, Last};
+  }
+  // The first pixel of [From, To) whose source pixel passes Test (To when
+  // none does), Test turning true once along the span and staying so.
+  template <class TTest>
+  int FirstWhere(int From, int To, TTest Test) const {
+    while (From < To) {
+      const int Mid = From + (To - From) / 2;
+      if (Test(SourceAt(Mid)))
+        To = Mid;
+      else
+        From = Mid + 1;
+    }
+    return From;
+  }
+  // Whether Cairo's nearest filter picks the very pixels SourceAt names:
+  // no mirror, coordinates in its fixed point's range, and a scale whose
+  // half-steps are whole in that fixed point (16 bits of fraction), so no
+  // rounding moves a centre across a pixel's edge.
+  bool CairoExact() const {
+    constexpr std::int64_t Range = std::int64_t(1) << 14;
+    return !Mirror && (SourceSize << 17) % DestSize == 0 && DestStart > -Range && DestStart + DestSize < Range &&
+           SourceStart > -Range && SourceStart + SourceSize < Range;
+  }
+  // Cairo's pattern matrix entries for this axis: scale and offset. When
+  // scaling, its filter rounds a centre on a pixel's edge down where
+  // SourceAt rounds up, hence the nudge of one fixed-point step; at the
+  // same size no centre meets an edge and the offset stays whole, which
+  // keeps Cairo on its plain copy.
+  double CairoScale() const { return double(SourceSize) / double(DestSize); }
+  double CairoOffset() const {
+    const double Nudge = SourceSize == DestSize ? 0 : 1.0 / 65536;
+    return double(SourceStart) - double(DestStart) * CairoScale() + Nudge;
+  }
+};
+
+// The pattern under a row of the area: one row for a solid brush; for a
+// hatch, a row per phase of the 8 by 8 tile, each made when first needed.
+template <class TPatternAt>
+class TPatternRows {
+public:
+  TPatternRows(const TRect& Area, bool Hatched, TPatternAt PatternAt)
+      : FArea(Area), FHatched(Hatched), FPatternAt(PatternAt), FRows(Hatched ? 8 : 1) {}
+
+  // Row Py from column Area.Left on.
+  const std::uint32_t* Row(int Py) {
+    std::vector<std::uint32_t>& Row = FRows[FHatched ? std::size_t(Py & 7) : 0];
+    if (Row.empty()) {
+      Row.resize(std::size_t(FArea.Width()));
+      for (int Px = FArea.Left; Px < FArea.Right; ++Px) Row[std::size_t(Px - FArea.Left)] = FPatternAt(Px, Py);
+    }
+    return Row.data();
+  }
+
+private:
+  TRect FArea;
+  bool FHatched;
+  TPatternAt FPatternAt;
+  std::vector<std::vector<std::uint32_t>> FRows;
+};
+
+// Mixes the source and the pattern into the parts of Out by Code, a row at
+// a time: the source row read in place when the copy keeps its size, or
+// gathered once per source row when it scales.
+template <class TPatternAt>
+void MixPixels(cairo_surface_t* Out, std::uint8_t Code, const std::vector<TRect>& Parts, const TRect& Area,
+               TSourcePixels& Pixels, const TStretch& SX, const TStretch& SY, TPatternRows<TPatternAt>& Pattern) {
+  const bool NeedSource = UsesSource(Code);
+  const auto Width = std::size_t(Area.Width());
+  const TRect& Have = Pixels.Area();
+  int First = Area.Left, Last = Area.Right;
+  std::vector<std::uint32_t> Line;   // the gathered source row, or zeros without a source
+  std::vector<std::int64_t> Columns; // when scaling, each column's place in a source row
+  if (NeedSource) {
+    std::tie(First, Last) = SX.WithSource(Area.Left, Area.Right, Have.Left, Have.Right);
+    if (!SX.Identity()) {
+      Line.resize(Width);
+      Columns.resize(Width);
+      for (int X = First; X < Last; ++X) Columns[std::size_t(X - Area.Left)] = SX.SourceAt(X) - Have.Left;
+    }
+  } else {
+    Line.assign(Width, 0);
+  }
+  const detail::TRowMixer Mix = detail::RowMixer(Code);
+  const detail::TTernaryMasks Masks(Code);
+  detail::TPixelAccess Access(Out, Area, true);
+  for (const TRect& P : Parts) {
+    const int Left = std::max(P.Left, First), Right = std::min(P.Right, Last);
+    if (Left >= Right) continue;
+    const auto At = std::size_t(Left - Area.Left); // Left's index in Area's rows
+    std::int64_t Gathered = -1;                    // the source row now in Line
+    for (int Py = P.Top; Py < P.Bottom; ++Py) {
+      const std::uint32_t* Source = Line.data() + At;
+      if (NeedSource) {
+        const std::int64_t Sy = SY.SourceAt(Py);
+        const std::uint32_t* Row = Pixels.Row(Sy);
+        if (!Row) continue;
+        if (SX.Identity()) {
+          Source = Row + (SX.SourceAt(Left) - Have.Left);
+        } else if (Sy != Gathered) {
+          for (std::size_t C = At; C < At + std::size_t(Right - Left); ++C) Line[C] = Row[Columns[C]];
+          Gathered = Sy;
+        }
+      }
+      std::uint32_t* Dest = Access.Row(Py) + (Left - Access.Left());
+      Mix(Dest, Source, Pattern.Row(Py) + At, Right - Left, Masks);
+    }
+  }
+}
+
 } // namespace
 
-// Source's pixels onto the parts, shifted by Offset, where Source has them
-// (SourceArea, in its own pixels): a plain copy, done by Cairo.
-void TCairoDC::CopySurface(cairo_surface_t* Source, const std::vector<TRect>& Parts, const TRect& SourceArea,
-                           TPoint Offset) {
-  TRect OnSource = SourceArea;
-  OffsetRect(OnSource, Offset.X, Offset.Y);
+// Source's pixels onto the parts within OnDest, the destination pixels
+// that have a source, through ToSource (destination to source pixels): a
+// plain copy by Cairo, nearest pixel.
+void TCairoDC::CopySurface(cairo_surface_t* Source, const std::vector<TRect>& Parts, const TRect& OnDest,
+                           const cairo_matrix_t& ToSource) {
   cairo_save(FCr);
   cairo_reset_clip(FCr);
   bool Any = false;
   for (const TRect& P : Parts) {
     TRect R;
-    if (!IntersectRect(R, P, OnSource)) continue;
+    if (!IntersectRect(R, P, OnDest)) continue;
     cairo_rectangle(FCr, R.Left, R.Top, R.Width(), R.Height());
     Any = true;
   }
   if (Any) {
     cairo_set_operator(FCr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(FCr, Source, Offset.X, Offset.Y);
-    cairo_pattern_set_filter(cairo_get_source(FCr), CAIRO_FILTER_NEAREST);
+    cairo_pattern_t* Pattern = cairo_pattern_create_for_surface(Source);
+    cairo_pattern_set_matrix(Pattern, &ToSource);
+    cairo_pattern_set_filter(Pattern, CAIRO_FILTER_NEAREST);
+    cairo_set_source(FCr, Pattern);
+    cairo_pattern_destroy(Pattern);
     cairo_fill(FCr);
   } else {
     cairo_new_path(FCr);
@@ -168,62 +294,25 @@ bool TCairoDC::StretchBlt(std::int32_t X, std::int32_t Y, std::int32_t Width, st
     }
   }
   if (Parts.empty()) return true;
-  // A plain copy at the same size is Cairo's own (From is another
-  // context: a copy onto itself must go through the buffer).
-  if (Code == 0xCC && From != this && !MirrorX && !MirrorY && DX.Size == SX.Size && DY.Size == SY.Size) {
-    CopySurface(From->FSurface, Parts, SourceArea, TPoint{int(DX.Start - SX.Start), int(DY.Start - SY.Start)});
+  const TStretch AlongX{DX.Start, DX.Size, SX.Start, SX.Size, MirrorX};
+  const TStretch AlongY{DY.Start, DY.Size, SY.Start, SY.Size, MirrorY};
+  // A plain copy Cairo makes pixel for pixel is Cairo's own (From is
+  // another context: a copy onto itself must go through the buffer).
+  if (Code == 0xCC && From != this && AlongX.CairoExact() && AlongY.CairoExact()) {
+    const auto [Left, Right] = AlongX.WithSource(Area.Left, Area.Right, SourceArea.Left, SourceArea.Right);
+    const auto [Top, Bottom] = AlongY.WithSource(Area.Top, Area.Bottom, SourceArea.Top, SourceArea.Bottom);
+    cairo_matrix_t ToSource;
+    cairo_matrix_init(&ToSource, AlongX.CairoScale(), 0, 0, AlongY.CairoScale(), AlongX.CairoOffset(),
+                      AlongY.CairoOffset());
+    CopySurface(From->FSurface, Parts, TRect{Left, Top, Right, Bottom}, ToSource);
     return true;
   }
   TSourcePixels Pixels;
   if (From) Pixels = TSourcePixels(From->FSurface, SourceArea, From == this);
-  // The source column of each destination column and the source row of
-  // each destination row: the nearest pixel, by the centres.
-  const auto SourceAt = [](std::int64_t At, const TSpan& D, const TSpan& S, bool Mirror) {
-    const std::int64_t J = ((At - D.Start) * 2 + 1) * S.Size / (D.Size * 2);
-    return S.Start + (Mirror ? S.Size - 1 - J : J);
-  };
-  std::vector<std::int64_t> Columns(std::size_t(Area.Width())), Rows(std::size_t(Area.Height()));
-  if (NeedSource) {
-    for (int X = Area.Left; X < Area.Right; ++X) Columns[std::size_t(X - Area.Left)] = SourceAt(X, DX, SX, MirrorX);
-    for (int Y = Area.Top; Y < Area.Bottom; ++Y) Rows[std::size_t(Y - Area.Top)] = SourceAt(Y, DY, SY, MirrorY);
-  }
-  const std::uint32_t Solid = PatternPixel(0, 0);
   const bool Hatched = NeedPattern && FState.Brush.Style != bsSolid;
-  detail::TPixelAccess Out(FSurface, Area, true);
-  const auto Run = [&](auto Op) {
-    const TRect& Have = Pixels.Area();
-    for (const TRect& P : Parts)
-      for (int Py = P.Top; Py < P.Bottom; ++Py) {
-        const std::uint32_t* Source = NeedSource ? Pixels.Row(Rows[std::size_t(Py - Area.Top)]) : nullptr;
-        if (NeedSource && !Source) continue;
-        std::uint32_t* Dest = Out.Row(Py) - (Out.Left() - P.Left); // Dest[I] is column P.Left + I
-        for (int Px = P.Left; Px < P.Right; ++Px) {
-          std::uint32_t S = 0;
-          if (NeedSource) {
-            const std::int64_t Sx = Columns[std::size_t(Px - Area.Left)];
-            if (Sx < Have.Left || Sx >= Have.Right) continue;
-            S = Source[Sx - Have.Left];
-          }
-          const std::uint32_t Pat = Hatched ? PatternPixel(Px, Py) : Solid;
-          std::uint32_t& D = Dest[Px - P.Left];
-          D = 0xFF000000u | (Op(Pat, S, D) & 0xFFFFFF);
-        }
-      }
-  };
-  // The common operations spelt out; any other through its truth table.
-  using U = std::uint32_t;
-  switch (Code) {
-  case 0xCC: Run([](U, U S, U) { return S; }); break;
-  case 0x88: Run([](U, U S, U D) { return S & D; }); break;
-  case 0xEE: Run([](U, U S, U D) { return S | D; }); break;
-  case 0x66: Run([](U, U S, U D) { return S ^ D; }); break;
-  case 0x44: Run([](U, U S, U D) { return S & ~D; }); break;
-  case 0x33: Run([](U, U S, U) { return ~S; }); break;
-  case 0xC0: Run([](U P, U S, U) { return P & S; }); break;
-  case 0xF0: Run([](U P, U, U) { return P; }); break;
-  case 0x55: Run([](U, U, U D) { return ~D; }); break;
-  default: Run([Code](U P, U S, U D) { return Ternary(Code, P, S, D); }); break;
-  }
+  const std::uint32_t Solid = PatternPixel(0, 0);
+  TPatternRows Pattern(Area, Hatched, [&](int Px, int Py) { return Hatched ? PatternPixel(Px, Py) : Solid; });
+  MixPixels(FSurface, Code, Parts, Area, Pixels, AlongX, AlongY, Pattern);
   return true;
 }
 

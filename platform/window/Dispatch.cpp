@@ -25,10 +25,11 @@ void NotifySpies(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool Posted) 
 }
 
 LRESULT Deliver(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, bool Posted) {
-  // Holding the record keeps it readable if the procedure destroys it.
-  TWindowPtr Window = WndPtr(Wnd);
+  // The hold keeps the record readable if the procedure destroys it.
+  TWindowRecord* Window = detail::Wnd(Wnd);
   if (!Window) return 0;
-  NotifySpies(Wnd, Msg, WParam, LParam, Posted);
+  const TDispatchHold Hold(*Window);
+  if (!Sys().Spies.empty()) NotifySpies(Wnd, Msg, WParam, LParam, Posted);
   WNDPROC Proc = Window->WndProc;
   return Proc ? Proc(Wnd, Msg, WParam, LParam) : 0;
 }

@@ -103,24 +103,37 @@ int GetWindowTextLength(HWND Wnd) {
   return static_cast<int>(SendMessage(Wnd, WM_GETTEXTLENGTH, 0, 0));
 }
 
+namespace {
+
+auto FindProp(TWindowRecord& W, std::string_view Name) {
+  return std::find_if(W.Props.begin(), W.Props.end(), [&](const auto& P) {
+    return P.first.size() == Name.size() && std::memcmp(P.first.data(), Name.data(), Name.size()) == 0;
+  });
+}
+
+} // namespace
+
 bool SetProp(HWND Wnd, const std::string& Name, void* Value) {
   TWindowRecord* W = detail::Wnd(Wnd);
   if (!W) return false;
-  W->Props[Name] = Value;
+  if (auto It = FindProp(*W, Name); It != W->Props.end())
+    It->second = Value;
+  else
+    W->Props.emplace_back(Name, Value);
   return true;
 }
 
-void* GetProp(HWND Wnd, const std::string& Name) {
+void* GetProp(HWND Wnd, std::string_view Name) {
   TWindowRecord* W = detail::Wnd(Wnd);
   if (!W) return nullptr;
-  auto It = W->Props.find(Name);
+  auto It = FindProp(*W, Name);
   return It == W->Props.end() ? nullptr : It->second;
 }
 
-void* RemoveProp(HWND Wnd, const std::string& Name) {
+void* RemoveProp(HWND Wnd, std::string_view Name) {
   TWindowRecord* W = detail::Wnd(Wnd);
   if (!W) return nullptr;
-  auto It = W->Props.find(Name);
+  auto It = FindProp(*W, Name);
   if (It == W->Props.end()) return nullptr;
   void* Value = It->second;
   W->Props.erase(It);

@@ -9,6 +9,7 @@
 #include "platform/window/WinTypes.h"
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -30,7 +31,7 @@ int GetWindowTextLength(HWND Wnd);
 // Named values a window carries for its users (a class library finds its
 // object this way). RemoveProp returns the value it took away.
 bool SetProp(HWND Wnd, const std::string& Name, void* Value);
-void* GetProp(HWND Wnd, const std::string& Name);
-void* RemoveProp(HWND Wnd, const std::string& Name);
+void* GetProp(HWND Wnd, std::string_view Name);
+void* RemoveProp(HWND Wnd, std::string_view Name);
 
 } // namespace platform

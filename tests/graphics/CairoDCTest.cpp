@@ -334,6 +334,17 @@ TEST(CairoDC, DrawsOnSurfacesOtherThanImagesGivenTheirSize) {
   cairo_surface_destroy(Surface);
 }
 
+TEST(CairoDC, AContextLargerThanItsPictureFillsOnlyThePicture) {
+  TBitmapImage Image(4, 3);
+  TCairoDC DC(Image.Surface(), {100, 100});
+  FillRect(&DC, {0, 0, 100, 100}, clBlack);
+  FillRect(&DC, {50, 50, 60, 60}, clRed); // wholly off the picture: nothing
+  FillRect(&DC, {2, 1, 90, 2}, clBlue);   // partly on it
+  cairo_surface_flush(Image.Surface());
+  for (int Y = 0; Y < 3; ++Y)
+    for (int X = 0; X < 4; ++X) EXPECT_EQ(Image.GetPixel(X, Y), Y == 1 && X >= 2 ? clBlue : clBlack) << X << "," << Y;
+}
+
 TEST(CairoDC, NullContextReportsFailure) {
   TRect R{0, 0, 5, 5};
   EXPECT_EQ(DrawText(nullptr, "x", R, 0), 0);

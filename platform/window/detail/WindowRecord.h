@@ -1,8 +1,8 @@
 #pragma once
 // What the system keeps for one window. Records are shared: the handle
-// table owns them while the window lives, and every dispatch in progress
-// holds one too, so a window destroyed by the handler of its own message
-// stays readable (and dead) until that handler returns.
+// table owns them while the window lives, and a window destroyed by the
+// handler of its own message keeps its record readable (and dead) until
+// that handler returns (Dispatching, KeepAlive; see TDispatchHold).
 //
 // Invariant: a live record's Parent is live; a dead record has no parent
 // and no children.
@@ -50,7 +50,8 @@ struct TWindowRecord {
   // Top of the stacking order first.
   std::vector<std::shared_ptr<TWindowRecord>> Children;
   HWND Owner = nullptr;
-  std::map<std::string, void*> Props;
+  // Named values (SetProp): a handful at most, so a short list.
+  std::vector<std::pair<std::string, void*>> Props;
   std::vector<std::uint8_t> Extra;
 
   // Painting: the invalid part of the client area, whether it is to be
@@ -73,6 +74,10 @@ struct TWindowRecord {
 
   bool Alive = true;
   bool Destroying = false;
+  // Dispatches to the window in progress; a record taken out of the table
+  // meanwhile keeps itself until they are over.
+  int Dispatching = 0;
+  std::shared_ptr<TWindowRecord> KeepAlive;
 
   HWND Handle() const { return reinterpret_cast<HWND>(Id); }
   bool IsDesktop() const { return Parent == nullptr && Alive && Id == DesktopId; }

@@ -35,6 +35,13 @@ TWindowPtr TWindowTable::Find(HWND Wnd) const {
   return It->second;
 }
 
+TWindowRecord* TWindowTable::Miss(std::uintptr_t Id) const {
+  auto It = FTable.find(Id);
+  if (It == FTable.end()) return nullptr;
+  FSlots[(Id >> 1) % FSlots.size()] = TSlot{Id, It->second.get()};
+  return It->second.get();
+}
+
 TWindowPtr TWindowTable::Create() {
   auto W = std::make_shared<TWindowRecord>();
   W->Id = FNextId;
@@ -43,7 +50,14 @@ TWindowPtr TWindowTable::Create() {
   return W;
 }
 
-void TWindowTable::Remove(TWindowRecord& Window) { FTable.erase(Window.Id); }
+void TWindowTable::Remove(TWindowRecord& Window) {
+  TSlot& S = FSlots[(Window.Id >> 1) % FSlots.size()];
+  if (S.Id == Window.Id) S = TSlot{};
+  auto It = FTable.find(Window.Id);
+  if (It == FTable.end()) return;
+  if (Window.Dispatching > 0) Window.KeepAlive = std::move(It->second);
+  FTable.erase(It);
+}
 
 void TWindowTable::InsertTop(TWindowRecord& Parent, const TWindowPtr& Child) {
   Unlink(*Child);

@@ -9,10 +9,13 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowClass.h"
 #include "platform/window/WindowData.h"
+#include "platform/window/detail/SystemInstance.h"
+
+#include <cstring>
 
 namespace platform {
 
-TNativeWindow::TNativeWindow(HWND Wnd) : FWnd(Wnd), FCreationParent(GetParent(Wnd)) {}
+TNativeWindow::TNativeWindow(HWND Wnd) : FWnd(Wnd), FRecord(detail::Wnd(Wnd)), FCreationParent(GetParent(Wnd)) {}
 
 HWND TNativeWindow::NotifyWindow() const {
   if (HWND Parent = GetParent(FWnd)) return Parent;
@@ -20,8 +23,11 @@ HWND TNativeWindow::NotifyWindow() const {
 }
 
 LRESULT TNativeWindow::Route(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, TNativeWindow* (*Make)(HWND)) {
-  auto* Self = reinterpret_cast<TNativeWindow*>(GetWindowLongPtr(Wnd, 0));
-  if (!Self && Msg != WM_NCDESTROY && IsWindow(Wnd)) {
+  // The object's place in the extra bytes, read off the record found once.
+  detail::TWindowRecord* Record = detail::Wnd(Wnd);
+  TNativeWindow* Self = nullptr;
+  if (Record && Record->Extra.size() >= sizeof Self) std::memcpy(&Self, Record->Extra.data(), sizeof Self);
+  if (!Self && Msg != WM_NCDESTROY && Record) {
     Self = Make(Wnd);
     SetWindowLongPtr(Wnd, 0, reinterpret_cast<LONG_PTR>(Self));
     if (Msg != WM_NCCREATE) Self->Attached();
@@ -31,8 +37,9 @@ LRESULT TNativeWindow::Route(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, T
     SetWindowLongPtr(Wnd, 0, 0);
     Self->FDead = true;
   }
-  // The object outlives every call into it: a nested message may be the
-  // window's WM_NCDESTROY.
+  // The record and the object outlive every call into them: a nested
+  // message may be the window's WM_NCDESTROY.
+  const detail::TDispatchHold Hold(*Self->FRecord);
   ++Self->FDepth;
   struct TExit {
     TNativeWindow* S;
@@ -55,7 +62,8 @@ void TNativeWindow::RegisterNativeClass(const std::string& Name, WNDPROC Proc, U
   RegisterSystemClass(C);
 }
 
-DWORD TNativeWindow::Style() const { return static_cast<DWORD>(GetWindowLong(FWnd, GWL_STYLE)); }
+// A destroyed window has no styles, as GetWindowLong says.
+DWORD TNativeWindow::Style() const { return FRecord->Alive ? FRecord->Style : 0; }
 
 UINT TNativeWindow::ControlId() const { return static_cast<UINT>(GetDlgCtrlID(FWnd)); }
 

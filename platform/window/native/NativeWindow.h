@@ -15,6 +15,9 @@
 #include <string>
 
 namespace platform {
+namespace detail {
+struct TWindowRecord;
+}
 
 class TNativeWindow {
 public:
@@ -60,6 +63,11 @@ protected:
 
 private:
   HWND FWnd;
+  // The window's record, read without looking the handle up: this object
+  // goes at the end of the last call into it after WM_NCDESTROY, before
+  // its window leaves the handle table, or, if the window is destroyed
+  // within a call, while Route still holds the record.
+  detail::TWindowRecord* FRecord;
   HWND FCreationParent;
   int FDepth = 0;
   bool FDead = false;
