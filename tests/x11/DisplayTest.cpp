@@ -743,8 +743,8 @@ TEST_F(TDisplayTest, IdleProgramUsesNearlyNoCpu) {
 }
 
 TEST(X11LostConnection, EndsTheProgramWithAMessageAndStatus1) {
-  if (!HaveProgram("Xvfb"))
-    GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb); the display tests are skipped";
+  ASSERT_TRUE(HaveProgram("Xvfb"))
+      << "Xvfb is not installed (scripts/install-deps.sh installs it, Debian package xvfb)";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
