@@ -3,6 +3,7 @@
 #include "editors/StrEditDlg.h"
 #include "platform/controls/Application.h"
 #include "platform/core/Strings.h"
+#include "platform/design/ApplyAll.h"
 
 #include <memory>
 #include <vector>
@@ -19,22 +20,18 @@ TStrings* TStringsProperty::ListAt(int Index) const { return dynamic_cast<TStrin
 
 void TStringsProperty::SetAllTexts(const std::string& Text) {
   std::vector<std::string> Old;
-  int Done = 0;
-  try {
-    for (; Done < PropCount(); ++Done) {
-      TStrings* List = ListAt(Done);
-      Old.push_back(List ? List->Text() : std::string());
-      if (List) List->SetText(Text);
-    }
-  } catch (...) {
-    // Errors while restoring are dropped: the first one is the one to report.
-    for (int I = 0; I < static_cast<int>(Old.size()); ++I) {
-      try {
-        if (TStrings* List = ListAt(I)) List->SetText(Old[static_cast<std::size_t>(I)]);
-      } catch (...) {}
-    }
-    throw;
+  for (int I = 0; I < PropCount(); ++I) {
+    TStrings* List = ListAt(I);
+    Old.push_back(List ? List->Text() : std::string());
   }
+  ApplyAllOrUndo(
+      Old.size(),
+      [&](std::size_t I) {
+        if (TStrings* List = ListAt(static_cast<int>(I))) List->SetText(Text);
+      },
+      [&](std::size_t I) {
+        if (TStrings* List = ListAt(static_cast<int>(I))) List->SetText(Old[I]);
+      });
 }
 
 void TStringsProperty::Edit() {

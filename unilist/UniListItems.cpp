@@ -19,24 +19,6 @@ namespace {
 
 [[noreturn]] void RaiseListIndexError(int Index) { throw EListError(Format(SListIndexError.Load(), {Index})); }
 
-// Closes an update of the list's strings also when a hook raises, unless
-// a hook freed the list (and its strings with it).
-class TUpdateBracket {
-public:
-  explicit TUpdateBracket(TUniList& List) : FStrings(List.GetItems()), FAlive(List.AliveToken()) {
-    FStrings->BeginUpdate();
-  }
-  ~TUpdateBracket() {
-    if (!FAlive.expired()) FStrings->EndUpdate();
-  }
-  TUpdateBracket(const TUpdateBracket&) = delete;
-  TUpdateBracket& operator=(const TUpdateBracket&) = delete;
-
-private:
-  TStrings* FStrings;
-  std::weak_ptr<TControl*> FAlive;
-};
-
 } // namespace
 
 // ---- records ---------------------------------------------------------------
@@ -122,7 +104,8 @@ void TUniList::Expand(int Index) {
   const int Before = Count();
   TItemInfo R = Record(Index);
   auto Alive = AliveToken();
-  TUpdateBracket Update(*this);
+  // Closed also when a hook raises, unless a hook freed the list.
+  TStringsUpdate Update(*GetItems(), AliveToken());
   TFollowedIndex Item(*this, Index);
   ExpandItem(Index, R);
   if (Alive.expired()) return; // the hook freed the list
@@ -140,7 +123,7 @@ void TUniList::Collapse(int Index) {
   TItemInfo R = Record(Index);
   if (R.States.Contains(isDisabled) || !IsCollapsible(R.States)) return;
   auto Alive = AliveToken();
-  TUpdateBracket Update(*this);
+  TStringsUpdate Update(*GetItems(), AliveToken());
   TFollowedIndex Item(*this, Index);
   CollapseItem(Index, R);
   if (Alive.expired()) return;
@@ -160,7 +143,7 @@ void TUniList::ToggleExpand(int Index) {
 
 void TUniList::ExpandAll() {
   auto Alive = AliveToken();
-  TUpdateBracket Update(*this);
+  TStringsUpdate Update(*GetItems(), AliveToken());
   // Children land below I and are visited later in the same walk.
   for (int I = 0; I < Count(); ++I) {
     Expand(I);
@@ -170,7 +153,7 @@ void TUniList::ExpandAll() {
 
 void TUniList::CollapseAll() {
   auto Alive = AliveToken();
-  TUpdateBracket Update(*this);
+  TStringsUpdate Update(*GetItems(), AliveToken());
   // Backwards, so descendants collapse (and report) before their ancestors.
   for (int I = Count() - 1; I >= 0; --I) {
     if (I >= Count()) continue; // a handler may have shortened the list

@@ -19,10 +19,11 @@ std::vector<int> TExampleOutline::ChildrenOf(int Node) const {
 }
 
 void TExampleOutline::Attach(TUniList* List) {
-  List->GetItems()->BeginUpdate();
-  int Index = 0;
-  for (int Root : ChildrenOf(-1)) InsertNode(List, Index++, Root, 0);
-  List->GetItems()->EndUpdate();
+  {
+    platform::TStringsUpdate Update(*List->GetItems(), List->AliveToken());
+    int Index = 0;
+    for (int Root : ChildrenOf(-1)) InsertNode(List, Index++, Root, 0);
+  }
   List->SetOnExpand(
       TExpandEvent([this, List](platform::TObject*, int Index, TItemInfo Info) { Expanding(List, Index, Info); }));
 }

@@ -253,6 +253,9 @@ std::string DumpState(long Sequence) {
   // The control that really has the keyboard focus, not a form's memory of it.
   J.Member("focus", FocusName(FindControl(GetFocus())));
   J.Member("activeForm", NameOf(Screen->GetActiveForm()));
+  // The control holding the mouse (empty when none): a press not yet
+  // released, as the program has seen it.
+  J.Member("capture", FocusName(GetCaptureControl()));
   WriteOpenMenu(J);
   WriteHint(J);
   WriteMessageBoxes(J);

@@ -192,21 +192,6 @@ void TCustomForm::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
 
 // ---- showing and closing -------------------------------------------------
 
-namespace {
-
-// Where the system puts windows that leave their place to it: a cascade
-// from the top-left corner, one caption lower and further right each time.
-TPoint NextDefaultPosition() {
-  static int Count = 0;
-  const int Step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
-  const TSize Screen = GetScreenSize();
-  const int Room = std::max(1, std::min(Screen.cx, Screen.cy) / 2 / std::max(Step, 1));
-  const int N = Count++ % Room;
-  return {Step * N, Step * N};
-}
-
-} // namespace
-
 void TCustomForm::PlaceOnShow() {
   const TSize Screen = GetScreenSize();
   TRect R = BoundsRect();
@@ -216,7 +201,7 @@ void TCustomForm::PlaceOnShow() {
     R.Bottom = R.Top + Screen.cy * 3 / 4;
   }
   if (FPosition == poDefault || FPosition == poDefaultPosOnly) {
-    const TPoint P = NextDefaultPosition();
+    const TPoint P = NextDefaultWindowPosition();
     OffsetRect(R, P.X - R.Left, P.Y - R.Top);
   }
   TRect Area = Bounds(0, 0, Screen.cx, Screen.cy);

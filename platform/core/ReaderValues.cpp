@@ -229,15 +229,9 @@ void TReader::ReadStringList(TStrings& Lines, const std::string& Path) {
   while (!FLexer->IsPunct(')')) Items.push_back(ReadStringValue());
   FLexer->Next();
   Guarded(Line, Column, Qualified(Path), [&] {
-    Lines.BeginUpdate();
-    try {
-      Lines.Clear();
-      for (std::string& S : Items) Lines.Add(std::move(S));
-    } catch (...) {
-      Lines.EndUpdate();
-      throw;
-    }
-    Lines.EndUpdate();
+    TStringsUpdate Update(Lines);
+    Lines.Clear();
+    for (std::string& S : Items) Lines.Add(std::move(S));
   });
 }
 

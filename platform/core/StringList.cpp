@@ -180,15 +180,9 @@ void TStringList::SetValue(std::string_view Name, std::string_view Value) {
     TStrings::SetValue(Name, Value);
     return;
   }
-  BeginUpdate();
-  try {
-    Delete(Index);
-    Add(std::string(Name) + "=" + std::string(Value));
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  TStringsUpdate Update(*this);
+  Delete(Index);
+  Add(std::string(Name) + "=" + std::string(Value));
 }
 
 } // namespace platform

@@ -12,6 +12,7 @@
 
 #include "platform/core/Persistent.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -98,6 +99,29 @@ protected:
 
 private:
   int FUpdateCount = 0;
+};
+
+// One change of a string list bracketed by BeginUpdate and EndUpdate, the
+// bracket closed also when the change raises. With a liveness token (a
+// control's AliveToken) it is left open when a handler freed the owner,
+// and the strings with it, in the meantime.
+class TStringsUpdate {
+public:
+  explicit TStringsUpdate(TStrings& Strings) : FStrings(&Strings) { Strings.BeginUpdate(); }
+  TStringsUpdate(TStrings& Strings, std::weak_ptr<const void> Alive)
+      : FStrings(&Strings), FAlive(std::move(Alive)), FGuarded(true) {
+    Strings.BeginUpdate();
+  }
+  ~TStringsUpdate() {
+    if (!FGuarded || !FAlive.expired()) FStrings->EndUpdate();
+  }
+  TStringsUpdate(const TStringsUpdate&) = delete;
+  TStringsUpdate& operator=(const TStringsUpdate&) = delete;
+
+private:
+  TStrings* FStrings;
+  std::weak_ptr<const void> FAlive;
+  bool FGuarded = false;
 };
 
 } // namespace platform

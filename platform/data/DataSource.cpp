@@ -1,5 +1,6 @@
 #include "platform/data/DataSource.h"
 
+#include "platform/core/ScopedValue.h"
 #include "platform/data/DataSet.h"
 
 #include <algorithm>
@@ -143,14 +144,8 @@ bool TDataLink::Edit() {
 }
 
 void TDataLink::UpdateRecord() {
-  FUpdating = true;
-  try {
-    UpdateData();
-  } catch (...) {
-    FUpdating = false;
-    throw;
-  }
-  FUpdating = false;
+  TScopedValue Busy(FUpdating, true);
+  UpdateData();
 }
 
 void TDataLink::UpdateState() {

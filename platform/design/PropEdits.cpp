@@ -5,30 +5,20 @@
 #include "platform/core/Format.h"
 #include "platform/core/SysConst.h"
 #include "platform/core/SysUtils.h"
+#include "platform/design/ApplyAll.h"
 #include "platform/design/DesignConst.h"
 
 namespace platform {
 namespace {
 
-// Sets object i to New(i) for every object; when a setter fails, every
-// object up to the failing one gets its old value back (errors while
-// restoring are dropped: the first error is the one to report).
+// Sets object i to New(i) for every object, all or nothing (ApplyAll.h).
 template <class V, class G, class S, class N>
 void ApplyEach(const std::vector<TInstProp>& List, G Get, S Set, N New) {
   std::vector<V> Old;
   Old.reserve(List.size());
   for (const TInstProp& Entry : List) Old.push_back(Get(Entry));
-  std::size_t Done = 0;
-  try {
-    for (; Done < List.size(); ++Done) Set(List[Done], New(Done));
-  } catch (...) {
-    for (std::size_t I = 0; I <= Done && I < List.size(); ++I) {
-      try {
-        Set(List[I], Old[I]);
-      } catch (...) {}
-    }
-    throw;
-  }
+  ApplyAllOrUndo(
+      List.size(), [&](std::size_t I) { Set(List[I], New(I)); }, [&](std::size_t I) { Set(List[I], Old[I]); });
 }
 
 [[noreturn]] void InvalidValue() { throw EPropertyError(SInvalidPropertyValue.Load()); }

@@ -8,6 +8,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/SysConst.h"
 #include "platform/core/SysUtils.h"
+#include "platform/design/ApplyAll.h"
 #include "platform/design/DesignConst.h"
 #include "platform/design/PropEdits.h"
 #include "platform/graphics/Colors.h"
@@ -111,22 +112,15 @@ void TFontProperty::Edit() {
     Old.push_back(std::make_unique<TFont>());
     Old.back()->Assign(Font);
   }
-  std::size_t Done = 0;
-  try {
-    for (; Done < Fonts.size(); ++Done) {
-      TFont* Font = Fonts[Done];
-      Font->SetName(Dialog.GetFont()->GetName());
-      Font->SetSize(Dialog.GetFont()->GetSize());
-      Font->SetStyle(Dialog.GetFont()->GetStyle());
-    }
-  } catch (...) {
-    for (std::size_t I = 0; I <= Done && I < Fonts.size(); ++I) {
-      try {
-        Fonts[I]->Assign(Old[I].get());
-      } catch (...) {}
-    }
-    throw;
-  }
+  const TFont* Chosen = Dialog.GetFont();
+  ApplyAllOrUndo(
+      Fonts.size(),
+      [&](std::size_t I) {
+        Fonts[I]->SetName(Chosen->GetName());
+        Fonts[I]->SetSize(Chosen->GetSize());
+        Fonts[I]->SetStyle(Chosen->GetStyle());
+      },
+      [&](std::size_t I) { Fonts[I]->Assign(Old[I].get()); });
   Modified();
 }
 

@@ -23,6 +23,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -197,6 +198,84 @@ bool BoxKey(HWND Wnd, TBox& Box, const MSG& M) {
   return false;
 }
 
+// Where the box's parts go: the text, the client area, the frame on the
+// screen.
+struct TBoxLayout {
+  int ClientW = 0;
+  int ClientH = 0;
+  int RowWidth = 0;
+  TRect Frame; // screen coordinates
+};
+
+constexpr DWORD BoxStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD BoxExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST;
+
+// Sets the box's text rectangle and says where the rest goes.
+TBoxLayout LayOutBox(TBox& Box, HWND OwnerRoot) {
+  TBoxLayout L;
+  // The text's size, wrapped at a readable width.
+  TRect Measure = Bounds(0, 0, MaxTextWidth, 0);
+  HDC DC = GetDC(nullptr);
+  DC->SelectFont(TLogFont{});
+  DrawText(DC, Box.Text.empty() ? std::string(" ") : Box.Text, Measure,
+           DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+  ReleaseDC(nullptr, DC);
+  const int Count = static_cast<int>(Box.Buttons.size());
+  L.RowWidth = Count * ButtonWidth + (Count - 1) * ButtonGap;
+  // The icon stands left of the text, which is centred on it when short.
+  const int IconSpace = HasIcon(Box.Type) ? IconSize + Margin : 0;
+  const int TextWidth = std::max({Measure.Width(), MinTextWidth, L.RowWidth - IconSpace});
+  const int TextHeight = std::max(Measure.Height(), IconSpace ? IconSize : 0);
+  const int TextTop = Margin + (TextHeight - Measure.Height()) / 2;
+  Box.TextRect = Bounds(Margin + IconSpace, TextTop, TextWidth, Measure.Height());
+  L.ClientW = IconSpace + TextWidth + 2 * Margin;
+  L.ClientH = Margin + TextHeight + Margin + ButtonHeight + Margin;
+
+  TRect Frame = Bounds(0, 0, L.ClientW, L.ClientH);
+  AdjustWindowRectEx(Frame, BoxStyle, false, BoxExStyle);
+  // Centred over the owner, or the screen, and kept on the screen.
+  const TSize Screen = GetScreenSize();
+  TRect Over = Bounds(0, 0, Screen.cx, Screen.cy);
+  if (OwnerRoot) GetWindowRect(OwnerRoot, Over);
+  int X = Over.Left + (Over.Width() - Frame.Width()) / 2;
+  int Y = Over.Top + (Over.Height() - Frame.Height()) / 2;
+  X = std::clamp(X, 0, std::max(0, Screen.cx - Frame.Width()));
+  Y = std::clamp(Y, 0, std::max(0, Screen.cy - Frame.Height()));
+  L.Frame = Bounds(X, Y, Frame.Width(), Frame.Height());
+  return L;
+}
+
+// The row of buttons, centred along the bottom; returns the default one.
+HWND CreateBoxButtons(HWND Wnd, const TBox& Box, const TBoxLayout& L, int Default) {
+  int Left = (L.ClientW - L.RowWidth) / 2;
+  HWND DefaultButton = nullptr;
+  for (int Id : Box.Buttons) {
+    const DWORD Kind = Id == Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    HWND B =
+        CreateWindowEx(0, "BUTTON", ButtonCaption(Id), WS_CHILD | WS_VISIBLE | WS_TABSTOP | Kind, Left,
+                       L.ClientH - Margin - ButtonHeight, ButtonWidth, ButtonHeight, Wnd, static_cast<UINT_PTR>(Id));
+    if (Id == Default) DefaultButton = B;
+    Left += ButtonWidth + ButtonGap;
+  }
+  return DefaultButton;
+}
+
+// Runs until the box is answered or gone. A quit ends it too: the program
+// is ending, the box gives its default answer and the quit is reposted for
+// the outer loop.
+void RunBox(HWND Wnd, TBox& Box, std::optional<int>& QuitCode) {
+  MSG M;
+  while (!Box.Answer && IsWindow(Wnd)) {
+    if (!GetMessage(M, nullptr, 0, 0)) {
+      QuitCode = static_cast<int>(M.wParam);
+      return;
+    }
+    if (BoxKey(Wnd, Box, M)) continue;
+    TranslateMessage(M);
+    DispatchMessage(M);
+  }
+}
+
 } // namespace
 
 int ShowMessageBoxWindow(HWND Owner, const std::string& Text, const std::string& Caption, UINT Type) {
@@ -206,73 +285,22 @@ int ShowMessageBoxWindow(HWND Owner, const std::string& Text, const std::string&
   Box.Type = Type;
   Box.Buttons = MessageBoxButtons(Type);
   HWND OwnerRoot = Owner ? GetAncestor(Owner, GA_ROOT) : GetActiveWindow();
+  const TBoxLayout L = LayOutBox(Box, OwnerRoot);
 
-  // The text's size, wrapped at a readable width.
-  TRect Measure = Bounds(0, 0, MaxTextWidth, 0);
-  HDC DC = GetDC(nullptr);
-  DC->SelectFont(TLogFont{});
-  DrawText(DC, Text.empty() ? std::string(" ") : Text, Measure, DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
-  ReleaseDC(nullptr, DC);
-  const int Count = static_cast<int>(Box.Buttons.size());
-  const int RowWidth = Count * ButtonWidth + (Count - 1) * ButtonGap;
-  // The icon stands left of the text, which is centred on it when short.
-  const int IconSpace = HasIcon(Type) ? IconSize + Margin : 0;
-  const int TextWidth = std::max({Measure.Width(), MinTextWidth, RowWidth - IconSpace});
-  const int TextHeight = std::max(Measure.Height(), IconSpace ? IconSize : 0);
-  const int TextTop = Margin + (TextHeight - Measure.Height()) / 2;
-  Box.TextRect = Bounds(Margin + IconSpace, TextTop, TextWidth, Measure.Height());
-  const int ClientW = IconSpace + TextWidth + 2 * Margin;
-  const int ClientH = Margin + TextHeight + Margin + ButtonHeight + Margin;
-
-  const DWORD Style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  const DWORD ExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST;
-  TRect Frame = Bounds(0, 0, ClientW, ClientH);
-  AdjustWindowRectEx(Frame, Style, false, ExStyle);
-  // Centred over the owner, or the screen, and kept on the screen.
-  const TSize Screen = GetScreenSize();
-  TRect Over = Bounds(0, 0, Screen.cx, Screen.cy);
-  if (OwnerRoot) GetWindowRect(OwnerRoot, Over);
-  int X = Over.Left + (Over.Width() - Frame.Width()) / 2;
-  int Y = Over.Top + (Over.Height() - Frame.Height()) / 2;
-  X = std::clamp(X, 0, std::max(0, Screen.cx - Frame.Width()));
-  Y = std::clamp(Y, 0, std::max(0, Screen.cy - Frame.Height()));
-
-  HWND Wnd =
-      CreateWindowEx(ExStyle, BoxClass, Caption, Style, X, Y, Frame.Width(), Frame.Height(), OwnerRoot, 0, nullptr);
+  HWND Wnd = CreateWindowEx(BoxExStyle, BoxClass, Caption, BoxStyle, L.Frame.Left, L.Frame.Top, L.Frame.Width(),
+                            L.Frame.Height(), OwnerRoot, 0, nullptr);
   if (!Wnd) return DefaultMessageBoxAnswer(Type);
   SetWindowLongPtr(Wnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&Box));
   const int Default = DefaultMessageBoxAnswer(Type);
-  int Left = (ClientW - RowWidth) / 2;
-  HWND DefaultButton = nullptr;
-  for (int Id : Box.Buttons) {
-    const DWORD Kind = Id == Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-    HWND B = CreateWindowEx(0, "BUTTON", ButtonCaption(Id), WS_CHILD | WS_VISIBLE | WS_TABSTOP | Kind, Left,
-                            ClientH - Margin - ButtonHeight, ButtonWidth, ButtonHeight, Wnd, static_cast<UINT_PTR>(Id));
-    if (Id == Default) DefaultButton = B;
-    Left += ButtonWidth + ButtonGap;
-  }
+  HWND DefaultButton = CreateBoxButtons(Wnd, Box, L, Default);
 
   // Modal: the owner takes no input until the box is answered.
   const bool OwnerWasEnabled = OwnerRoot && IsWindowEnabled(OwnerRoot);
   if (OwnerWasEnabled) EnableWindow(OwnerRoot, false);
   ShowWindow(Wnd, SW_SHOW);
   if (DefaultButton) SetFocus(DefaultButton);
-
-  bool Quit = false;
-  int QuitCode = 0;
-  MSG M;
-  while (!Box.Answer && IsWindow(Wnd)) {
-    if (!GetMessage(M, nullptr, 0, 0)) {
-      // The program is ending: the box gives its default answer and the
-      // quit goes on to the outer loop.
-      Quit = true;
-      QuitCode = static_cast<int>(M.wParam);
-      break;
-    }
-    if (BoxKey(Wnd, Box, M)) continue;
-    TranslateMessage(M);
-    DispatchMessage(M);
-  }
+  std::optional<int> QuitCode;
+  RunBox(Wnd, Box, QuitCode);
   const int Answer = Box.Answer ? Box.Answer : Default;
   if (OwnerWasEnabled) EnableWindow(OwnerRoot, true);
   if (IsWindow(Wnd)) {
@@ -280,7 +308,7 @@ int ShowMessageBoxWindow(HWND Owner, const std::string& Text, const std::string&
     DestroyWindow(Wnd);
   }
   if (OwnerRoot && IsWindow(OwnerRoot)) SetActiveWindow(OwnerRoot);
-  if (Quit) PostQuitMessage(QuitCode);
+  if (QuitCode) PostQuitMessage(*QuitCode);
   return Answer;
 }
 

@@ -242,6 +242,14 @@ bool IsWindowPlacedBySystem(HWND Wnd) {
   return W && W->PlacedBySystem;
 }
 
+TPoint NextDefaultWindowPosition() {
+  const int Step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+  const TSize Screen = GetScreenSize();
+  const int Room = std::max(1, std::min(Screen.cx, Screen.cy) / 2 / std::max(Step, 1));
+  const int N = detail::Sys().DefaultCascade++ % Room;
+  return {Step * N, Step * N};
+}
+
 MINMAXINFO GetMinMaxInfo(HWND Wnd) {
   const TSize Screen = GetScreenSize();
   MINMAXINFO Info;

@@ -41,6 +41,11 @@ bool IsWindowEnabled(HWND Wnd);
 // place it. Any move makes the place the program's again.
 void SetWindowPlacedBySystem(HWND Wnd, bool Value);
 bool IsWindowPlacedBySystem(HWND Wnd);
+// Where the system puts the next window that leaves its place to it: a
+// cascade from the top-left corner, one caption lower and further right
+// each time, starting again within half the screen. ResetWindowSystem
+// starts the cascade again.
+TPoint NextDefaultWindowPosition();
 // The sizes the user may give the window by its frame: the system's (from
 // SM_CXMIN by SM_CYMIN up to the screen), then WM_GETMINMAXINFO, whose
 // handler may change them.

@@ -28,6 +28,7 @@ void TWindowSystem::ResetState() {
   Hooks = {};
   ScrollTracker.Reset();
   Surfaces.Clear();
+  DefaultCascade = 0;
   Windows.Desktop().Rect = Bounds(0, 0, DefaultScreenWidth, DefaultScreenHeight);
 }
 

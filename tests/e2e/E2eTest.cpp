@@ -382,9 +382,14 @@ TEST_F(E2eTest, TheNavigatorJumpsPagesRepeatsAndPostsAnEditThatOutlivesTheProgra
   const TScreenRect Next = RectOf(JumpPart(D, nbNext)["screen"]);
   Xdo({"mousemove", std::to_string(Next.CentreX()), std::to_string(Next.CentreY())});
   Xdo({"mousedown", "1"});
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  const auto Pressed = std::chrono::steady_clock::now();
+  WaitFor("the press held", [](const TJson& J) { return !J["capture"].Str().empty(); });
+  std::this_thread::sleep_until(Pressed + std::chrono::milliseconds(1000));
   Xdo({"mouseup", "1"});
-  D = WaitFor("several records on", [](const TJson& J) { return PositionIn(J) >= 5; });
+  // The position is read once the program has seen the release: before
+  // it, the repeat may still be running.
+  D = WaitFor("the release, several records on",
+              [](const TJson& J) { return J["capture"].Str().empty() && PositionIn(J) >= 5; });
   const int Held = PositionIn(D);
   EXPECT_LE(Held, 12);
   std::this_thread::sleep_for(std::chrono::milliseconds(400));

@@ -68,5 +68,18 @@ TEST_F(TUserPlacementTest, APlaceLeftToTheSystemIsTheProgramsOnceMoved) {
   EXPECT_FALSE(IsWindowPlacedBySystem(C));
 }
 
+// The cascade of default places belongs to the system: a reset starts it
+// again, so a test's places do not depend on the tests run before it.
+TEST_F(TUserPlacementTest, TheDefaultCascadeStepsAndStartsAgainWithTheSystem) {
+  const int Step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+  const TPoint First = NextDefaultWindowPosition();
+  const TPoint Second = NextDefaultWindowPosition();
+  EXPECT_EQ(Second.X - First.X, Step);
+  EXPECT_EQ(Second.Y - First.Y, Step);
+  ResetWindowSystem();
+  EXPECT_EQ(NextDefaultWindowPosition(), (TPoint{0, 0}));
+  EXPECT_EQ(NextDefaultWindowPosition(), (TPoint{Step, Step}));
+}
+
 } // namespace
 } // namespace zelmar_test

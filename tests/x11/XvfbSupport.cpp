@@ -51,7 +51,7 @@ bool HaveProgram(const std::string& Name) {
 
 bool TXvfb::Start(int Width, int Height) {
   if (!HaveProgram("Xvfb")) {
-    FFailure = "Xvfb is not installed (Debian package xvfb); the display tests are skipped";
+    FFailure = "Xvfb is not installed (scripts/install-deps.sh installs it, Debian package xvfb)";
     return false;
   }
   int Pipe[2];
@@ -178,7 +178,9 @@ std::optional<std::string> RunTool(const std::vector<std::string>& Argv, const s
 }
 
 void TX11Test::SetUp() {
-  if (!Server.Start()) GTEST_SKIP() << Server.Failure();
+  // A display test that cannot have its server fails: a skip would pass
+  // in silence where nothing was tested.
+  ASSERT_TRUE(Server.Start()) << Server.Failure();
   ASSERT_TRUE(platform::x11::Open(Server.Name().c_str())) << "cannot open " << Server.Name();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Tests against a real X server: each fixture starts its own Xvfb on a
 // free display number (Xvfb picks it and says which through -displayfd),
-// opens the host on it and stops both at the end. Without Xvfb the tests
-// skip, saying so. Outside tools (xdotool, xclip) run with DISPLAY set
-// while the message loop keeps running, so the program can answer them.
+// opens the host on it and stops both at the end. Without Xvfb, or when it
+// does not come up, the tests fail, saying why, as the end-to-end tests
+// do. Outside tools (xdotool, xclip) run with DISPLAY set while the message
+// loop keeps running, so the program can answer them.
 
 #include "platform/window/WinApi.h"
 

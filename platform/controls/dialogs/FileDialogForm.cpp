@@ -7,6 +7,7 @@
 #include "platform/controls/stdctrls/CustomComboBox.h"
 #include "platform/controls/stdctrls/CustomEdit.h"
 #include "platform/controls/stdctrls/CustomListBox.h"
+#include "platform/core/Strings.h"
 
 #include <system_error>
 
@@ -84,17 +85,17 @@ void TFileDialogForm::Refill() {
   if (Masks.empty() && Index >= 0 && Index < static_cast<int>(FEntries.size())) Masks = FEntries[Index].Masks;
   const TFolderListing Listing = ListFolder(FFolder, Masks);
   FPath->SetCaption(Listing.Readable ? FFolder.string() : FFolder.string() + " (cannot be read)");
-  TStrings* Folders = FFolders->GetItems();
-  Folders->BeginUpdate();
-  Folders->Clear();
-  if (FFolder.has_relative_path()) Folders->Add(ParentEntry);
-  for (const std::string& Name : Listing.Folders) Folders->Add(FolderEntry(Name));
-  Folders->EndUpdate();
+  {
+    TStrings* Folders = FFolders->GetItems();
+    TStringsUpdate Update(*Folders);
+    Folders->Clear();
+    if (FFolder.has_relative_path()) Folders->Add(ParentEntry);
+    for (const std::string& Name : Listing.Folders) Folders->Add(FolderEntry(Name));
+  }
   TStrings* Files = FFiles->GetItems();
-  Files->BeginUpdate();
+  TStringsUpdate Update(*Files);
   Files->Clear();
   for (const std::string& Name : Listing.Files) Files->Add(Name);
-  Files->EndUpdate();
 }
 
 void TFileDialogForm::FolderDblClick(TObject*) {

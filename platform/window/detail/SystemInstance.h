@@ -32,6 +32,8 @@ public:
   TLoopHooks Hooks;
   TScrollTracker ScrollTracker;
   TSurfaceStore Surfaces;
+  // Windows placed by the default cascade so far.
+  int DefaultCascade = 0;
 
   // Clears everything but the windows and the classes.
   void ResetState();

@@ -206,12 +206,7 @@ void TButtonWindow::Focus(bool Focused) {
 LRESULT TButtonWindow::EraseBackground(HDC DC) {
   // A group box lets what lies below show through.
   if (Kind() == BS_GROUPBOX || !DC) return 1;
-  TColor Back = clBtnFace, Fore = clBtnText;
-  ControlColors(DC, WM_CTLCOLORBTN, Back, Fore);
-  TRect Client;
-  GetClientRect(Handle(), Client);
-  FillRect(DC, Client, Back);
-  return 1;
+  return EraseWithControlColors(DC, WM_CTLCOLORBTN, clBtnFace, clBtnText);
 }
 
 void TButtonWindow::Redraw() { InvalidateRect(Handle(), nullptr, true); }

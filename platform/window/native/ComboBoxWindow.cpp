@@ -117,70 +117,19 @@ LRESULT TComboBoxWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
   case WM_DESTROY: Destroyed(); return 0;
   case WM_GETTEXT: return FEdit ? SendMessage(FEdit, Msg, WParam, LParam) : GetText(WParam, LParam);
   case WM_GETTEXTLENGTH: return FEdit ? SendMessage(FEdit, Msg, WParam, LParam) : SelectedText().size();
-  case WM_SETTEXT: {
-    // The edit takes any text; the list's selection follows it, and no
-    // edit notice goes out, as none does for a program's own change.
-    if (FEdit) {
-      FSettingEdit = true;
-      const LRESULT R = SendMessage(FEdit, Msg, WParam, LParam);
-      FSettingEdit = false;
-      ListMessage(LB_SETCURSEL, static_cast<WPARAM>(ListMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), LParam)));
-      return R;
-    }
-    // A drop-down list can only show one of its items.
-    const LRESULT Found = ListMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), LParam);
-    if (Found < 0) return CB_ERR;
-    ListMessage(LB_SETCURSEL, static_cast<WPARAM>(Found));
-    Redraw();
-    return 1;
-  }
-  case WM_SETFONT:
-    DefWindowProc(Wnd, Msg, WParam, LParam);
-    ListMessage(WM_SETFONT, WParam, LParam);
-    if (FEdit) SendMessage(FEdit, WM_SETFONT, WParam, LParam);
-    PlaceParts();
-    Redraw();
-    return 0;
+  case WM_SETTEXT: return SetText(WParam, LParam);
+  case WM_SETFONT: SetFont(WParam, LParam); return 0;
   case WM_SIZE: PlaceParts(); return 0;
   case WM_PAINT: Paint(); return 0;
-  case WM_ENABLE:
-    if (FEdit) EnableWindow(FEdit, WParam != 0);
-    if (IsSimple() && FList) EnableWindow(FList, WParam != 0);
-    Redraw();
-    return 0;
-  case WM_SETFOCUS:
-    // With an edit the focus lives there; its arrival tells the parent.
-    if (FEdit) {
-      SetFocus(FEdit);
-      if (!IsPart(LParamToHandle(static_cast<LPARAM>(WParam)))) {
-        FFocused = true;
-        Notify(CBN_SETFOCUS);
-      }
-      return 0;
-    }
-    FFocused = true;
-    Redraw();
-    Notify(CBN_SETFOCUS);
-    return 0;
-  case WM_KILLFOCUS:
-    if (FEdit) return 0; // to its own edit, or the edit was not reached yet
-    if (FDropped) CloseUp(false);
-    FFocused = false;
-    Redraw();
-    Notify(CBN_KILLFOCUS);
-    return 0;
-  case WM_COMMAND:
-    if (FEdit && LParamToHandle(LParam) == FEdit && HIWORD(WParam) == EN_CHANGE) EditChanged();
-    if (IsSimple() && FList && LParamToHandle(LParam) == FList) ListCommand(HIWORD(WParam));
-    return 0;
+  case WM_ENABLE: Enabled(WParam != 0); return 0;
+  case WM_SETFOCUS: FocusIn(LParamToHandle(static_cast<LPARAM>(WParam))); return 0;
+  case WM_KILLFOCUS: FocusOut(); return 0;
+  case WM_COMMAND: Command(WParam, LParam); return 0;
   case WM_LBUTTONDOWN:
   case WM_LBUTTONDBLCLK: MouseDown(LParamToPoint(LParam)); return 0;
   case WM_MOUSEMOVE: MouseMove(LParamToPoint(LParam)); return 0;
   case WM_LBUTTONUP: MouseUp(LParamToPoint(LParam)); return 0;
-  case WM_CAPTURECHANGED:
-    FButtonDown = false;
-    if (FDropped && LParamToHandle(LParam) != Wnd) CloseUp(false);
-    return 0;
+  case WM_CAPTURECHANGED: CaptureChanged(LParamToHandle(LParam)); return 0;
   case WM_CANCELMODE:
     if (FDropped) CloseUp(false);
     return DefWindowProc(Wnd, Msg, WParam, LParam);
@@ -197,6 +146,78 @@ LRESULT TComboBoxWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
   // While the list is down, Enter and Escape close it rather than press a
   // dialog's buttons.
   case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS | (FDropped ? DLGC_WANTALLKEYS : 0);
+  default: break;
+  }
+  return OfferToGroups(*this, Msg, WParam, LParam, &TComboBoxWindow::BoxMessage, &TComboBoxWindow::ItemMessage);
+}
+
+LRESULT TComboBoxWindow::SetText(WPARAM WParam, LPARAM LParam) {
+  // The edit takes any text; the list's selection follows it, and no
+  // edit notice goes out, as none does for a program's own change.
+  if (FEdit) {
+    FSettingEdit = true;
+    const LRESULT R = SendMessage(FEdit, WM_SETTEXT, WParam, LParam);
+    FSettingEdit = false;
+    ListMessage(LB_SETCURSEL, static_cast<WPARAM>(ListMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), LParam)));
+    return R;
+  }
+  // A drop-down list can only show one of its items.
+  const LRESULT Found = ListMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), LParam);
+  if (Found < 0) return CB_ERR;
+  ListMessage(LB_SETCURSEL, static_cast<WPARAM>(Found));
+  Redraw();
+  return 1;
+}
+
+void TComboBoxWindow::SetFont(WPARAM WParam, LPARAM LParam) {
+  DefWindowProc(Handle(), WM_SETFONT, WParam, LParam);
+  ListMessage(WM_SETFONT, WParam, LParam);
+  if (FEdit) SendMessage(FEdit, WM_SETFONT, WParam, LParam);
+  PlaceParts();
+  Redraw();
+}
+
+void TComboBoxWindow::Enabled(bool Enable) {
+  if (FEdit) EnableWindow(FEdit, Enable);
+  if (IsSimple() && FList) EnableWindow(FList, Enable);
+  Redraw();
+}
+
+void TComboBoxWindow::FocusIn(HWND From) {
+  // With an edit the focus lives there; its arrival tells the parent.
+  if (FEdit) {
+    SetFocus(FEdit);
+    if (!IsPart(From)) {
+      FFocused = true;
+      Notify(CBN_SETFOCUS);
+    }
+    return;
+  }
+  FFocused = true;
+  Redraw();
+  Notify(CBN_SETFOCUS);
+}
+
+void TComboBoxWindow::FocusOut() {
+  if (FEdit) return; // to its own edit, or the edit was not reached yet
+  if (FDropped) CloseUp(false);
+  FFocused = false;
+  Redraw();
+  Notify(CBN_KILLFOCUS);
+}
+
+void TComboBoxWindow::Command(WPARAM WParam, LPARAM LParam) {
+  if (FEdit && LParamToHandle(LParam) == FEdit && HIWORD(WParam) == EN_CHANGE) EditChanged();
+  if (IsSimple() && FList && LParamToHandle(LParam) == FList) ListCommand(HIWORD(WParam));
+}
+
+void TComboBoxWindow::CaptureChanged(HWND NewCapture) {
+  FButtonDown = false;
+  if (FDropped && NewCapture != Handle()) CloseUp(false);
+}
+
+LRESULT TComboBoxWindow::BoxMessage(UINT Msg, WPARAM WParam, LPARAM LParam, bool& Handled) {
+  switch (Msg) {
   case CB_LIMITTEXT: return FEdit ? SendMessage(FEdit, EM_LIMITTEXT, WParam, 0) : CB_ERR;
   case CB_GETEDITSEL: return FEdit ? SendMessage(FEdit, EM_GETSEL, WParam, LParam) : CB_ERR;
   case CB_SETEDITSEL:
@@ -211,11 +232,8 @@ LRESULT TComboBoxWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
       CloseUp(false);
     return 1;
   case CB_GETDROPPEDSTATE: return FDropped ? 1 : 0;
-  default: break;
+  default: Handled = false; return 0;
   }
-  bool Handled = true;
-  const LRESULT R = ItemMessage(Msg, WParam, LParam, Handled);
-  return Handled ? R : DefWindowProc(Wnd, Msg, WParam, LParam);
 }
 
 LRESULT TComboBoxWindow::ItemMessage(UINT Msg, WPARAM WParam, LPARAM LParam, bool& Handled) {

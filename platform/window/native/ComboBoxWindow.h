@@ -54,6 +54,16 @@ public:
 private:
   void Created();
   void Destroyed();
+  // What WindowProc routes to: the window's messages, then the groups of
+  // the box's own (edit field and list) and of its items.
+  LRESULT SetText(WPARAM WParam, LPARAM LParam);
+  void SetFont(WPARAM WParam, LPARAM LParam);
+  void Enabled(bool Enable);
+  void FocusIn(HWND From);
+  void FocusOut();
+  void Command(WPARAM WParam, LPARAM LParam);
+  void CaptureChanged(HWND NewCapture);
+  LRESULT BoxMessage(UINT Msg, WPARAM WParam, LPARAM LParam, bool& Handled);
   LRESULT ItemMessage(UINT Msg, WPARAM WParam, LPARAM LParam, bool& Handled);
   LRESULT ListMessage(UINT Msg, WPARAM WParam = 0, LPARAM LParam = 0) const;
   int Selection() const;

@@ -198,13 +198,7 @@ void TEditWindow::PlaceCaret() {
 }
 
 LRESULT TEditWindow::EraseBackground(HDC DC) {
-  if (!DC) return 0;
-  TColor Back = clWindow, Fore = clWindowText;
-  ControlColors(DC, WM_CTLCOLOREDIT, Back, Fore);
-  TRect Client;
-  GetClientRect(Handle(), Client);
-  FillRect(DC, Client, Back);
-  return 1;
+  return EraseWithControlColors(DC, WM_CTLCOLOREDIT, clWindow, clWindowText);
 }
 
 void TEditWindow::Paint(HDC Given) {

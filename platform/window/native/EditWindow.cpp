@@ -91,12 +91,7 @@ LRESULT TEditWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
   }
   default: break;
   }
-  bool Handled = true;
-  LRESULT R = EditMessage(Msg, WParam, LParam, Handled);
-  if (Handled) return R;
-  Handled = true;
-  R = LineMessage(Msg, WParam, LParam, Handled);
-  return Handled ? R : DefWindowProc(Wnd, Msg, WParam, LParam);
+  return OfferToGroups(*this, Msg, WParam, LParam, &TEditWindow::EditMessage, &TEditWindow::LineMessage);
 }
 
 void TEditWindow::Created() {

@@ -151,13 +151,7 @@ void TListBoxWindow::KeepIntegralHeight(WINDOWPOS& Pos) const {
 }
 
 LRESULT TListBoxWindow::EraseBackground(HDC DC) {
-  if (!DC) return 0;
-  TColor Back = clWindow, Fore = clWindowText;
-  ControlColors(DC, WM_CTLCOLORLISTBOX, Back, Fore);
-  TRect Client;
-  GetClientRect(Handle(), Client);
-  FillRect(DC, Client, Back);
-  return 1;
+  return EraseWithControlColors(DC, WM_CTLCOLORLISTBOX, clWindow, clWindowText);
 }
 
 void TListBoxWindow::Paint() {

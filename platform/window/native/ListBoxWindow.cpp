@@ -84,12 +84,7 @@ LRESULT TListBoxWindow::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
   case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
   default: break;
   }
-  bool Handled = true;
-  LRESULT R = ItemsMessage(Msg, WParam, LParam, Handled);
-  if (Handled) return R;
-  Handled = true;
-  R = QueryMessage(Msg, WParam, LParam, Handled);
-  return Handled ? R : DefWindowProc(Wnd, Msg, WParam, LParam);
+  return OfferToGroups(*this, Msg, WParam, LParam, &TListBoxWindow::ItemsMessage, &TListBoxWindow::QueryMessage);
 }
 
 void TListBoxWindow::Created() {

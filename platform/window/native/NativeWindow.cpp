@@ -11,6 +11,7 @@
 #include "platform/window/WindowData.h"
 #include "platform/window/detail/SystemInstance.h"
 
+#include "platform/window/WindowPos.h"
 #include <cstring>
 
 namespace platform {
@@ -83,6 +84,19 @@ int TNativeWindow::LineHeight() const {
   const int H = DC->GetTextMetrics().tmHeight;
   ReleaseDC(nullptr, DC);
   return H > 0 ? H : 13;
+}
+
+LRESULT TNativeWindow::EraseWithControlColors(HDC DC, UINT Msg, TColor Back, TColor Fore) const {
+  if (!DC) return 0;
+  ControlColors(DC, Msg, Back, Fore);
+  TRect Client;
+  GetClientRect(FWnd, Client);
+  FillRect(DC, Client, Back);
+  return 1;
+}
+
+LRESULT TNativeWindow::Default(UINT Msg, WPARAM WParam, LPARAM LParam) const {
+  return DefWindowProc(FWnd, Msg, WParam, LParam);
 }
 
 void TNativeWindow::ControlColors(HDC DC, UINT Msg, TColor& Back, TColor& Fore) const {

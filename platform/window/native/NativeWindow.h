@@ -60,6 +60,21 @@ protected:
   // window), whose answer is a TLogBrush it keeps alive (0: the defaults
   // stay) and which may set the context's text colour.
   void ControlColors(HDC DC, UINT Msg, TColor& Back, TColor& Fore) const;
+  // WM_ERASEBKGND: the client area filled with the background colour the
+  // parent answers to Msg (Back when it does not); 0 without a context.
+  LRESULT EraseWithControlColors(HDC DC, UINT Msg, TColor Back, TColor Fore) const;
+
+  // The tail of a window procedure: the message offered to each group of
+  // the object's messages in turn (a group clears Handled for a message it
+  // does not take), then to the default procedure.
+  template <class TSelf, class... TGroups>
+  LRESULT OfferToGroups(TSelf& Self, UINT Msg, WPARAM WParam, LPARAM LParam, TGroups... Groups) {
+    LRESULT Result = 0;
+    bool Handled = false;
+    ((Handled = true, Result = (Self.*Groups)(Msg, WParam, LParam, Handled), Handled) || ...);
+    return Handled ? Result : Default(Msg, WParam, LParam);
+  }
+  LRESULT Default(UINT Msg, WPARAM WParam, LPARAM LParam) const;
 
 private:
   HWND FWnd;
