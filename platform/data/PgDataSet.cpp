@@ -176,6 +176,7 @@ void TPgDataSet::DefineSelectFields() {
   FSelectParams.clear();
   FSelect = Pg::NumberParams(TrimSelect(FSQL), FSelectParams);
   TResult Shape = FConn->Describe(FSelect, static_cast<int>(FSelectParams.size()));
+  if (PQnfields(Shape.Handle()) == 0) DatabaseError("The SQL of data set " + GetName() + " must be one select");
   for (int I = 0; I < PQnfields(Shape.Handle()); ++I) {
     const std::string Base = PQfname(Shape.Handle(), I);
     std::string Name = Base;
