@@ -283,6 +283,13 @@ TEST(PgServerStopped, InTheMiddleOfBrowsingAndRestarted) {
   EXPECT_NE(Down.find("could not connect again"), std::string::npos) << Down;
   EXPECT_EQ(Down.find(Server.Password()), std::string::npos) << Down;
   Server.Start();
+  Set.Last(); // the Eof flag survives a failed move
+  Server.Stop();
+  EXPECT_EQ(StateOf([&] { Set.MoveBy(-1000); }), "08006");
+  EXPECT_TRUE(Set.Eof());
+  EXPECT_EQ(Set.RecNo(), 2000);
+  Server.Start();
+  Set.SetRecNo(1000);
   EXPECT_EQ(Set.MoveBy(500), 500);
   EXPECT_EQ(Set.FieldByName("label")->AsString(), "row 1500");
   EXPECT_EQ(Set.RecNo(), 1500);
