@@ -67,6 +67,8 @@ public:
   // One attempt to connect again; raises when it fails.
   void Reconnect();
   bool InTransaction() const { return FConn && PQtransactionStatus(FConn) != PQTRANS_IDLE; }
+  // A statement of the open transaction failed: it can only be rolled back.
+  bool InFailedTransaction() const { return FConn && PQtransactionStatus(FConn) == PQTRANS_INERROR; }
   int BackendPid() const { return FConn ? PQbackendPID(FConn) : 0; }
 
   TResult Exec(const std::string& Sql, const TParamList& Params = {});

@@ -202,9 +202,14 @@ void TPgDataSet::OpenCursor() {
 }
 
 void TPgDataSet::EnsureConnected() {
-  if (!FConn->Lost()) return;
-  FConn->Reconnect();
-  if (!FKeyed) OpenCursor();
+  if (FConn->Lost()) {
+    FConn->Reconnect();
+    if (!FKeyed) OpenCursor();
+  } else if (!FKeyed && FConn->InFailedTransaction()) {
+    // A read of the cursor failed (a timeout): its transaction is over.
+    FConn->Exec("ROLLBACK");
+    OpenCursor();
+  }
 }
 
 std::string TPgDataSet::KeyCondition(const TKey& Key, TParamList& Binds) const {

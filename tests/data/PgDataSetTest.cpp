@@ -262,6 +262,25 @@ TEST_F(PgDataSetTest, ALostConnectionIsReportedThenReconnectedOnTheNextAction) {
   EXPECT_EQ(A->State(), dsBrowse);
 }
 
+TEST_F(PgDataSetTest, ASelectsCursorIsOpenedAgainAfterALostConnection) {
+  Db.Exec("CREATE TABLE many (id integer PRIMARY KEY, v integer);"
+          "INSERT INTO many SELECT i, i FROM generate_series(1, 1000) i");
+  TPgDataSet Set(nullptr);
+  Set.SetConnectionString(Db.ConnInfo());
+  Set.SetSQL("SELECT v FROM many WHERE v > :low ORDER BY v");
+  Set.Params().ParamByName("low").SetAsInteger(0);
+  Set.Open();
+  ASSERT_FALSE(Set.IsKeyed());
+  Set.MoveBy(600);
+  Db.Exec("SELECT pg_terminate_backend(" + std::to_string(Set.ServerProcessId()) + ")");
+  EXPECT_EQ(StateOf([&] { Set.MoveBy(-500); }), "08006");
+  EXPECT_EQ(Set.FieldByName("v")->AsInteger(), 601);
+  EXPECT_EQ(Set.MoveBy(-500), -500) << "the next move connects and declares the cursor again";
+  EXPECT_EQ(Set.FieldByName("v")->AsInteger(), 101);
+  Set.Last();
+  EXPECT_EQ(Set.FieldByName("v")->AsInteger(), 1000);
+}
+
 TEST(PgServerStopped, InTheMiddleOfBrowsingAndRestarted) {
   TPgServer Server(std::string(ZELMAR_PG_FOLDER) + "/restart-" + std::to_string(getpid()));
   ASSERT_EQ(PgExec(Server.ConnInfo(), "CREATE TABLE rows (id integer PRIMARY KEY, label text);"
