@@ -5,6 +5,10 @@
 // and a password that no message shows.
 #include "PgTestSupport.h"
 
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Reader.h"
+#include "platform/core/Writer.h"
+
 #include <functional>
 
 namespace zelmar_test {
@@ -156,6 +160,30 @@ TEST_F(PgDataSetTest, ARefusedLoginNamesTheServersReasonButNeverThePassword) {
   const std::string Message = ErrorOf([&] { B->Open(); });
   EXPECT_EQ(Message, "Table 'no such table' not found");
   EXPECT_EQ(Message.find(SharedPgServer().Password()), std::string::npos);
+}
+
+TEST_F(PgDataSetTest, AFormFileStoresItsSettingsAndOpensOnceRead) {
+  RegisterClasses({&TComponent::ClassInfo(), &TPgDataSet::ClassInfo()});
+  std::unique_ptr<TComponent> Root(new TComponent(nullptr));
+  Root->SetName("Module");
+  auto* Set = new TPgDataSet(Root.get());
+  Set->SetName("Items");
+  Set->SetConnectionString(Db.ConnInfo());
+  Set->SetTableName("items");
+  Set->SetReadOnly(true);
+  Set->Open();
+  const std::string Text = WriteComponentToText(Root.get());
+  EXPECT_NE(Text.find("object Items: TPgDataSet"), std::string::npos) << Text;
+  EXPECT_NE(Text.find("TableName = 'items'"), std::string::npos) << Text;
+  EXPECT_NE(Text.find("Active = True"), std::string::npos) << Text;
+  EXPECT_EQ(Text.find("SQL ="), std::string::npos) << "defaults are not written\n" << Text;
+  std::unique_ptr<TComponent> Read(ReadComponentFromText(Text));
+  auto* ReadSet = dynamic_cast<TPgDataSet*>(Read->FindComponent("Items"));
+  ASSERT_TRUE(ReadSet);
+  EXPECT_EQ(ReadSet->GetConnectionString(), Db.ConnInfo());
+  EXPECT_TRUE(ReadSet->GetActive()) << "opened once the whole form is read";
+  EXPECT_FALSE(ReadSet->CanModify());
+  EXPECT_EQ(ReadSet->FieldByName("Name")->AsString(), "alpha");
 }
 
 TEST(PgConnectionString, IsMaskedInEveryForm) {
