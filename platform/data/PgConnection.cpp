@@ -31,10 +31,17 @@ long long TResult::Affected() const {
 
 namespace {
 
-// libpq's messages end with a line break, and often carry a second line.
-std::string Tidy(std::string Text) {
-  while (!Text.empty() && (Text.back() == '\n' || Text.back() == ' ')) Text.pop_back();
-  return Text;
+// libpq's messages end with a line break and often run over several
+// indented lines: one line, for a message box or a hint.
+std::string Tidy(const std::string& Text) {
+  std::string Line;
+  for (char C : Text) {
+    const bool Blank = C == '\n' || C == '\t' || C == ' ';
+    if (Blank && (Line.empty() || Line.back() == ' ')) continue;
+    Line += Blank ? ' ' : C;
+  }
+  while (!Line.empty() && Line.back() == ' ') Line.pop_back();
+  return Line;
 }
 
 std::string PasswordOf(const std::string& ConnInfo) {

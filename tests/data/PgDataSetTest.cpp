@@ -271,6 +271,7 @@ TEST_F(PgDataSetTest, ALostConnectionIsReportedThenReconnectedOnTheNextAction) {
   Kill();
   const std::string Message = ErrorOf([&] { A->Refresh(); });
   EXPECT_EQ(Message.find("Lost the connection to the server: "), 0u) << Message;
+  EXPECT_EQ(Message.find('\n'), std::string::npos) << "one line: " << Message;
   EXPECT_EQ(A->State(), dsBrowse);
   EXPECT_EQ(A->FieldByName("Name")->AsString(), "gamma");
   A->Refresh(); // the next action connects again
