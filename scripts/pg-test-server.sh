@@ -66,7 +66,17 @@ start() {
   if [[ ! -f "$dir/data/PG_VERSION" ]]; then
     head -c 18 /dev/urandom | base64 | tr -d '/+=' >"$dir/password"
     chmod 600 "$dir/password"
-    if [[ $(id -u) -eq 0 ]]; then chown -R postgres: "$dir"; fi
+    if [[ $(id -u) -eq 0 ]]; then
+      id postgres >/dev/null 2>&1 || {
+        echo "pg-test-server.sh: no user postgres to run the server as (Debian's postgresql package makes it)" >&2
+        exit 1
+      }
+      chown -R postgres: "$dir"
+      as_owner test -w "$dir" || {
+        echo "pg-test-server.sh: the user postgres cannot reach $dir (a folder above it is closed to others)" >&2
+        exit 1
+      }
+    fi
     as_owner "$bin/initdb" -D "$dir/data" -U zelmar --pwfile="$dir/password" -E UTF8 --locale=C \
       --auth-local=trust --auth-host=scram-sha-256 >"$dir/initdb.log" 2>&1 || {
       cat "$dir/initdb.log" >&2
