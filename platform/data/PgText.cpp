@@ -4,6 +4,7 @@
 #include "platform/core/SysUtils.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -137,10 +138,13 @@ TParam ParamOf(const TDataValue& Value, unsigned TypeOid) {
   }
   if (auto* D = std::get_if<double>(&Value)) {
     if (Type == ftDateTime && std::isfinite(*D)) return {DateTimeText(*D, TypeOid), false};
+    if (Type == ftInteger && *D == std::floor(*D) && std::fabs(*D) < 1e18)
+      return {std::to_string(static_cast<std::int64_t>(*D)), false};
+    // The shortest text that reads back as the same double: 0.1 stays
+    // "0.1" in a numeric column.
     char Buffer[40];
-    std::snprintf(Buffer, sizeof Buffer, "%.17g", *D);
-    if (Type == ftInteger && *D == std::floor(*D)) std::snprintf(Buffer, sizeof Buffer, "%.0f", *D);
-    return {std::string(Buffer), false};
+    const auto End = std::to_chars(Buffer, Buffer + sizeof Buffer, *D).ptr;
+    return {std::string(Buffer, End), false};
   }
   return {std::get<std::string>(Value), Type == ftBlob};
 }

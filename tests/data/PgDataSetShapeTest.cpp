@@ -128,9 +128,11 @@ TEST_F(PgShapeTest, FieldsAreTypedFromTheColumnTypes) {
   Set->FieldByName("i")->SetAsInteger(21);
   Set->FieldByName("bl")->SetAsString(std::string("a\0'\\x", 5));
   Set->FieldByName("r")->SetAsFloat(0.1);
+  Set->FieldByName("n")->SetAsFloat(0.1);
   Set->Post();
-  EXPECT_EQ(Db.Query("SELECT d || '|' || ts || '|' || b || '|' || g || '|' || encode(bl, 'hex') || '|' || r FROM k"),
-            "2025-12-24|1999-12-31 23:59:58.25|false|42|6100275c78|0.1");
+  EXPECT_EQ(Db.Query("SELECT d || '|' || ts || '|' || b || '|' || g || '|' || encode(bl, 'hex') || '|' || r || '|' || "
+                     "n FROM k"),
+            "2025-12-24|1999-12-31 23:59:58.25|false|42|6100275c78|0.1|0.1");
   EXPECT_EQ(Set->FieldByName("g")->AsInteger(), 42) << "the stored row is read back after the post";
   EXPECT_EQ(Set->FieldByName("bl")->AsString(), std::string("a\0'\\x", 5));
   // A key the server hands out is read back with the new row.
