@@ -4,8 +4,15 @@
 // the navigator's hint without the password.
 #include "../data/PgTestSupport.h"
 #include "DesignerTestSupport.h"
+#include "JsonReader.h"
+#include "Process.h"
 
 #include "apps/designer/ServerSample.h"
+
+#include <signal.h>
+
+#include <filesystem>
+#include <thread>
 
 namespace designer_test {
 namespace {
@@ -64,6 +71,42 @@ TEST(ServerRecordsRefused, TheFormWorksAndTheHintSaysWhyWithoutThePassword) {
   ResetWindowSystem();
   Application->Initialize();
   SetRecordsDatabase("");
+}
+
+// The program itself, given --database: its state dump shows the records
+// of the server, and with a refused login the reason, never the password.
+TJson DumpOf(const std::string& Database, const std::string& Folder) {
+  std::filesystem::create_directories(Folder);
+  const std::string State = Folder + "/state.json";
+  TProcess P;
+  P.Start(ZELMAR_DESIGNER_PATH, {"--headless", "--state", State, "--database", Database}, {}, Folder + "/out",
+          Folder + "/err");
+  const auto End = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!std::filesystem::exists(State) && P.Running() && std::chrono::steady_clock::now() < End)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  P.Signal(SIGTERM);
+  EXPECT_EQ(P.Wait(std::chrono::seconds(10)).Status, 0) << ReadWholeFile(Folder + "/err");
+  return std::filesystem::exists(State) ? ParseJson(ReadWholeFile(State)) : TJson{};
+}
+
+TEST(ServerRecordsProgram, TheStateDumpShowsTheServersRecordsAndNoPassword) {
+  TPgDatabase Db;
+  TTempDir Dir;
+  const std::string Password = zelmar_test::SharedPgServer().Password();
+  const TJson Up = DumpOf(Db.ConnInfo(), Dir / "up");
+  ASSERT_NE(FindNamed(Up, "RecordName"), nullptr);
+  EXPECT_EQ((*FindNamed(Up, "RecordName"))["text"].Str(), "Record 1");
+  EXPECT_NE((*FindNamed(Up, "RecordsLabel"))["caption"].Str().find("PostgreSQL"), std::string::npos);
+  EXPECT_EQ(ReadWholeFile(Dir / "up/state.json").find(Password), std::string::npos);
+
+  const std::string Wrong = "no-Entry-9";
+  const TJson Refused = DumpOf(Db.ConnInfo() + " password=" + Wrong, Dir / "refused");
+  ASSERT_NE(FindNamed(Refused, "Jump"), nullptr);
+  const std::string Hint = (*FindNamed(Refused, "Jump"))["hint"].Str();
+  EXPECT_NE(Hint.find("password authentication failed"), std::string::npos) << Hint;
+  const std::string Text = ReadWholeFile(Dir / "refused/state.json") + ReadWholeFile(Dir / "refused/err");
+  EXPECT_EQ(Text.find(Wrong), std::string::npos) << Text;
+  EXPECT_EQ(Text.find(Password), std::string::npos);
 }
 
 } // namespace
