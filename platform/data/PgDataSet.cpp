@@ -126,6 +126,7 @@ void TPgDataSet::InternalClose() {
   FTypes.clear();
   FSelectParams.clear();
   FKeyed = false;
+  FRowBytes = 0;
   FConn.reset(); // ends a cursor's transaction with the session
 }
 

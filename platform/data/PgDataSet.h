@@ -127,6 +127,7 @@ private:
   bool LocateFrom(const TKey& Key, int KnownRecNo = 0);
   void SetWindow(TRows Before, TRows From);
   bool Clear();
+  int Fit(int Limit) const;
 
   // Writes.
   std::string KeyCondition(const TKey& Key, std::vector<Pg::TParam>& Binds) const;
@@ -154,6 +155,7 @@ private:
   int FIndex = -1;
   int FRecNo = 0;
   int FCount = 0;
+  std::size_t FRowBytes = 0; // about what a row read lately held
 };
 
 template <>

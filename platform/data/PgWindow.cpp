@@ -60,11 +60,21 @@ TPgDataSet::TRows TPgDataSet::ReadRows(const TResult& Res, bool Reverse, long lo
     if (!FKeyed) Rows.back().Key = {std::to_string(FirstPosition + R)};
     Bytes += RowBytes(Rows.back());
   }
+  if (!Rows.empty()) FRowBytes = std::max<std::size_t>(1, Bytes / Rows.size());
   if (Reverse) std::reverse(Rows.begin(), Rows.end());
   return Rows;
 }
 
+int TPgDataSet::Fit(int Limit) const {
+  // libpq holds a whole result at once: rows as large as the last ones
+  // read are asked for only as many as the window keeps, and before any
+  // is read, a few.
+  constexpr int FirstRows = 16;
+  return FRowBytes == 0 ? std::min(Limit, FirstRows) : std::clamp(static_cast<int>(WindowBytes / FRowBytes), 1, Limit);
+}
+
 TPgDataSet::TRows TPgDataSet::FetchRange(long long Start, int Limit) {
+  Limit = Fit(Limit);
   if (Start < 0 || Limit <= 0) return {};
   FConn->Exec("MOVE ABSOLUTE " + std::to_string(Start) + " IN zelmar_rows");
   return ReadRows(FConn->Exec("FETCH FORWARD " + std::to_string(Limit) + " FROM zelmar_rows"), false, Start);
@@ -92,6 +102,7 @@ std::string Window(TParamList& Binds, long long Limit, long long Skip) {
 } // namespace
 
 TPgDataSet::TRows TPgDataSet::FetchAfter(const TKey& Key, long long Skip, int Limit) {
+  Limit = Fit(Limit);
   if (!FKeyed) return FetchRange(std::stoll(Key[0]) + 1 + Skip, Limit);
   TParamList Binds;
   const std::string Where = Compare(FKeyNames, ">", Binds, Key);
@@ -102,6 +113,7 @@ TPgDataSet::TRows TPgDataSet::FetchAfter(const TKey& Key, long long Skip, int Li
 }
 
 TPgDataSet::TRows TPgDataSet::FetchBefore(const TKey& Key, long long Skip, int Limit) {
+  Limit = Fit(Limit);
   if (!FKeyed) {
     const long long End = std::stoll(Key[0]) - Skip; // one past the last wanted
     const long long Start = std::max(0LL, End - Limit);
@@ -116,6 +128,7 @@ TPgDataSet::TRows TPgDataSet::FetchBefore(const TKey& Key, long long Skip, int L
 }
 
 TPgDataSet::TRows TPgDataSet::FetchFirst(int Limit) {
+  Limit = Fit(Limit);
   if (!FKeyed) return FetchRange(0, Limit);
   TParamList Binds;
   return ReadRows(FConn->Exec("SELECT " + FColumns + " FROM " + FTable + " ORDER BY " + Join(FKeyNames, " ASC") +
@@ -125,6 +138,7 @@ TPgDataSet::TRows TPgDataSet::FetchFirst(int Limit) {
 }
 
 TPgDataSet::TRows TPgDataSet::FetchLast(int Limit) {
+  Limit = Fit(Limit);
   if (!FKeyed) return FetchBefore({std::to_string(FCount)}, 0, Limit);
   TParamList Binds;
   return ReadRows(FConn->Exec("SELECT " + FColumns + " FROM " + FTable + " ORDER BY " + Join(FKeyNames, " DESC") +
@@ -134,6 +148,7 @@ TPgDataSet::TRows TPgDataSet::FetchLast(int Limit) {
 }
 
 TPgDataSet::TRows TPgDataSet::FetchFrom(const TKey& Key, int Limit) {
+  Limit = Fit(Limit);
   if (!FKeyed) return FetchRange(std::stoll(Key[0]), Limit);
   TParamList Binds;
   const std::string Where = Compare(FKeyNames, ">=", Binds, Key);

@@ -246,5 +246,30 @@ TEST_F(PgShapeTest, ALargeTableIsBrowsedThroughItsWindow) {
   }
 }
 
+// Rows of 200,000 bytes: the window keeps a few of them, by key and
+// through the cursor, stepping over its edge again and again.
+TEST_F(PgShapeTest, LargeValuesKeepAShortWindow) {
+  Db.Exec("CREATE TABLE b (id integer PRIMARY KEY, data bytea);"
+          "INSERT INTO b SELECT i, convert_to(repeat('x', 200000), 'UTF8') FROM generate_series(1, 300) i");
+  for (const char* Mode : {"table", "select"}) {
+    SCOPED_TRACE(Mode);
+    auto Set = Table("b");
+    if (std::string(Mode) == "select") Set->SetSQL("SELECT id, data FROM b ORDER BY id");
+    Set->Open();
+    const int Most = static_cast<int>(2 * TPgDataSet::WindowBytes / 200000) + 2;
+    std::vector<int> Steps = {0, 1, 30, 120, -50, -1};
+    Steps.insert(Steps.end(), 60, 1);
+    Steps.insert(Steps.end(), 60, -1);
+    Steps.push_back(1000);
+    for (int Step : Steps) {
+      Set->MoveBy(Step);
+      EXPECT_LE(Set->WindowRows(), Most) << "at record " << Set->RecNo();
+      EXPECT_EQ(Set->FieldByName("id")->AsInteger(), Set->RecNo());
+      EXPECT_EQ(Set->FieldByName("data")->AsString().size(), 200000u);
+    }
+    EXPECT_EQ(Set->RecNo(), 300);
+  }
+}
+
 } // namespace
 } // namespace zelmar_test
