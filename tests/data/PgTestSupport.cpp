@@ -3,7 +3,10 @@
 #include <libpq-fe.h>
 
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -26,6 +29,20 @@ void RunScript(const std::string& Args) {
   if (std::system(Command.c_str()) != 0) throw std::runtime_error("failed: " + Command);
 }
 
+// Servers of test processes that died before removing theirs ("own-PID",
+// "restart-PID" of a process gone) would run on: they are removed.
+void RemoveStaleServers() {
+  std::error_code Ignored;
+  for (const auto& Entry : std::filesystem::directory_iterator(ZELMAR_PG_FOLDER, Ignored)) {
+    const std::string Name = Entry.path().filename().string();
+    const std::size_t Dash = Name.rfind('-');
+    if (Dash == std::string::npos || Name == "shared") continue;
+    const int Pid = std::atoi(Name.c_str() + Dash + 1);
+    if (Pid > 0 && Pid != getpid() && kill(Pid, 0) != 0 && errno == ESRCH)
+      std::system((std::string(ZELMAR_PG_SERVER_SCRIPT) + " remove '" + Entry.path().string() + "'").c_str());
+  }
+}
+
 bool Answers(const std::string& ConnInfo) {
   PGconn* C = PQconnectdb(ConnInfo.c_str());
   const bool Ok = PQstatus(C) == CONNECTION_OK;
@@ -36,6 +53,7 @@ bool Answers(const std::string& ConnInfo) {
 } // namespace
 
 TPgServer::TPgServer(std::string Folder) : FFolder(std::move(Folder)), FOwned(true) {
+  RemoveStaleServers();
   RunScript("start '" + FFolder + "'");
   ReadSettings();
 }
