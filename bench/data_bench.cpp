@@ -5,9 +5,11 @@
 // peak resident memory is its own; the two alternate over several rounds
 // and the median of each is compared. A second, ten times smaller table
 // shows that the data set's memory does not grow with the row count.
+// Then the same on a PostgreSQL server (data_bench_pg.h).
 //
 //   data_bench [rounds] [folder]
 
+#include "bench/data_bench_pg.h"
 #include "platform/data/SQLiteDataSet.h"
 
 #include <sqlite3.h>
@@ -224,5 +226,6 @@ int main(int argc, char** argv) {
   std::printf("peak resident memory, 1,000,000 rows: dataset %ld KiB, raw sqlite %ld KiB\n", SetPeak, RawPeak);
   std::printf("peak resident memory,   100,000 rows: dataset %ld KiB, raw sqlite %ld KiB\n", SmallSet.PeakKiB,
               SmallRaw.PeakKiB);
-  return 0;
+  std::fflush(stdout);
+  return bench::RunPostgresBench(Rounds, Folder) ? 0 : 1;
 }

@@ -14,8 +14,9 @@ PACKAGES=(
   libfparser-dev libmuparser-dev
   # drawing: Cairo with fontconfig and FreeType, and the fonts it maps to
   libcairo2-dev libfontconfig-dev libfreetype-dev fonts-dejavu-core
-  # data access: the embedded database under TSQLiteDataSet
-  libsqlite3-dev
+  # data access: the embedded database under TSQLiteDataSet, the client
+  # library under TPgDataSet and the server its tests start for themselves
+  libsqlite3-dev libpq-dev postgresql
   # the X11 host, and a virtual display with real input for its tests
   libx11-dev libxfixes-dev xvfb xdotool xclip imagemagick
   # a window manager for the end-to-end tests, and xprop to read what it sees

@@ -3,11 +3,13 @@
 namespace designer {
 
 const char* UsageText() {
-  return "usage: zelmar-designer [--render DIR | --headless] [--state FILE] [--help]\n"
+  return "usage: zelmar-designer [--render DIR | --headless] [--state FILE] [--database URI] [--help]\n"
          "  (no option)    show the main form in a window on $DISPLAY\n"
          "  --render DIR   draw every form headless into DIR as PNG files and exit\n"
          "  --state FILE   write the state of the forms to FILE as JSON on each SIGUSR1\n"
          "  --headless     run the forms without a display, until SIGTERM\n"
+         "  --database URI the example form's records on a PostgreSQL server\n"
+         "                 (postgresql://user@host/db, or a libpq connection string)\n"
          "  --help         show this text\n";
 }
 
@@ -23,7 +25,10 @@ TOptions ParseCommandLine(const std::vector<std::string_view>& Args) {
       O.Headless = true;
       continue;
     }
-    std::string* Target = A == "--render" ? &O.RenderDir : A == "--state" ? &O.StateFile : nullptr;
+    std::string* Target = A == "--render"     ? &O.RenderDir
+                          : A == "--state"    ? &O.StateFile
+                          : A == "--database" ? &O.Database
+                                              : nullptr;
     if (!Target) {
       O.Error = "unknown argument \"" + std::string(A) + "\"";
       return O;

@@ -9,6 +9,10 @@
 //                                   the forms written to FILE as JSON
 //   zelmar-designer --headless      the forms headless, without a display,
 //                                   until SIGTERM (with --state, for tests)
+//   zelmar-designer --database URI  with any of the above: the example
+//                                   form's records on a PostgreSQL server
+//                                   (a libpq URI or connection string)
+//                                   instead of the SQLite sample
 //   zelmar-designer --help
 
 #include <string>
@@ -20,6 +24,7 @@ namespace designer {
 struct TOptions {
   std::string RenderDir; // empty: run in windows
   std::string StateFile; // empty: no state dumps
+  std::string Database;  // empty: the SQLite sample
   bool Headless = false;
   bool Help = false;
   std::string Error; // not empty: the line was wrong, and this says how

@@ -1,5 +1,7 @@
 #include "apps/designer/ExampleForm.h"
 
+#include "apps/designer/ServerSample.h"
+
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Frame3D.h"
 #include "platform/graphics/Gdi.h"
@@ -266,8 +268,13 @@ void MakeSampleDatabase(const std::string& Path) {
 }
 
 void TExampleForm::MakeRecords(TWinControl* Row) {
-  Caption(Row, "RecordsLabel", "Records (SQLite; type 50% and Enter):", 0, 300);
-  FRecords = new TSQLiteDataSet(this);
+  const bool OnServer = !RecordsDatabase().empty();
+  Caption(Row, "RecordsLabel",
+          OnServer ? "Records (PostgreSQL; type 50% and Enter):" : "Records (SQLite; type 50% and Enter):", 0, 300);
+  if (OnServer)
+    FRecords = new TPgDataSet(this);
+  else
+    FRecords = new TSQLiteDataSet(this);
   FRecords->SetName("Records");
   FRecordsSource = new TDataSource(this);
   FRecordsSource->SetName("RecordsSource");
@@ -293,15 +300,26 @@ void TExampleForm::MakeRecords(TWinControl* Row) {
   Field("RecordName", "Name", LeftW, ButtonsW);
   Field("RecordAmount", "Amount", LeftW + MiddleW, 124);
   try {
-    const std::string Path = SampleDatabasePath();
-    MakeSampleDatabase(Path);
-    FRecords->SetDatabaseName(Path);
-    FRecords->SetTableName("records");
-    FRecords->Open();
+    OpenRecords();
   } catch (const std::exception& E) {
     // The form works without its records; the navigator's hint says why.
     FJump->SetHint(E.what());
   }
+}
+
+void TExampleForm::OpenRecords() {
+  if (auto* Server = dynamic_cast<TPgDataSet*>(FRecords)) {
+    MakeServerSample(RecordsDatabase());
+    Server->SetConnectionString(RecordsDatabase());
+    Server->SetTableName("records");
+  } else {
+    auto* File = static_cast<TSQLiteDataSet*>(FRecords);
+    const std::string Path = SampleDatabasePath();
+    MakeSampleDatabase(Path);
+    File->SetDatabaseName(Path);
+    File->SetTableName("records");
+  }
+  FRecords->Open();
 }
 
 TUniButton* TExampleForm::Button(TButtonStyle Kind) const { return FButtons[Kind]; }

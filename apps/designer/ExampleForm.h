@@ -17,8 +17,9 @@
 //   Size           TComboBox (a drop-down list)
 //   Jump           TDBJump browsing Records, a table of a few thousand
 //                  rows in an SQLite file made on first run in the user's
-//                  data folder (SampleDatabasePath), with RecordName and
-//                  RecordAmount (TDBEdit) showing its fields
+//                  data folder (SampleDatabasePath), or on the PostgreSQL
+//                  server of --database (ServerSample.h), with RecordName
+//                  and RecordAmount (TDBEdit) showing its fields
 //   PickEdit ... LinesEdit   a TUniEdit in each style (TExampleEdits),
 //                  in the fourth column
 //   InspectorPanel a combo box of these controls and a TPropListBox
@@ -47,6 +48,7 @@
 #include "platform/controls/CustomPanel.h"
 #include "platform/controls/stdctrls/CustomComboBox.h"
 #include "platform/controls/stdctrls/CustomMemo.h"
+#include "platform/data/PgDataSet.h"
 #include "platform/data/SQLiteDataSet.h"
 #include "platform/data/controls/DBEdit.h"
 
@@ -80,7 +82,8 @@ public:
   platform::TComboBox* Size() const { return FSize; }
   TLabel* Status() const { return FStatus; }
   ZikJump::TDBJump* Jump() const { return FJump; }
-  platform::TSQLiteDataSet* Records() const { return FRecords; }
+  // A TSQLiteDataSet, or a TPgDataSet when RecordsDatabase() is set.
+  platform::TDataSet* Records() const { return FRecords; }
   TExampleEdits& Edits() const { return *FEdits; }
   TExampleInspector* Inspector() const { return FInspector; }
 
@@ -97,6 +100,7 @@ private:
   void MakeFields(platform::TWinControl* Column);
   void MakeStatusLine();
   void MakeRecords(platform::TWinControl* Row);
+  void OpenRecords();
   // A label at the left of Parent, Y down, W wide.
   TLabel* Caption(platform::TWinControl* Parent, const std::string& Name, const std::string& Text, int Y, int W);
   // A label at the top of Band, across it, over the control under it.
@@ -117,7 +121,7 @@ private:
   platform::TMemo* FNotes = nullptr;
   platform::TComboBox* FSize = nullptr;
   TLabel* FStatus = nullptr;
-  platform::TSQLiteDataSet* FRecords = nullptr;
+  platform::TDataSet* FRecords = nullptr;
   platform::TDataSource* FRecordsSource = nullptr;
   ZikJump::TDBJump* FJump = nullptr;
   TExampleInspector* FInspector = nullptr;

@@ -4,6 +4,7 @@
 #include "apps/designer/CommandLine.h"
 #include "apps/designer/MainForm.h"
 #include "apps/designer/Render.h"
+#include "apps/designer/ServerSample.h"
 #include "apps/designer/SignalPipe.h"
 #include "apps/designer/StateDump.h"
 #include "package/Uni.h"
@@ -116,6 +117,7 @@ int RunProgram(const std::vector<std::string_view>& Args, std::ostream& Out, std
     return 2;
   }
   try {
+    SetRecordsDatabase(O.Database);
     if (!O.RenderDir.empty()) {
       // Pictures do not wait for time: the clock stands still.
       SetVirtualClock(true);

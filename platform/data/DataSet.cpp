@@ -223,8 +223,17 @@ int TDataSet::MoveBy(int Distance) {
   if (Distance == 0 || (Distance > 0 && FEof) || (Distance < 0 && FBof)) return 0;
   Raise(FBeforeScroll, this);
   if (Alive.expired()) return 0;
+  const bool Bof = FBof, Eof = FEof;
   FBof = FEof = false;
-  const int Moved = FHasRecord ? InternalMoveBy(Distance) : 0;
+  int Moved = 0;
+  try {
+    Moved = FHasRecord ? InternalMoveBy(Distance) : 0;
+  } catch (...) {
+    // A read that failed (a server gone) moved nothing.
+    FBof = Bof;
+    FEof = Eof;
+    throw;
+  }
   if (Moved != Distance) (Distance > 0 ? FEof : FBof) = true;
   LoadBuffer();
   DataEvent(deDataSetScroll, Moved);

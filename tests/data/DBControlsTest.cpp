@@ -8,6 +8,7 @@
 #include "platform/core/PropInfo.h"
 #include "platform/core/Reader.h"
 #include "platform/core/Writer.h"
+#include "platform/data/PgDataSet.h"
 #include "platform/data/controls/DBEdit.h"
 #include "platform/data/controls/DBText.h"
 #include "platform/window/Beep.h"
@@ -271,6 +272,9 @@ TEST_F(DBControlsTest, EachClassPublishesItsListInOrder) {
                                    "DatabaseName", "ReadOnly", "SQL",    "TableName"};
   Lite.insert(Lite.end(), Events.begin(), Events.end());
   EXPECT_EQ(Names(TSQLiteDataSet::ClassInfo()), Lite);
+  std::vector<std::string> Pg = {"Name", "Tag", "Active", "ConnectionString", "ReadOnly", "SQL", "TableName"};
+  Pg.insert(Pg.end(), Events.begin(), Events.end());
+  EXPECT_EQ(Names(TPgDataSet::ClassInfo()), Pg);
   EXPECT_EQ(Names(TDataSource::ClassInfo()),
             (std::vector<std::string>{"Name", "Tag", "AutoEdit", "DataSet", "Enabled", "OnStateChange", "OnDataChange",
                                       "OnUpdateData"}));

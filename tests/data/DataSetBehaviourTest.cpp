@@ -1,7 +1,8 @@
-// The behaviour every data set shares, run on the in-memory set and on
-// the SQLite set alike: browsing and its flags, every edit path, failed
+// The behaviour every data set shares, run on the in-memory set, the
+// SQLite set and the PostgreSQL set alike: browsing and its flags, every edit path, failed
 // posts, misuse, and the exact notices and events of each action in order.
 #include "DataTestSupport.h"
+#include "PgTestSupport.h"
 
 #include <cmath>
 #include <limits>
@@ -14,7 +15,11 @@ namespace {
 class DataSetBehaviour : public ::testing::TestWithParam<TSetKind> {
 protected:
   void SetUp() override {
-    Set = MakeSampleSet(GetParam(), Dir);
+    if (GetParam() == TSetKind::Postgres) {
+      Db = std::make_unique<TPgDatabase>();
+      Set = MakePgSampleSet(*Db);
+    } else
+      Set = MakeSampleSet(GetParam(), Dir);
     Source = std::make_unique<TDataSource>(nullptr);
     Source->SetDataSet(Set.get());
     Link = std::make_unique<TLogLink>(Log);
@@ -24,6 +29,7 @@ protected:
     Link.reset();
     Source.reset();
     Set.reset();
+    Db.reset();
   }
   std::string Name() const { return Set->FieldByName("Name")->AsString(); }
   TLog Take() {
@@ -37,6 +43,7 @@ protected:
   }
 
   TTempDir Dir;
+  std::unique_ptr<TPgDatabase> Db;
   std::unique_ptr<TDataSet> Set;
   std::unique_ptr<TDataSource> Source;
   std::unique_ptr<TLogLink> Link;
@@ -382,8 +389,9 @@ TEST_P(DataSetBehaviour, FloatFieldsRefuseNaNAndInfinities) {
   EXPECT_DOUBLE_EQ(Set->FieldByName("Amount")->AsFloat(), 2.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSets, DataSetBehaviour, ::testing::Values(TSetKind::Memory, TSetKind::SQLite),
-                         [](const auto& Info) { return Info.param == TSetKind::Memory ? "Memory" : "SQLite"; });
+INSTANTIATE_TEST_SUITE_P(EverySet, DataSetBehaviour,
+                         ::testing::Values(TSetKind::Memory, TSetKind::SQLite, TSetKind::Postgres),
+                         [](const auto& Info) { return std::string(KindName(Info.param)); });
 
 } // namespace
 } // namespace zelmar_test

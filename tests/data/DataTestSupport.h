@@ -65,9 +65,12 @@ private:
 // Sets every Before*/After* event of the set to write its name.
 void LogEvents(TDataSet& Set, TLog& Log);
 
-enum class TSetKind { Memory, SQLite };
+enum class TSetKind { Memory, SQLite, Postgres };
+inline const char* KindName(TSetKind Kind) {
+  return Kind == TSetKind::Memory ? "Memory" : Kind == TSetKind::SQLite ? "SQLite" : "Postgres";
+}
 // Parameterised tests print the kind, not its bytes.
-inline void PrintTo(TSetKind Kind, std::ostream* Out) { *Out << (Kind == TSetKind::Memory ? "Memory" : "SQLite"); }
+inline void PrintTo(TSetKind Kind, std::ostream* Out) { *Out << KindName(Kind); }
 
 // The records both sets start with: (ID, Name, Amount), ID 1 to 5.
 struct TSampleRecord {
@@ -79,7 +82,7 @@ extern const std::vector<TSampleRecord> SampleRecords;
 
 // A closed data set of the kind with the sample records. For SQLite the
 // table "items" (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL, Amount REAL)
-// is made in Dir.
+// is made in Dir. (Postgres: MakePgSampleSet in PgTestSupport.h.)
 std::unique_ptr<TDataSet> MakeSampleSet(TSetKind Kind, const TTempDir& Dir);
 
 } // namespace zelmar_test

@@ -30,6 +30,11 @@ TEST(CommandLineTest, OptionsAndTheirValues) {
   EXPECT_TRUE(O.Headless);
   EXPECT_EQ(O.StateFile, "--render");
 
+  O = ParseCommandLine({"--database", "postgresql://me@db.example/sales", "--headless"});
+  EXPECT_TRUE(O.Error.empty()) << O.Error;
+  EXPECT_EQ(O.Database, "postgresql://me@db.example/sales");
+  EXPECT_TRUE(O.Headless);
+
   EXPECT_TRUE(ParseCommandLine({"--help"}).Help);
   EXPECT_TRUE(ParseCommandLine({"-h"}).Help);
 }
@@ -42,6 +47,8 @@ TEST(CommandLineTest, WrongLinesSayWhatIsWrong) {
   const TCase Cases[] = {
       {{"--render"}, "--render needs a value"},
       {{"--state", ""}, "--state needs a value"},
+      {{"--database"}, "--database needs a value"},
+      {{"--database", "a", "--database", "b"}, "--database given twice"},
       {{"--render", "a", "--render", "b"}, "--render given twice"},
       {{"--frobnicate"}, "unknown argument \"--frobnicate\""},
       {{"picture.png"}, "unknown argument \"picture.png\""},
@@ -74,11 +81,11 @@ TEST(CommandLineTest, TheUsageLineListsEveryOption) {
       Named = Named || ((Before == '[' || Before == ' ') && (After == ' ' || After == ']'));
     }
     EXPECT_TRUE(Named) << Usage;
-    const bool TakesValue = Option == "--render" || Option == "--state";
+    const bool TakesValue = Option == "--render" || Option == "--state" || Option == "--database";
     const TOptions O = TakesValue ? ParseCommandLine({Option, "x"}) : ParseCommandLine({Option});
     EXPECT_TRUE(O.Error.empty()) << O.Error;
   }
-  EXPECT_EQ(Options, 4) << "--render, --state, --headless, --help";
+  EXPECT_EQ(Options, 5) << "--render, --state, --headless, --database, --help";
 }
 
 } // namespace

@@ -79,7 +79,8 @@ TEST_F(DesignerTest, TheExampleFormsNavigatorBrowsesTheSample) {
   TExampleForm* F = Main->Example();
   ASSERT_TRUE(F->Records()->GetActive()) << F->Jump()->GetHint();
   EXPECT_EQ(F->Jump()->Editor()->GetText(), "1:" + std::to_string(SampleRows));
-  EXPECT_EQ(F->Records()->GetDatabaseName(), SampleDatabasePath());
+  ASSERT_TRUE(dynamic_cast<TSQLiteDataSet*>(F->Records())) << "the SQLite sample by default";
+  EXPECT_EQ(static_cast<TSQLiteDataSet*>(F->Records())->GetDatabaseName(), SampleDatabasePath());
   F->Jump()->Editor()->SetText("50%");
   F->Jump()->UpdatePosition();
   EXPECT_EQ(F->Records()->FieldByName("Name")->AsString(), "Record 1500");
