@@ -14,6 +14,7 @@
 #include "platform/controls/stdctrls/CustomEdit.h"
 #include "platform/controls/stdctrls/CustomListBox.h"
 #include "platform/core/SafeFile.h"
+#include "platform/design/Palette.h"
 #include "platform/window/Focus.h"
 #include "platform/window/MenuBar.h"
 #include "platform/window/WindowPos.h"
@@ -229,6 +230,22 @@ std::string FocusName(TControl* C) {
   return NameOf(C);
 }
 
+// The palette pages in order, each with its classes in order.
+void WritePalette(TJsonWriter& J) {
+  J.Key("palette");
+  J.BeginArray();
+  for (const std::string& Page : GetPalettePages()) {
+    J.BeginObject();
+    J.Member("page", Page);
+    J.Key("classes");
+    J.BeginArray();
+    for (const TClassInfo* Class : GetPaletteClasses(Page)) J.String(Class->Name());
+    J.EndArray();
+    J.EndObject();
+  }
+  J.EndArray();
+}
+
 } // namespace
 
 std::string DumpState(long Sequence) {
@@ -239,6 +256,7 @@ std::string DumpState(long Sequence) {
   J.Member("focus", FocusName(FindControl(GetFocus())));
   J.Member("activeForm", NameOf(Screen->GetActiveForm()));
   WriteOpenMenu(J);
+  WritePalette(J);
   J.Key("forms");
   J.BeginArray();
   for (int I = 0; I < Screen->FormCount(); ++I) WriteControl(J, Screen->Forms(I));
