@@ -4,8 +4,10 @@
 // platform, whose registries the package fills.
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Component.h"
+#include "platform/core/FormResources.h"
 #include "platform/core/Packages.h"
 #include "platform/core/PropAccess.h"
+#include "platform/core/ResourceStrings.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/design/Packages.h"
 #include "platform/design/Palette.h"
@@ -163,6 +165,9 @@ TEST_F(PackageLoadTest, LoadingMakesTheStartRegistrationsInOrderAndNoPalette) {
        {"MSB_FIRST", "MSB_REFRESH", "TDBJUMP", "TPROPLISTBOX", "TSTARTBUTTON", "TUNIBUTTON", "TUNIEDIT", "TUNILIST"})
     EXPECT_TRUE(HasBitmapResource(Name)) << Name;
   for (int Id = 2; Id <= 5; ++Id) EXPECT_TRUE(HasBitmapResource(Id)) << Id;
+  EXPECT_EQ(LoadStr(65520), "Syntax error.");
+  EXPECT_EQ(LoadStr(65522), "Invalid degree %s");
+  EXPECT_NE(FindFormResource("TSTREDITDLG"), nullptr);
 }
 
 TEST_F(PackageLoadTest, RegisterFillsThePalettePagesInOrder) {
@@ -197,6 +202,7 @@ TEST_F(PackageLoadTest, UnloadingStopsInReverseAndLeavesNothingBehind) {
   for (const char* Name : {"MSB_FIRST", "MSB_REFRESH", "TUNILIST", "TDBJUMP"})
     EXPECT_FALSE(HasBitmapResource(Name)) << Name;
   for (int Id = 2; Id <= 5; ++Id) EXPECT_FALSE(HasBitmapResource(Id)) << Id;
+  EXPECT_EQ(FindFormResource("TSTREDITDLG"), nullptr);
 }
 
 TEST_F(PackageLoadTest, OpeningTwiceStartsOnceAndTheLastCloseStops) {
