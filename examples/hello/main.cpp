@@ -56,6 +56,11 @@ int main(int argc, char** argv) {
   if (!PrepareDatabase(argv[1])) return 1;
   try {
     Application->Initialize();
+    // The application lives as long as the process; the forms it owns, with
+    // their windows, are freed when the program ends.
+    struct TForms {
+      ~TForms() { Application->DestroyComponents(); }
+    } Forms;
     TForm* Form = Application->CreateForm<TForm>();
     Form->SetCaption("Hello, Zelmar");
     Form->SetBounds(100, 100, 320, 240);
