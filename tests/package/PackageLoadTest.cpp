@@ -49,10 +49,20 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> Palette = {
 // The registrations made when the package loads, in order: unit, property
 // type, owner class ("" for any), property name ("" for any), editor.
 const std::vector<std::string> LoadRegistrations = {
-    "UniEdit TPopupListBox TUniEdit PickList platform::TClassProperty",
-    "Sed TStrings * * Sed::TStringsProperty",
-    "Sed TComponent * * Sed::TComponentProperty",
-    "Sed string TComponent FileName Sed::TFileNameProperty",
+    "UniEdit TPopupListBox TUniEdit PickList platform::TClassProperty", "Sed TStrings * * Sed::TStringsProperty",
+    "Sed TComponent * * Sed::TComponentProperty", "Sed string TComponent FileName Sed::TFileNameProperty",
+    // With PropCtrl in the package:
+    // "PropCtrl Integer * * platform::TIntegerProperty",
+    // "PropCtrl TFont * * platform::TFontProperty",
+    // "PropCtrl TColor * * platform::TColorProperty",
+    // "PropCtrl TCursor * * platform::TCursorProperty",
+    // "PropCtrl TDateTime * Date platform::TDateProperty",
+    // "PropCtrl TDateTime * Time platform::TTimeProperty",
+    // "PropCtrl TDateTime * * platform::TDateTimeProperty",
+    // "PropCtrl TFontName * Name platform::TFontNameProperty",
+    // "PropCtrl TFontCharset * CharSet platform::TFontCharsetProperty",
+    // "PropCtrl string TComponent Name platform::TComponentNameProperty",
+    // "PropCtrl TModalResult * * platform::TModalResultProperty",
 };
 
 std::string Demangled(const std::type_info& Type) {

@@ -24,6 +24,9 @@ namespace {
 
 using namespace platform;
 
+// UniEdit's one and Sed's three (PropCtrl adds eleven).
+constexpr int StartRegistrations = 4;
+
 class StaticUnitsTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -61,11 +64,11 @@ TEST_F(StaticUnitsTest, OneCallStartsEveryUnitInTableOrderOnce) {
   EXPECT_EQ(FStarted, TableOrder());
   EXPECT_EQ(Uni::ButtonWidth, 13);
   EXPECT_EQ(Uni::ButtonHeight, 13);
-  EXPECT_EQ(RegistrationsOfPackageUnits(), 4);
+  EXPECT_EQ(RegistrationsOfPackageUnits(), StartRegistrations);
 
   Zelmar::StartUnits();
   EXPECT_EQ(FStarted.size(), TableOrder().size()) << "a second start starts nothing";
-  EXPECT_EQ(RegistrationsOfPackageUnits(), 4);
+  EXPECT_EQ(RegistrationsOfPackageUnits(), StartRegistrations);
   Zelmar::StopUnits();
   EXPECT_TRUE(FStopped.empty()) << "the first stop only matches the second start";
 
@@ -93,7 +96,7 @@ TEST_F(StaticUnitsTest, RegisterPutsTheClassesOnTheirPagesAndTheStopTakesThemBac
   Zelmar::StartUnits();
   EXPECT_TRUE(GetPalettePages().empty());
   Zelmar::Register();
-  EXPECT_EQ(GetPalettePages(), std::vector<std::string>{"Zelmar"});
+  EXPECT_EQ(GetPalettePages(), std::vector<std::string>{"Zelmar"}); // and "Zik" with PropCtrl
   const std::vector<const TClassInfo*> Zelmar = {&AlignComboBox::TAlignComboBox::ClassInfo(),
                                                  &AlignEdit::TAlignEdit::ClassInfo(),
                                                  &UniList::TUniList::ClassInfo(),
