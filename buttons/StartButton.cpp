@@ -1,6 +1,7 @@
 #include "buttons/StartButton.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/design/Palette.h"
 #include "platform/window/native/ButtonConsts.h"
 
 namespace StartButton {
@@ -41,6 +42,9 @@ void TStartButton::CheckStateSent(TMessage& Message) {
 
 std::vector<const TClassInfo*> PaletteClasses() { return {&TStartButton::ClassInfo()}; }
 
-void Register() { RegisterClasses(PaletteClasses()); }
+void Register() {
+  RegisterClasses(PaletteClasses());
+  RegisterComponents(PalettePage, PaletteClasses());
+}
 
 } // namespace StartButton

@@ -40,7 +40,7 @@ private:
 
 inline constexpr const char* PalettePage = "Zelmar";
 std::vector<const platform::TClassInfo*> PaletteClasses();
-// Registers the unit's class for form files.
+// Registers the unit's class for form files and puts it on the palette.
 void Register();
 
 } // namespace StartButton

@@ -73,11 +73,11 @@ private:
   TButtonTextAlign FTextAlign = taDefault;
 };
 
-// The palette page of the unit's classes and the classes themselves; the
-// package's registration puts them on the palette.
+// The palette page of the unit's classes and the classes themselves; unit
+// Uni's registration puts them on the palette, after TUniEdit.
 inline constexpr const char* PalettePage = "Zelmar";
 std::vector<const platform::TClassInfo*> PaletteClasses();
-// Registers the unit's classes for form files.
+// Registers the unit's classes for form files; nothing on the palette.
 void Register();
 
 } // namespace UniButton

@@ -226,16 +226,10 @@ void RegisterGlyphs();
 // The palette page of the unit's classes and the classes themselves.
 inline constexpr const char* PalettePage = "Zelmar";
 std::vector<const platform::TClassInfo*> PaletteClasses();
-// The property editors the unit contributes: the navigator's editor memo
-// is offered under "Editor" (class TMemo). Kept as a plain record until
-// the property-editor framework exists to receive it.
-struct TPropertyEditorRegistration {
-  const char* PropertyType;
-  const platform::TClassInfo* ComponentClass;
-  const char* PropertyName;
-};
-std::vector<TPropertyEditorRegistration> PropertyEditorRegistrations();
-// Registers the glyphs and the unit's classes for form files.
+// Registers the glyphs and the unit's classes for form files, puts TDBJump
+// on the palette and registers the framework's class editor for a TMemo
+// named "Editor" of a TDBJump. TDBJump publishes no such property, so the
+// editor serves only a descendant that publishes its editor memo.
 void Register();
 
 } // namespace ZikJump

@@ -4,6 +4,8 @@
 #include "navigator/ZikJump.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/design/Palette.h"
+#include "platform/design/PropEdits.h"
 #include "platform/graphics/BitmapResources.h"
 
 #include <string>
@@ -40,16 +42,11 @@ void RegisterGlyphs() {
 
 std::vector<const TClassInfo*> PaletteClasses() { return {&TDBJump::ClassInfo()}; }
 
-std::vector<TPropertyEditorRegistration> PropertyEditorRegistrations() {
-  return {{"TMemo", &TDBJump::ClassInfo(), "Editor"}};
-}
-
-// The palette and the property-editor framework come with the design
-// layer; until then the classes are registered for streaming, and
-// PaletteClasses and PropertyEditorRegistrations name what it will take.
 void Register() {
   RegisterGlyphs();
   RegisterClasses(PaletteClasses());
+  RegisterComponents(PalettePage, PaletteClasses());
+  RegisterPropertyEditor(TypeInfoOf<TMemo*>(), &TDBJump::ClassInfo(), "Editor", EditorClassOf<TClassProperty>());
 }
 
 } // namespace ZikJump

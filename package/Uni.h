@@ -18,4 +18,7 @@ void Initialize();
 // The unit's stop: back to the state before the start.
 void Finalize();
 
+// The palette page "Zelmar" gets TUniEdit, then TUniButton (package/UniRegister.cpp).
+void Register();
+
 } // namespace Uni

@@ -4,6 +4,7 @@
 
 #include "package/Uni.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/design/PropEdits.h"
 #include "platform/graphics/BitmapResources.h"
 #include "platform/graphics/Colors.h"
 #include "platform/window/Dispatch.h"
@@ -233,5 +234,15 @@ void Register() {
   RegisterGlyphs();
   RegisterClasses(PaletteClasses());
 }
+
+void Initialize() {
+  UnregisterUnit(UnitName);
+  BeginUnitRegistration(UnitName);
+  RegisterPropertyEditor(TypeInfoOf<UniList::TPopupListBox*>(), &TUniEdit::ClassInfo(), "PickList",
+                         EditorClassOf<TClassProperty>());
+  EndUnitRegistration();
+}
+
+void Finalize() { UnregisterUnit(UnitName); }
 
 } // namespace UniEdit

@@ -31,6 +31,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace UniEdit {
@@ -157,9 +158,21 @@ private:
 void RegisterGlyphs();
 
 inline constexpr const char* PalettePage = "Zelmar";
+// TUniEdit, which unit Uni's registration puts on the palette.
 std::vector<const platform::TClassInfo*> PaletteClasses();
-// Registers the unit's classes for form files and its glyphs.
+// Registers the unit's classes for form files and its glyphs; nothing on
+// the palette.
 void Register();
+
+// The name the unit's property-editor registration is made under.
+inline constexpr std::string_view UnitName = "UniEdit";
+// The unit's start: the framework's class editor for a TPopupListBox named
+// "PickList" of a TUniEdit. TUniEdit publishes no such property, so the
+// editor serves only a descendant that publishes its pick list. Starting
+// again replaces the registration.
+void Initialize();
+// The unit's stop: takes the registration back.
+void Finalize();
 
 } // namespace UniEdit
 

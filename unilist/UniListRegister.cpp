@@ -3,13 +3,17 @@
 #include "unilist/UniList.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/design/Palette.h"
 
 namespace UniList {
 
 std::vector<const platform::TClassInfo*> PaletteClasses() { return {&TUniList::ClassInfo()}; }
 
-// The palette itself comes with the design layer; until then the page's
-// classes are registered for streaming and PaletteClasses names them.
-void Register() { platform::RegisterClasses(PaletteClasses()); }
+// TPopupListBox is a part of other controls, never placed by itself: it
+// stays off the palette.
+void Register() {
+  platform::RegisterClasses(PaletteClasses());
+  platform::RegisterComponents("Zelmar", PaletteClasses());
+}
 
 } // namespace UniList

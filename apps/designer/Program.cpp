@@ -7,11 +7,12 @@
 #include "apps/designer/ServerSample.h"
 #include "apps/designer/SignalPipe.h"
 #include "apps/designer/StateDump.h"
-#include "package/Uni.h"
+#include "package/Package.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/menus/MenuTracker.h"
 #include "platform/controls/menus/MenuWindow.h"
 #include "platform/core/Exceptions.h"
+#include "platform/design/Packages.h"
 #include "platform/window/Clock.h"
 #include "platform/window/Window.h"
 #include "platform/x11/X11Host.h"
@@ -27,17 +28,12 @@ using namespace platform;
 
 namespace {
 
-// The units the program uses, started in the package's order and stopped
-// in reverse, also when the program fails.
+// The package started its units when the program was loaded with it. As
+// a designer host the program then calls the Register procedures, which
+// put the package's classes on the palette pages that the state dump
+// lists; the package takes them back when it unloads.
 struct TUnits {
-  TUnits() {
-    Uni::Initialize();
-    PropCtrl::Initialize();
-  }
-  ~TUnits() {
-    PropCtrl::Finalize();
-    Uni::Finalize();
-  }
+  TUnits() { platform::RegisterPackage(Zelmar::PackageInfo()); }
 };
 
 // The forms the application owns are freed when the run ends, with their

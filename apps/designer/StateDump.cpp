@@ -16,6 +16,7 @@
 #include "platform/controls/stdctrls/CustomEdit.h"
 #include "platform/controls/stdctrls/CustomListBox.h"
 #include "platform/core/SafeFile.h"
+#include "platform/design/Palette.h"
 #include "platform/window/Focus.h"
 #include "platform/window/MenuBar.h"
 #include "platform/window/WindowPos.h"
@@ -242,7 +243,21 @@ void WriteHint(TJsonWriter& J) {
   J.Member("text", Showing ? W->GetCaption() : std::string());
   if (Showing) WriteRect(J, "screen", ScreenRect(W));
   J.EndObject();
-}
+  // The palette pages in order, each with its classes in order.
+  void WritePalette(TJsonWriter & J) {
+    J.Key("palette");
+    J.BeginArray();
+    for (const std::string& Page : GetPalettePages()) {
+      J.BeginObject();
+      J.Member("page", Page);
+      J.Key("classes");
+      J.BeginArray();
+      for (const TClassInfo* Class : GetPaletteClasses(Page)) J.String(Class->Name());
+      J.EndArray();
+      J.EndObject();
+    }
+    J.EndArray();
+  }
 
 } // namespace
 
@@ -259,6 +274,7 @@ std::string DumpState(long Sequence) {
   WriteOpenMenu(J);
   WriteHint(J);
   WriteMessageBoxes(J);
+  WritePalette(J);
   J.Key("forms");
   J.BeginArray();
   for (int I = 0; I < Screen->FormCount(); ++I) WriteControl(J, Screen->Forms(I));

@@ -399,6 +399,18 @@ void EndUnitRegistration();
 // Removes every property editor and palette registration of Unit.
 void UnregisterUnit(std::string_view Unit);
 
+// One registration as it was made, and the unit it belongs to.
+struct TPropertyEditorRegistration {
+  const TTypeInfo* PropertyType;
+  const TClassInfo* ComponentClass;
+  std::string PropertyName;
+  TPropertyEditorClass Editor;
+  std::string Unit;
+};
+// Every registration, in the order made: what a host lists, and how a
+// package's load and unload can be checked.
+std::vector<TPropertyEditorRegistration> GetPropertyEditorRegistrations();
+
 // The editor class for the property of Instance: the best registration, or
 // the standard editor of the property's kind.
 TPropertyEditorClass GetEditorClass(const TPropInfo& PropInfo, const TObject& Instance);

@@ -12,13 +12,7 @@
 namespace platform {
 namespace {
 
-struct TEditorRegistration {
-  const TTypeInfo* PropertyType;
-  const TClassInfo* ComponentClass;
-  std::string PropertyName;
-  TPropertyEditorClass Editor;
-  std::string Unit;
-};
+using TEditorRegistration = TPropertyEditorRegistration;
 
 struct TPaletteEntry {
   std::string Page;
@@ -115,6 +109,8 @@ void UnregisterUnit(std::string_view Unit) {
   std::erase_if(R.Editors, [&](const TEditorRegistration& E) { return E.Unit == Unit; });
   std::erase_if(R.Palette, [&](const TPaletteEntry& E) { return E.Unit == Unit; });
 }
+
+std::vector<TPropertyEditorRegistration> GetPropertyEditorRegistrations() { return Registry().Editors; }
 
 TPropertyEditorClass GetEditorClass(const TPropInfo& PropInfo, const TObject& Instance) {
   const TTypeInfo& Type = PropInfo.PropType();

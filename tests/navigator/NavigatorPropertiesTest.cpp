@@ -7,6 +7,8 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Reader.h"
 #include "platform/core/Writer.h"
+#include "platform/design/Palette.h"
+#include "platform/design/PropEdits.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/BitmapResources.h"
 #include "platform/window/Capture.h"
@@ -115,11 +117,16 @@ TEST_F(NavigatorControlsTest, Registration) {
   EXPECT_EQ(&FindClass("TDBJump"), &TDBJump::ClassInfo());
   EXPECT_STREQ(PalettePage, "Zelmar");
   ASSERT_EQ(PaletteClasses().size(), 1u);
-  const auto Editors = PropertyEditorRegistrations();
+  EXPECT_EQ(GetPaletteClasses("Zelmar"), PaletteClasses());
+  // The framework's class editor for the editor memo, of a TDBJump only.
+  std::vector<TPropertyEditorRegistration> Editors;
+  for (const TPropertyEditorRegistration& R : GetPropertyEditorRegistrations())
+    if (R.ComponentClass == &TDBJump::ClassInfo()) Editors.push_back(R);
   ASSERT_EQ(Editors.size(), 1u);
-  EXPECT_STREQ(Editors[0].PropertyType, "TMemo");
-  EXPECT_STREQ(Editors[0].PropertyName, "Editor");
-  EXPECT_EQ(Editors[0].ComponentClass, &TDBJump::ClassInfo());
+  EXPECT_EQ(Editors[0].PropertyType, &TypeInfoOf<TMemo*>());
+  EXPECT_EQ(Editors[0].PropertyName, "Editor");
+  EXPECT_EQ(Editors[0].Editor, EditorClassOf<TClassProperty>());
+  UnregisterUnit("");
 }
 
 // ---- handlers that free the navigator
