@@ -97,7 +97,19 @@ TEST_F(E2eEditors, TheEllipsisOpensTheListEditorWhoseShortcutsEditTheComboBoxsIt
 
 TEST_F(E2eEditors, TheKeyboardOpensTheListEditorOnTheOutlineAndCancelKeepsTheItems) {
   ChooseTarget("Outline");
-  TJson D = EditRow("Items");
+  // From the combo box on by keys alone: Tab into the list, the row by
+  // the arrows, Tab into the row's editor.
+  Keys({"Tab"});
+  TJson D = WaitFor("the list focused", [](const TJson& J) { return J["focus"].Str() == "Inspector"; });
+  const int Row = RowOf(D, "Items");
+  ASSERT_GE(Row, 0);
+  Keys({"Home"});
+  WaitFor("the first row", [](const TJson& J) { return InspectorOf(J)["selectedRow"].Int() == 0; });
+  Keys(std::vector<std::string>(static_cast<std::size_t>(Row), "Down"));
+  WaitFor("Items selected", [&](const TJson& J) { return InspectorOf(J)["selectedRow"].Int() == Row; });
+  Keys({"Tab"});
+  D = WaitFor("the editor focused",
+              [](const TJson& J) { return J["focus"].Str() == "InspectorEditor" && EditorText(J) == "(TStrings)"; });
   const std::vector<std::string> Before = ItemsOf(D, "Outline");
   ASSERT_FALSE(Before.empty());
   // Ctrl+Space: the File menu's Cancel (Alt+F, C) drops what was typed.
