@@ -112,6 +112,7 @@ constexpr int GlyphValueList = 2, GlyphDialog = 3;
 TEST_F(InspectorEditorsTest, TheEllipsisOpensTheListEditorAndTheTextComesBack) {
   ListBox1->GetItems()->SetText("one\ntwo\n");
   List->Select(ListBox1);
+  EXPECT_NE(dynamic_cast<Sed::TStringsProperty*>(List->GetProps(Row("Items"))), nullptr);
   EXPECT_EQ(ValueOf("Items"), "(TStrings)");
   EditRow("Items");
   EXPECT_EQ(Ed()->GetText(), "(TStrings)");
@@ -159,8 +160,30 @@ TEST_F(InspectorEditorsTest, TheKeyboardOpensTheListEditorAndCancelKeepsTheItems
   EXPECT_EQ(Memo1->GetLines()->Text(), "first and second\n");
 }
 
+TEST_F(InspectorEditorsTest, TwoSelectedListsBothGetTheEditedText) {
+  ListBox1->GetItems()->SetText("first\n");
+  ListBox2->GetItems()->SetText("second\n");
+  List->Select(ListBox1);
+  List->SelectAdd(ListBox2);
+  EXPECT_LT(Row("PopupMenu"), 0) << "a reference is not offered for two at once";
+  EditRow("Items");
+  std::string Text;
+  InWindow([&](TStrEditDlg& Dlg) {
+    Text = Dlg.Memo->GetText();
+    Key(VK_END);
+    Type(" of two");
+    CtrlKey(VK_RETURN);
+  });
+  ClickTheButton();
+  EXPECT_EQ(Text, "first\r\n") << "the first one's text";
+  EXPECT_EQ(ListBox1->GetItems()->Text(), "first of two\n");
+  EXPECT_EQ(ListBox2->GetItems()->Text(), "first of two\n");
+}
+
 TEST_F(InspectorEditorsTest, AReferenceOffersOnlyFittingComponentsAndAnEmptyNameClears) {
   List->Select(Memo1);
+  EXPECT_NE(dynamic_cast<Sed::TComponentProperty*>(List->GetProps(Row("PopupMenu"))), nullptr)
+      << "the row has the unit's editor";
   EditRow("PopupMenu");
   EXPECT_EQ(Ed()->Button()->GetTag(), GlyphValueList);
   ClickTheButton();
@@ -229,6 +252,7 @@ TEST_F(InspectorEditorsTest, OnlyTheFileNameRowGetsTheFileDialog) {
     EXPECT_FALSE(Ed()->Button()->GetVisible());
   }
   EditRow("FileName");
+  EXPECT_NE(dynamic_cast<Sed::TFileNameProperty*>(Ed()->GetProp()), nullptr);
   EXPECT_EQ(Ed()->Button()->GetTag(), GlyphDialog);
   EXPECT_FALSE(Ed()->GetReadOnly()) << "the name may still be typed";
   // A cancelled dialog changes nothing.
