@@ -4,76 +4,13 @@
 // expanded and its size typed, a refused number reported in the "Error"
 // box with the old value kept, the splitter dragged, and the arrow keys
 // moving the selection with the editor following.
-#include "E2eSupport.h"
+#include "E2eInspectorSupport.h"
 
-#include <cstdlib>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace e2e_test {
 namespace {
-
-const TJson& InspectorOf(const TJson& D) { return Control(D, "Inspector"); }
-
-// The row named Name: its index, or -1.
-int RowOf(const TJson& D, const std::string& Name) {
-  const TJson& Rows = InspectorOf(D)["rows"];
-  for (std::size_t I = 0; I < Rows.Items.size(); ++I)
-    if (Rows.Items[I]["name"].Str() == Name) return static_cast<int>(I);
-  return -1;
-}
-std::string ValueOf(const TJson& D, const std::string& Name) {
-  const int I = RowOf(D, Name);
-  if (I < 0) throw std::runtime_error("no row " + Name);
-  return InspectorOf(D)["rows"].Items[static_cast<std::size_t>(I)]["value"].Str();
-}
-// The client area's left edge: where the rows start.
-int ClientLeft(const TJson& D) { return RectOf(InspectorOf(D)["items"].Items[0]["screen"]).Left; }
-// Where row Name is on the screen (it must be in view).
-TScreenRect RowRect(const TJson& D, const std::string& Name) {
-  const int I = RowOf(D, Name);
-  if (I < 0) throw std::runtime_error("no row " + Name);
-  return RectOf(InspectorOf(D)["items"].Items[static_cast<std::size_t>(I)]["screen"]);
-}
-
-class E2eInspector : public E2eTest {
-protected:
-  // Selects row Name as a person would: a click on the first row's name,
-  // the Down key until the row is reached (the list scrolls it into view),
-  // then a click on its value, which gives the editor the focus.
-  TJson EditRow(const std::string& Name) {
-    TJson D = Dump();
-    // A row in view: the first whose top is inside the list.
-    const TScreenRect List = ScreenOf(D, "Inspector");
-    const TJson& Items = InspectorOf(D)["items"];
-    std::size_t Shown = 0;
-    while (Shown + 1 < Items.Items.size() && RectOf(Items.Items[Shown]["screen"]).Top < List.Top) ++Shown;
-    ClickAt(ClientLeft(D) + 8, RectOf(Items.Items[Shown]["screen"]).CentreY());
-    D = WaitFor("a row selected", [&](const TJson& J) { return InspectorOf(J)["selectedRow"].Int() >= 0; });
-    Keys({"Home"});
-    D = WaitFor("the first row selected", [&](const TJson& J) { return InspectorOf(J)["selectedRow"].Int() == 0; });
-    const int Target = RowOf(D, Name);
-    if (Target < 0) throw std::runtime_error("no row " + Name);
-    std::vector<std::string> Downs(static_cast<std::size_t>(Target), "Down");
-    if (!Downs.empty()) Keys(Downs);
-    D = WaitFor(Name + " selected", [&](const TJson& J) { return InspectorOf(J)["selectedRow"].Int() == Target; });
-    const TScreenRect R = RowRect(D, Name);
-    ClickAt(ClientLeft(D) + InspectorOf(D)["columnWidth"].Int() + 30, R.CentreY());
-    return WaitFor("the editor focused on " + Name,
-                   [](const TJson& J) { return J["focus"].Str() == "InspectorEditor"; });
-  }
-  std::string Target(const TJson& D) {
-    const TJson& Box = Control(D, "InspectorTarget");
-    return Box["items"].Items[static_cast<std::size_t>(Box["itemIndex"].Int())]["text"].Str();
-  }
-  // Replaces the editor's text by typing.
-  void Retype(const std::string& Text) {
-    Keys({"End", "shift+Home", "BackSpace"});
-    TypeText(Text);
-  }
-  std::string EditorText(const TJson& D) { return Control(D, "InspectorEditor")["text"].Str(); }
-};
 
 TEST_F(E2eInspector, ACaptionTypedInTheInspectorChangesTheButtonOnTheScreen) {
   TJson D = Dump();
@@ -106,21 +43,8 @@ TEST_F(E2eInspector, ValuesAreChosenFromTheDropDownList) {
   EXPECT_FALSE(Control(D, "InspectorPickList")["visible"].BoolValue);
   EXPECT_EQ(EditorText(D), "bsRadioButton");
   // The outline, chosen in the combo box: dropped by the mouse, moved by keys.
-  const TScreenRect Box = ScreenOf(D, "InspectorTarget");
-  ClickAt(Box.Left + Box.Width - 8, Box.CentreY());
-  WaitFor("the combo box dropped",
-          [](const TJson& J) { return Control(J, "InspectorTarget")["droppedDown"].BoolValue; });
-  const TJson& Items = Control(D, "InspectorTarget")["items"];
-  int Outline = -1;
-  for (std::size_t I = 0; I < Items.Items.size(); ++I)
-    if (Items.Items[I]["text"].Str() == "Outline") Outline = static_cast<int>(I);
-  ASSERT_GE(Outline, 0);
-  const int From = Control(D, "InspectorTarget")["itemIndex"].Int();
-  std::vector<std::string> Steps(static_cast<std::size_t>(std::abs(Outline - From)), Outline > From ? "Down" : "Up");
-  Keys(Steps);
-  Keys({"Return"});
-  D = WaitFor("the outline's properties",
-              [&](const TJson& J) { return Target(J) == "Outline" && RowOf(J, "ItemHeight") >= 0; });
+  D = ChooseTarget("Outline");
+  D = WaitFor("the outline's properties", [](const TJson& J) { return RowOf(J, "ItemHeight") >= 0; });
   const int TopBefore = Control(D, "Outline")["bounds"]["top"].Int();
   // Its Align, by Alt+Down and the keys of the value list.
   EditRow("Align");
