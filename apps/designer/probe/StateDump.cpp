@@ -1,8 +1,8 @@
-#include "apps/designer/StateDump.h"
+#include "apps/designer/probe/StateDump.h"
 
 #include "apps/designer/DropButton.h"
 #include "apps/designer/ExampleInspector.h"
-#include "apps/designer/Json.h"
+#include "apps/designer/probe/Json.h"
 #include "buttons/StartButton.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Form.h"
