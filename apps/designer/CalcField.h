@@ -6,9 +6,9 @@
 // Variables assigned in the text persist in the calculator, as in a
 // TCalculator's program.
 
-#include "apps/designer/Label.h"
 #include "calc/Calculator.h"
 #include "platform/controls/stdctrls/CustomEdit.h"
+#include "platform/controls/stdctrls/Label.h"
 
 #include <string>
 
@@ -28,7 +28,7 @@ public:
   TCalcField& operator=(const TCalcField&) = delete;
 
   platform::TEdit* Edit() const { return FEdit; }
-  TLabel* Result() const { return FResult; }
+  platform::TLabel* Result() const { return FResult; }
   // The edit and under it the result, each across the parent (alTop),
   // below what is already aligned there.
   void Stack();
@@ -38,7 +38,7 @@ private:
 
   calc::TCalculator FCalculator;
   platform::TEdit* FEdit;
-  TLabel* FResult;
+  platform::TLabel* FResult;
 };
 
 } // namespace designer

@@ -11,7 +11,7 @@
 //
 // What is done goes to the form's status line through Report.
 
-#include "apps/designer/Label.h"
+#include "platform/controls/stdctrls/Label.h"
 #include "uniedit/UniEdit.h"
 
 #include <functional>

@@ -41,13 +41,13 @@
 #include "apps/designer/ExampleEdits.h"
 #include "apps/designer/ExampleInspector.h"
 #include "apps/designer/ExampleOutline.h"
-#include "apps/designer/Label.h"
 #include "apps/designer/PaintedButton.h"
 #include "buttons/StartButton.h"
 #include "navigator/ZikJump.h"
 #include "platform/controls/CustomPanel.h"
 #include "platform/controls/stdctrls/CustomComboBox.h"
 #include "platform/controls/stdctrls/CustomMemo.h"
+#include "platform/controls/stdctrls/Label.h"
 #include "platform/data/PgDataSet.h"
 #include "platform/data/SQLiteDataSet.h"
 #include "platform/data/controls/DBEdit.h"
@@ -80,7 +80,7 @@ public:
   TDropButton* FruitButton() const { return FFruitButton; }
   platform::TMemo* Notes() const { return FNotes; }
   platform::TComboBox* Size() const { return FSize; }
-  TLabel* Status() const { return FStatus; }
+  platform::TLabel* Status() const { return FStatus; }
   ZikJump::TDBJump* Jump() const { return FJump; }
   // A TSQLiteDataSet, or a TPgDataSet when RecordsDatabase() is set.
   platform::TDataSet* Records() const { return FRecords; }
@@ -102,7 +102,8 @@ private:
   void MakeRecords(platform::TWinControl* Row);
   void OpenRecords();
   // A label at the left of Parent, Y down, W wide.
-  TLabel* Caption(platform::TWinControl* Parent, const std::string& Name, const std::string& Text, int Y, int W);
+  platform::TLabel* Caption(platform::TWinControl* Parent, const std::string& Name, const std::string& Text, int Y,
+                            int W);
   // A label at the top of Band, across it, over the control under it.
   void TopCaption(platform::TWinControl* Band, const std::string& Name, const std::string& Text);
   UniButton::TUniButton* MakeButton(platform::TWinControl* Column, UniButton::TButtonStyle Kind,
@@ -117,10 +118,10 @@ private:
   std::unique_ptr<TCalcField> FCalc;
   std::unique_ptr<TExampleEdits> FEdits;
   TDropButton* FFruitButton = nullptr;
-  TLabel* FFruit = nullptr;
+  platform::TLabel* FFruit = nullptr;
   platform::TMemo* FNotes = nullptr;
   platform::TComboBox* FSize = nullptr;
-  TLabel* FStatus = nullptr;
+  platform::TLabel* FStatus = nullptr;
   platform::TDataSet* FRecords = nullptr;
   platform::TDataSource* FRecordsSource = nullptr;
   ZikJump::TDBJump* FJump = nullptr;

@@ -1,7 +1,7 @@
 #include "apps/designer/ExampleInspector.h"
 
 #include "apps/designer/Band.h"
-#include "apps/designer/Json.h"
+#include "apps/designer/probe/Json.h"
 #include "platform/controls/Control.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowClass.h"

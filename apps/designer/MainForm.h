@@ -23,7 +23,6 @@
 
 #include "apps/designer/Band.h"
 #include "apps/designer/ExampleForm.h"
-#include "apps/designer/Label.h"
 #include "platform/controls/CustomPanel.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/SpeedButton.h"
@@ -32,6 +31,7 @@
 #include "platform/controls/dialogs/OpenDialog.h"
 #include "platform/controls/dialogs/SaveDialog.h"
 #include "platform/controls/menus/Menu.h"
+#include "platform/controls/stdctrls/Label.h"
 
 #include <string>
 
@@ -84,7 +84,7 @@ private:
   platform::TColorDialog* FColorDialog = nullptr;
   platform::TFontDialog* FFontDialog = nullptr;
   TExampleForm* FExample = nullptr;
-  TLabel* FHelp = nullptr;
+  platform::TLabel* FHelp = nullptr;
   platform::TPanel* FToolBar = nullptr;
   int FToolX = 4;
 };

@@ -42,7 +42,59 @@ std::string TrimSelect(const std::string& Sql) {
   return S;
 }
 
+// A table name, with the database it lies in when it is given as
+// "schema.table" ("main.records"), quoted part by part.
+struct TTableName {
+  std::string Schema;
+  std::string Table;
+  std::string Quoted() const { return (Schema.empty() ? "" : QuoteName(Schema) + ".") + QuoteName(Table); }
+};
+
+// A name that is a table as it stands stays whole (a dot may be part of a
+// name); otherwise a first part that names a database of the connection
+// is that database.
+TTableName ResolveTableName(sqlite3* Db, const std::string& Name) {
+  const std::size_t Dot = Name.find('.');
+  if (Dot == std::string::npos) return {{}, Name};
+  TStatement Whole(Db, "SELECT count(*) FROM pragma_table_xinfo(?1)");
+  Whole.BindText(1, Name);
+  if (Whole.Step() && Whole.Column(0) != TDataValue{std::int64_t{0}}) return {{}, Name};
+  TStatement Schemas(Db, "SELECT name FROM pragma_database_list WHERE name = ?1 COLLATE NOCASE");
+  Schemas.BindText(1, Name.substr(0, Dot));
+  if (!Schemas.Step()) return {{}, Name};
+  return {std::get<std::string>(Schemas.Column(0)), Name.substr(Dot + 1)};
+}
+
+bool NamesView(sqlite3* Db, const TTableName& Name) {
+  const std::string Schema = Name.Schema.empty() ? std::string() : QuoteName(Name.Schema) + ".";
+  TStatement Kind(Db, "SELECT type FROM " + Schema + "sqlite_schema WHERE name = ?1 COLLATE NOCASE");
+  Kind.BindText(1, Name.Table);
+  return Kind.Step() && Kind.Column(0) == TDataValue{std::string("view")};
+}
+
 } // namespace
+
+// A table's primary key as pragma_table_xinfo lists it: the field of each
+// part by its position in the key, and the declared type of a one-column key.
+struct TSQLiteDataSet::TPrimaryKey {
+  std::vector<std::pair<int, int>> Parts; // (position in key, field)
+  std::string Type;
+
+  void Add(int Position, int Field, const TDataValue& Declared) {
+    Parts.emplace_back(Position, Field);
+    Type = IsNullValue(Declared) ? "" : std::get<std::string>(Declared);
+  }
+  // The key's fields in key order.
+  std::vector<int> Fields() const {
+    std::vector<std::pair<int, int>> Sorted = Parts;
+    std::sort(Sorted.begin(), Sorted.end());
+    std::vector<int> Result;
+    for (const auto& Part : Sorted) Result.push_back(Part.second);
+    return Result;
+  }
+  // An INTEGER PRIMARY KEY is the rowid itself: writing it moves the row.
+  bool IsRowidAlias() const { return Parts.size() == 1 && UpperCase(Trim(Type)) == "INTEGER"; }
+};
 
 const TClassInfo& TSQLiteDataSet::ClassInfo() { return ClassInfoOf<TSQLiteDataSet, TDataSet>("TSQLiteDataSet"); }
 
@@ -80,26 +132,15 @@ void TSQLiteDataSet::InternalOpen() {
   else
     DefineSelectFields();
   PrepareReads();
+  ResetWindow();
   FCount = CountRows();
-  FWindow.clear();
-  FIndex = -1;
-  FRecNo = 0;
 }
 
 void TSQLiteDataSet::InternalClose() {
-  FWindow.clear();
-  FIndex = -1;
-  FRecNo = 0;
-  FCount = 0;
+  ResetWindow();
   FStatements.reset();
-  FKeyNames.clear();
-  FKeyFields.clear();
-  FColumns.clear();
-  FWriteTable.clear();
-  FWriteColumns.clear();
-  FWriteKeyNames.clear();
-  FWriteKeyFields.clear();
-  FWriteKeyFromRowid.clear();
+  FRead = {};
+  FWrite = {};
   FReadOnlyReason.clear();
   if (FDb) sqlite3_close(FDb);
   FDb = nullptr;
@@ -148,75 +189,66 @@ std::string TSQLiteDataSet::JournalTrouble() {
 }
 
 void TSQLiteDataSet::DefineTableFields() {
-  std::vector<std::pair<int, int>> PrimaryKey; // (position in key, field)
-  std::string PrimaryKeyType;                  // the declared type of a one-column key
-  {
-    TStatement Info(FDb, "SELECT name, type, pk, hidden FROM pragma_table_xinfo(?1)");
-    Info.BindText(1, FTableName);
-    while (Info.Step()) {
-      const int Hidden = sqlite3_column_int(Info.Handle(), 3);
-      if (Hidden == 1) continue; // a virtual table's hidden column
-      const std::string Name = std::get<std::string>(Info.Column(0));
-      const TDataValue Declared = Info.Column(1);
-      TField* F = AddField(Name, FieldTypeOf(IsNullValue(Declared) ? "" : std::get<std::string>(Declared)));
-      F->SetReadOnly(Hidden >= 2); // generated columns
-      if (const int Pk = sqlite3_column_int(Info.Handle(), 2); Pk > 0) {
-        F->SetIsKey(true);
-        PrimaryKey.emplace_back(Pk, F->Index());
-        PrimaryKeyType = IsNullValue(Declared) ? "" : std::get<std::string>(Declared);
-      }
-      FColumns.push_back(QuoteName(Name));
-    }
-  }
-  if (FColumns.empty()) DatabaseError("Table '" + FTableName + "' not found in '" + FDatabaseName + "'");
-  FFrom = QuoteName(FTableName);
+  const TTableName Name = ResolveTableName(FDb, FTableName);
+  const TPrimaryKey PrimaryKey = ReadTableColumns(Name.Schema, Name.Table);
+  if (FRead.Columns.empty()) DatabaseError("Table '" + FTableName + "' not found in '" + FDatabaseName + "'");
+  FRead.Source = Name.Quoted();
+  const bool View = NamesView(FDb, Name);
+  ChooseTableKey(PrimaryKey, View);
+  DefineTableWrites(View);
+}
 
-  bool IsView = false;
-  {
-    TStatement Kind(FDb, "SELECT type FROM sqlite_schema WHERE name = ?1 COLLATE NOCASE");
-    Kind.BindText(1, FTableName);
-    IsView = Kind.Step() && Kind.Column(0) == TDataValue{std::string("view")};
+TSQLiteDataSet::TPrimaryKey TSQLiteDataSet::ReadTableColumns(const std::string& Schema, const std::string& Table) {
+  TPrimaryKey PrimaryKey;
+  // Without a schema SQLite looks the table up as an unqualified name would be.
+  TStatement Info(FDb, Schema.empty() ? "SELECT name, type, pk, hidden FROM pragma_table_xinfo(?1)"
+                                      : "SELECT name, type, pk, hidden FROM pragma_table_xinfo(?1, ?2)");
+  Info.BindText(1, Table);
+  if (!Schema.empty()) Info.BindText(2, Schema);
+  while (Info.Step()) {
+    const int Hidden = sqlite3_column_int(Info.Handle(), 3);
+    if (Hidden == 1) continue; // a virtual table's hidden column
+    const std::string Name = std::get<std::string>(Info.Column(0));
+    const TDataValue Declared = Info.Column(1);
+    TField* F = AddField(Name, FieldTypeOf(IsNullValue(Declared) ? "" : std::get<std::string>(Declared)));
+    F->SetReadOnly(Hidden >= 2); // generated columns
+    if (const int Pk = sqlite3_column_int(Info.Handle(), 2); Pk > 0) {
+      F->SetIsKey(true);
+      PrimaryKey.Add(Pk, F->Index(), Declared);
+    }
+    FRead.Columns.push_back(QuoteName(Name));
   }
+  return PrimaryKey;
+}
+
+void TSQLiteDataSet::ChooseTableKey(const TPrimaryKey& PrimaryKey, bool IsView) {
   FKeyed = false;
-  if (!IsView) {
-    // The rowid under a name no column shadows; a table without rowid
-    // fails to prepare it and is keyed by its primary key instead.
-    for (const char* Rowid : {"rowid", "_rowid_", "oid"}) {
-      if (FindField(Rowid)) continue;
-      sqlite3_stmt* Probe = nullptr;
-      const bool HasRowid =
-          SQLite::TryPrepare(FDb, "SELECT " + std::string(Rowid) + " FROM " + FFrom + " LIMIT 0", &Probe);
-      sqlite3_finalize(Probe);
-      if (!HasRowid) continue;
-      FKeyNames = {Rowid};
-      // An INTEGER PRIMARY KEY is the rowid itself: writing it moves the row.
-      const bool Alias = PrimaryKey.size() == 1 && UpperCase(Trim(PrimaryKeyType)) == "INTEGER";
-      FKeyFields = {Alias ? PrimaryKey.front().second : -1};
-      FKeyed = true;
-      break;
-    }
-    if (!FKeyed && !PrimaryKey.empty()) {
-      std::sort(PrimaryKey.begin(), PrimaryKey.end());
-      for (auto [Position, Field] : PrimaryKey) {
-        (void)Position;
-        FKeyNames.push_back(FColumns[Field]);
-        FKeyFields.push_back(Field);
-      }
-      FKeyed = true;
-    }
+  if (IsView) return;
+  // The rowid under a name no column shadows; a table without rowid
+  // fails to prepare it and is keyed by its primary key instead.
+  for (const char* Rowid : {"rowid", "_rowid_", "oid"}) {
+    if (FindField(Rowid)) continue;
+    sqlite3_stmt* Probe = nullptr;
+    const bool HasRowid =
+        SQLite::TryPrepare(FDb, "SELECT " + std::string(Rowid) + " FROM " + FRead.Source + " LIMIT 0", &Probe);
+    sqlite3_finalize(Probe);
+    if (!HasRowid) continue;
+    // A rowid key, hidden or an INTEGER PRIMARY KEY, is SQLite's to give.
+    const int Field = PrimaryKey.IsRowidAlias() ? PrimaryKey.Parts.front().second : -1;
+    FRead.Key = {TKeyPart{Rowid, Field, true}};
+    FKeyed = true;
+    return;
   }
+  for (int Field : PrimaryKey.Fields()) FRead.Key.push_back(TKeyPart{FRead.Columns[Field], Field, false});
+  FKeyed = !FRead.Key.empty();
+}
+
+void TSQLiteDataSet::DefineTableWrites(bool IsView) {
   if (!FKeyed && FWritable) { // a view, or a table that cannot be located
     FWritable = false;
     FReadOnlyReason = IsView ? "'" + FTableName + "' is a view" : "the rows of '" + FTableName + "' have no key";
   }
-  FWriteTable = FFrom;
-  FWriteColumns = FColumns;
-  FWriteKeyNames = FKeyNames;
-  FWriteKeyFields = FKeyFields;
-  // A rowid key, hidden or an INTEGER PRIMARY KEY, is SQLite's to give.
-  FWriteKeyFromRowid.assign(FKeyNames.size(), false);
-  if (FKeyed && !FKeyFields.empty() && (FKeyFields[0] < 0 || FKeyNames[0] != FColumns[FKeyFields[0]]))
-    FWriteKeyFromRowid[0] = true;
+  FWrite = FRead;
 }
 
 void TSQLiteDataSet::DefineSelectFields() {
@@ -251,12 +283,12 @@ void TSQLiteDataSet::DefineSelectFields() {
     const char* Declared = sqlite3_column_decltype(Raw, I);
     AddField(Name, FieldTypeOf(Declared ? Declared : ""));
   }
-  FFrom = "(" + Sql + ")";
+  FRead.Source = "(" + Sql + ")";
   FKeyed = false;
-  FColumns = {"*"};
-  FWriteTable.clear();
+  FRead.Columns = {"*"};
+  FWrite = {};
   if (OneTable && !Table.empty()) DefineSelectWrites(Table, Origins);
-  if (FWriteTable.empty() && FWritable) {
+  if (FWrite.Source.empty() && FWritable) {
     FWritable = false;
     FReadOnlyReason = "the select does not show one table with its key";
   }
@@ -270,8 +302,7 @@ void TSQLiteDataSet::DefineSelectWrites(const std::string& Table, const std::vec
       if (SameText(Origins[I], Column)) return static_cast<int>(I);
     return -1;
   };
-  std::vector<std::pair<int, int>> PrimaryKey; // (position in key, field)
-  std::string KeyType;
+  TPrimaryKey PrimaryKey;
   TStatement Info(FDb, "SELECT name, type, pk, hidden FROM pragma_table_xinfo(?1)");
   Info.BindText(1, Table);
   while (Info.Step()) {
@@ -280,23 +311,15 @@ void TSQLiteDataSet::DefineSelectWrites(const std::string& Table, const std::vec
     if (Field >= 0 && sqlite3_column_int(Info.Handle(), 3) >= 2) Fields(Field)->SetReadOnly(true); // generated
     if (const int Pk = sqlite3_column_int(Info.Handle(), 2); Pk > 0) {
       if (Field < 0) return; // a key column the select leaves out
-      PrimaryKey.emplace_back(Pk, Field);
+      PrimaryKey.Add(Pk, Field, Info.Column(1));
       Fields(Field)->SetIsKey(true);
-      const TDataValue Declared = Info.Column(1);
-      KeyType = IsNullValue(Declared) ? "" : std::get<std::string>(Declared);
     }
   }
-  if (PrimaryKey.empty()) return; // only the rowid would locate the rows
-  std::sort(PrimaryKey.begin(), PrimaryKey.end());
-  FWriteTable = QuoteName(Table);
-  for (const std::string& Origin : Origins) FWriteColumns.push_back(QuoteName(Origin));
-  for (auto [Position, Field] : PrimaryKey) {
-    (void)Position;
-    FWriteKeyNames.push_back(QuoteName(Origins[Field]));
-    FWriteKeyFields.push_back(Field);
-  }
-  FWriteKeyFromRowid.assign(PrimaryKey.size(), false);
-  FWriteKeyFromRowid[0] = PrimaryKey.size() == 1 && UpperCase(Trim(KeyType)) == "INTEGER";
+  if (PrimaryKey.Parts.empty()) return; // only the rowid would locate the rows
+  FWrite.Source = QuoteName(Table);
+  for (const std::string& Origin : Origins) FWrite.Columns.push_back(QuoteName(Origin));
+  for (int Field : PrimaryKey.Fields()) FWrite.Key.push_back(TKeyPart{QuoteName(Origins[Field]), Field, false});
+  FWrite.Key[0].FromRowid = PrimaryKey.IsRowidAlias();
 }
 
 void TSQLiteDataSet::BindParams(TStatement& S) {
@@ -340,15 +363,15 @@ void TSQLiteDataSet::WriteInTransaction(const std::string& Sql, const std::vecto
 std::vector<TDataValue> TSQLiteDataSet::WriteKey() const {
   if (FKeyed) return CurrentKey();
   std::vector<TDataValue> Key;
-  for (int Field : FWriteKeyFields) Key.push_back(FWindow[FIndex].Values[Field]);
+  for (const TKeyPart& K : FWrite.Key) Key.push_back(FWindow[FIndex].Values[K.Field]);
   return Key;
 }
 
 std::string TSQLiteDataSet::KeyCondition(std::vector<TDataValue>& Binds, const std::vector<TDataValue>& Key) const {
   std::string Where;
-  for (std::size_t K = 0; K < FWriteKeyNames.size(); ++K) {
+  for (std::size_t K = 0; K < FWrite.Key.size(); ++K) {
     Binds.push_back(Key[K]);
-    Where += (K ? " AND " : "") + FWriteKeyNames[K] + " = ?" + IntToStr(static_cast<std::int64_t>(Binds.size()));
+    Where += (K ? " AND " : "") + FWrite.Key[K].Name + " = ?" + IntToStr(static_cast<std::int64_t>(Binds.size()));
   }
   return Where;
 }
@@ -373,8 +396,10 @@ int TSQLiteDataSet::FindOrdinal(const std::vector<TDataValue>& Key) {
   try {
     for (; S.Step(); ++Ordinal) {
       bool Same = true;
-      for (std::size_t K = 0; K < Key.size() && Same; ++K)
-        Same = Fields(FWriteKeyFields[K])->Convert(S.Column(FWriteKeyFields[K])) == Key[K];
+      for (std::size_t K = 0; K < Key.size() && Same; ++K) {
+        const int Field = FWrite.Key[K].Field;
+        Same = Fields(Field)->Convert(S.Column(Field)) == Key[K];
+      }
       if (Same) {
         S.Reset();
         return Ordinal;
@@ -398,9 +423,9 @@ bool TSQLiteDataSet::InternalPost(TPostKind Kind, const std::vector<TDataValue>&
     Binds.push_back(BindValueOf(*Fields(I), Values[I]));
     const std::string Mark = "?" + IntToStr(static_cast<std::int64_t>(Binds.size()));
     if (Kind == pkEdit) {
-      Names += (Names.empty() ? "" : ", ") + FWriteColumns[I] + " = " + Mark;
+      Names += (Names.empty() ? "" : ", ") + FWrite.Columns[I] + " = " + Mark;
     } else {
-      Names += (Names.empty() ? "" : ", ") + FWriteColumns[I];
+      Names += (Names.empty() ? "" : ", ") + FWrite.Columns[I];
       Marks += (Marks.empty() ? "" : ", ") + Mark;
     }
   }
@@ -410,15 +435,15 @@ bool TSQLiteDataSet::InternalPost(TPostKind Kind, const std::vector<TDataValue>&
     if (Binds.empty()) return true; // nothing typed: nothing to write
     const std::vector<TDataValue> OldKey = WriteKey();
     const std::string Where = KeyCondition(Binds, OldKey);
-    WriteInTransaction("UPDATE " + FWriteTable + " SET " + Names + " WHERE " + Where, Binds, true);
+    WriteInTransaction("UPDATE " + FWrite.Source + " SET " + Names + " WHERE " + Where, Binds, true);
     // Until it is read back, the row holds what was written.
     for (int I = 0; I < FieldCount(); ++I)
       if (Changed[I] && !Fields(I)->ReadOnly()) FWindow[FIndex].Values[I] = Values[I];
     std::vector<TDataValue> NewKey = OldKey;
     bool Moved = false;
-    for (std::size_t K = 0; K < FWriteKeyFields.size(); ++K)
-      if (FWriteKeyFields[K] >= 0 && Changed[FWriteKeyFields[K]]) {
-        TDataValue Written = Fields(FWriteKeyFields[K])->Convert(Values[FWriteKeyFields[K]]);
+    for (std::size_t K = 0; K < FWrite.Key.size(); ++K)
+      if (const int Field = FWrite.Key[K].Field; Field >= 0 && Changed[Field]) {
+        TDataValue Written = Fields(Field)->Convert(Values[Field]);
         Moved = Moved || Written != NewKey[K];
         NewKey[K] = std::move(Written);
       }
@@ -431,15 +456,15 @@ bool TSQLiteDataSet::InternalPost(TPostKind Kind, const std::vector<TDataValue>&
     });
   }
 
-  WriteInTransaction("INSERT INTO " + FWriteTable +
+  WriteInTransaction("INSERT INTO " + FWrite.Source +
                          (Names.empty() ? " DEFAULT VALUES" : " (" + Names + ") VALUES (" + Marks + ")"),
                      Binds, false);
   std::vector<TDataValue> Key;
-  for (std::size_t K = 0; K < FWriteKeyFields.size(); ++K) {
-    if (FWriteKeyFromRowid[K])
+  for (const TKeyPart& K : FWrite.Key) {
+    if (K.FromRowid)
       Key.push_back(TDataValue{static_cast<std::int64_t>(sqlite3_last_insert_rowid(FDb))});
     else
-      Key.push_back(Fields(FWriteKeyFields[K])->Convert(Values[FWriteKeyFields[K]]));
+      Key.push_back(Fields(K.Field)->Convert(Values[K.Field]));
   }
   ++FCount;
   return ReadBack([&] { return StandOnWritten(Key, std::max(Ordinal, 0)); });
@@ -449,7 +474,7 @@ bool TSQLiteDataSet::InternalDelete() {
   std::vector<TDataValue> Binds;
   const std::vector<TDataValue> Key = WriteKey();
   const std::string Where = KeyCondition(Binds, Key);
-  WriteInTransaction("DELETE FROM " + FWriteTable + " WHERE " + Where, Binds, true);
+  WriteInTransaction("DELETE FROM " + FWrite.Source + " WHERE " + Where, Binds, true);
   --FCount;
   const int RecNo = FRecNo;
   // The deleted row is no place to stay, whatever the read-back does.

@@ -1,6 +1,8 @@
 #pragma once
 // TSQLiteDataSet: a data set over an SQLite database file (DatabaseName),
-// either a table (TableName) or a select (SQL, with bound Params).
+// either a table (TableName) or a select (SQL, with bound Params). A table
+// name may name its database too ("main.records"); each part is quoted on
+// its own.
 //
 // Fields take their types from the declared column types. A table is read
 // through a window of rows around the current one, ordered and located by
@@ -99,11 +101,30 @@ private:
   };
   using TRows = std::vector<TRow>;
   struct TStatements;
+  struct TPrimaryKey;
+  // One part of a key: its quoted expression, its field (-1 for the hidden
+  // rowid), and whether SQLite hands it out on insert (a rowid key).
+  struct TKeyPart {
+    std::string Name;
+    int Field = -1;
+    bool FromRowid = false;
+  };
+  // A table (or select) as the set reads or writes it.
+  struct TShape {
+    std::string Source;
+    std::vector<std::string> Columns; // quoted, one per field
+    std::vector<TKeyPart> Key;
+  };
 
   void OpenDatabase();
   // Why writes would fail where the file lies, or empty.
   std::string JournalTrouble();
   void DefineTableFields();
+  // The fields of a table's columns, and its primary key.
+  TPrimaryKey ReadTableColumns(const std::string& Schema, const std::string& Table);
+  // The rowid where it can be read, else the primary key, else none.
+  void ChooseTableKey(const TPrimaryKey& PrimaryKey, bool IsView);
+  void DefineTableWrites(bool IsView);
   void DefineSelectFields();
   void PrepareReads();
   void BindParams(SQLite::TStatement& S);
@@ -125,6 +146,8 @@ private:
   // false when there is none. KnownRecNo spares counting the rows before.
   bool LocateFrom(const std::vector<TDataValue>& Key, int KnownRecNo = 0);
   void SetWindow(TRows Before, TRows From);
+  // No window and no record: before Open, after Close, on an empty set.
+  void ResetWindow();
   const std::vector<TDataValue>& CurrentKey() const { return FWindow[FIndex].Key; }
 
   void DefineSelectWrites(const std::string& Table, const std::vector<std::string>& Origins);
@@ -156,18 +179,11 @@ private:
   bool FKeyed = false;
   bool FWritable = false;
   std::string FReadOnlyReason;
-  std::string FFrom;
-  std::vector<std::string> FKeyNames; // quoted key expressions
-  std::vector<int> FKeyFields;        // the field of each key part, -1 for the rowid
-  std::vector<std::string> FColumns;  // quoted column names, one per field
-  // Where writes go: the table, each field's column, the key that locates
-  // a row (fields, or -1 for the hidden rowid), and which key part is the
-  // rowid SQLite hands out on insert.
-  std::string FWriteTable;
-  std::vector<std::string> FWriteColumns;
-  std::vector<std::string> FWriteKeyNames;
-  std::vector<int> FWriteKeyFields;
-  std::vector<bool> FWriteKeyFromRowid;
+  // Reads: the source (a quoted table or a select in brackets), the
+  // columns ("*" for a select) and the key that orders the rows. Writes:
+  // the table, each field's column and the key that locates a row.
+  TShape FRead;
+  TShape FWrite;
 
   TRows FWindow;
   int FIndex = -1;

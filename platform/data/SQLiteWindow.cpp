@@ -55,26 +55,31 @@ std::string Join(const std::vector<std::string>& Parts, const std::string& Suffi
 void TSQLiteDataSet::PrepareReads() {
   FStatements = std::make_unique<TStatements>();
   TStatements& S = *FStatements;
-  S.Count = TStatement(FDb, "SELECT count(*) FROM " + FFrom);
+  const std::string& From = FRead.Source;
+  const std::string Columns = Join(FRead.Columns, "", ", ");
+  S.Count = TStatement(FDb, "SELECT count(*) FROM " + From);
   if (!FKeyed) {
-    S.Range = TStatement(FDb, "SELECT " + Join(FColumns, "", ", ") + " FROM " + FFrom +
-                                  " LIMIT :zelmar_limit OFFSET :zelmar_offset");
+    S.Range = TStatement(FDb, "SELECT " + Columns + " FROM " + From + " LIMIT :zelmar_limit OFFSET :zelmar_offset");
     return;
   }
+  std::vector<std::string> KeyNames;
   std::string Marks;
-  for (std::size_t K = 0; K < FKeyNames.size(); ++K) Marks += (K ? ", ?" : "?") + IntToStr(std::int64_t(K + 1));
-  const std::string Key = "(" + Join(FKeyNames, "", ", ") + ")";
+  for (const TKeyPart& K : FRead.Key) {
+    KeyNames.push_back(K.Name);
+    Marks += (Marks.empty() ? "?" : ", ?") + IntToStr(static_cast<std::int64_t>(KeyNames.size()));
+  }
+  const std::string Key = "(" + Join(KeyNames, "", ", ") + ")";
   const std::string Bound = "(" + Marks + ")";
-  const std::string Select = "SELECT " + Join(FKeyNames, "", ", ") + ", " + Join(FColumns, "", ", ") + " FROM " + FFrom;
-  const std::string Asc = " ORDER BY " + Join(FKeyNames, " ASC", ", ");
-  const std::string Desc = " ORDER BY " + Join(FKeyNames, " DESC", ", ");
+  const std::string Select = "SELECT " + Join(KeyNames, "", ", ") + ", " + Columns + " FROM " + From;
+  const std::string Asc = " ORDER BY " + Join(KeyNames, " ASC", ", ");
+  const std::string Desc = " ORDER BY " + Join(KeyNames, " DESC", ", ");
   const std::string Window = " LIMIT :zelmar_limit OFFSET :zelmar_offset";
   S.After = TStatement(FDb, Select + " WHERE " + Key + " > " + Bound + Asc + Window);
   S.Before = TStatement(FDb, Select + " WHERE " + Key + " < " + Bound + Desc + Window);
   S.First = TStatement(FDb, Select + Asc + " LIMIT :zelmar_limit");
   S.Last = TStatement(FDb, Select + Desc + " LIMIT :zelmar_limit");
   S.From = TStatement(FDb, Select + " WHERE " + Key + " >= " + Bound + Asc + " LIMIT :zelmar_limit");
-  S.CountBefore = TStatement(FDb, "SELECT count(*) FROM " + FFrom + " WHERE " + Key + " < " + Bound);
+  S.CountBefore = TStatement(FDb, "SELECT count(*) FROM " + From + " WHERE " + Key + " < " + Bound);
 }
 
 int TSQLiteDataSet::BindKey(TStatement& S, int First, const std::vector<TDataValue>& Key) {
@@ -84,7 +89,7 @@ int TSQLiteDataSet::BindKey(TStatement& S, int First, const std::vector<TDataVal
 
 TSQLiteDataSet::TRow TSQLiteDataSet::ReadRow(TStatement& S) {
   TRow Row;
-  const int KeyCount = FKeyed ? static_cast<int>(FKeyNames.size()) : 0;
+  const int KeyCount = FKeyed ? static_cast<int>(FRead.Key.size()) : 0;
   Row.Key.reserve(KeyCount);
   for (int K = 0; K < KeyCount; ++K) Row.Key.push_back(S.Column(K));
   Row.Values.reserve(FieldCount());
@@ -232,13 +237,17 @@ bool TSQLiteDataSet::LocateFrom(const std::vector<TDataValue>& Key, int KnownRec
   return true;
 }
 
+void TSQLiteDataSet::ResetWindow() {
+  FWindow.clear();
+  FIndex = -1;
+  FRecNo = 0;
+  FCount = 0;
+}
+
 bool TSQLiteDataSet::InternalFirst() {
   TRows Rows = FetchFirst(2 * WindowHalf + 1);
   if (Rows.empty()) {
-    FWindow.clear();
-    FIndex = -1;
-    FRecNo = 0;
-    FCount = 0;
+    ResetWindow();
     return false;
   }
   SetWindow({}, std::move(Rows));
@@ -249,10 +258,7 @@ bool TSQLiteDataSet::InternalFirst() {
 bool TSQLiteDataSet::InternalLast() {
   TRows Rows = FetchLast(2 * WindowHalf + 1);
   if (Rows.empty()) {
-    FWindow.clear();
-    FIndex = -1;
-    FRecNo = 0;
-    FCount = 0;
+    ResetWindow();
     return false;
   }
   FCount = std::max(FCount, static_cast<int>(Rows.size()));

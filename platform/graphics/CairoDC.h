@@ -146,6 +146,12 @@ private:
   bool FillStyledLine(TPoint From, TPoint To);
   // Copies (CairoDCBlt.cpp).
   std::uint32_t PatternPixel(int X, int Y) const;
+  // StretchBlt in two steps: the rectangles mapped to device pixels and
+  // clipped (false when the coordinates are out of range), then the
+  // pixels mixed by the raster operation over the parts found.
+  struct TBltMap;
+  bool MapBlt(TBltMap& Map, const TCairoDC* From, TPoint At, TSize Size, TPoint AtSrc, TSize SizeSrc) const;
+  void MixBlt(std::uint8_t Code, TCairoDC* From, const TBltMap& Map);
   void CopySurface(cairo_surface_t* Source, const std::vector<TRect>& Parts, const TRect& OnDest,
                    const cairo_matrix_t& ToSource);
   // Text (CairoDCText.cpp).

@@ -242,6 +242,16 @@ bool TCairoDC::BitBlt(std::int32_t X, std::int32_t Y, std::int32_t Width, std::i
   return StretchBlt(X, Y, Width, Height, Source, XSrc, YSrc, Width, Height, Rop);
 }
 
+// A copy's rectangles in device pixels: each axis's stretch, the part of
+// the source on its surface, and the destination's parts inside the clip
+// with their bounds.
+struct TCairoDC::TBltMap {
+  TStretch AlongX{}, AlongY{};
+  TRect SourceArea;
+  std::vector<TRect> Parts;
+  TRect Area;
+};
+
 bool TCairoDC::StretchBlt(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height,
                           TDeviceContext* Source, std::int32_t XSrc, std::int32_t YSrc, std::int32_t WidthSrc,
                           std::int32_t HeightSrc, std::uint32_t Rop) {
@@ -252,11 +262,17 @@ bool TCairoDC::StretchBlt(std::int32_t X, std::int32_t Y, std::int32_t Width, st
   if (NeedSource && !From) return false;
   if (NeedPattern && FState.Brush.Style == bsClear) return true; // a hollow brush paints nothing
   if (Width == 0 || Height == 0 || (NeedSource && (WidthSrc == 0 || HeightSrc == 0))) return true;
+  TBltMap Map;
+  if (!MapBlt(Map, From, {X, Y}, {Width, Height}, {XSrc, YSrc}, {WidthSrc, HeightSrc})) return false;
+  if (!Map.Parts.empty()) MixBlt(Code, From, Map);
+  return true;
+}
 
+bool TCairoDC::MapBlt(TBltMap& Map, const TCairoDC* From, TPoint At, TSize Size, TPoint AtSrc, TSize SizeSrc) const {
   // Coordinates this far out are no drawing anyone means; refusing them
   // keeps the arithmetic below in range.
   constexpr std::int64_t Limit = std::int64_t(1) << 28;
-  for (const std::int64_t V : {X, Y, Width, Height, XSrc, YSrc, WidthSrc, HeightSrc})
+  for (const std::int64_t V : {At.X, At.Y, Size.cx, Size.cy, AtSrc.X, AtSrc.Y, SizeSrc.cx, SizeSrc.cy})
     if (V < -Limit || V > Limit) return false;
 
   // Both rectangles normalised, in device pixels; opposite signs mirror.
@@ -269,51 +285,53 @@ bool TCairoDC::StretchBlt(std::int32_t X, std::int32_t Y, std::int32_t Width, st
   const auto Clamp = [](std::int64_t V, std::int32_t Max) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(V, 0, Max));
   };
-  const bool MirrorX = (Width < 0) != (WidthSrc < 0);
-  const bool MirrorY = (Height < 0) != (HeightSrc < 0);
-  const TSpan DX = Normal(X, Width, FState.Origin.X), DY = Normal(Y, Height, FState.Origin.Y);
+  const bool MirrorX = (Size.cx < 0) != (SizeSrc.cx < 0);
+  const bool MirrorY = (Size.cy < 0) != (SizeSrc.cy < 0);
+  const TSpan DX = Normal(At.X, Size.cx, FState.Origin.X), DY = Normal(At.Y, Size.cy, FState.Origin.Y);
   TSpan SX{0, 1}, SY{0, 1};
-  TRect SourceArea;
   if (From) {
-    SX = Normal(XSrc, WidthSrc, From->FState.Origin.X);
-    SY = Normal(YSrc, HeightSrc, From->FState.Origin.Y);
+    SX = Normal(AtSrc.X, SizeSrc.cx, From->FState.Origin.X);
+    SY = Normal(AtSrc.Y, SizeSrc.cy, From->FState.Origin.Y);
     // Only the part on the source's surface is read; the rest has no pixels.
-    SourceArea = {Clamp(SX.Start, From->FSize.cx), Clamp(SY.Start, From->FSize.cy),
-                  Clamp(SX.Start + SX.Size, From->FSize.cx), Clamp(SY.Start + SY.Size, From->FSize.cy)};
+    Map.SourceArea = {Clamp(SX.Start, From->FSize.cx), Clamp(SY.Start, From->FSize.cy),
+                      Clamp(SX.Start + SX.Size, From->FSize.cx), Clamp(SY.Start + SY.Size, From->FSize.cy)};
   }
 
   const TRect Dest{Clamp(DX.Start, FSize.cx), Clamp(DY.Start, FSize.cy), Clamp(DX.Start + DX.Size, FSize.cx),
                    Clamp(DY.Start + DY.Size, FSize.cy)};
-  std::vector<TRect> Parts;
-  TRect Area;
   for (const TRect& C : FClip.Rects()) {
     TRect Part;
     if (IntersectRect(Part, Dest, C)) {
-      Parts.push_back(Part);
-      UnionRect(Area, Area, Part);
+      Map.Parts.push_back(Part);
+      UnionRect(Map.Area, Map.Area, Part);
     }
   }
-  if (Parts.empty()) return true;
-  const TStretch AlongX{DX.Start, DX.Size, SX.Start, SX.Size, MirrorX};
-  const TStretch AlongY{DY.Start, DY.Size, SY.Start, SY.Size, MirrorY};
+  Map.AlongX = TStretch{DX.Start, DX.Size, SX.Start, SX.Size, MirrorX};
+  Map.AlongY = TStretch{DY.Start, DY.Size, SY.Start, SY.Size, MirrorY};
+  return true;
+}
+
+void TCairoDC::MixBlt(std::uint8_t Code, TCairoDC* From, const TBltMap& Map) {
+  const TStretch& AlongX = Map.AlongX;
+  const TStretch& AlongY = Map.AlongY;
+  const TRect& SourceArea = Map.SourceArea;
   // A plain copy Cairo makes pixel for pixel is Cairo's own (From is
   // another context: a copy onto itself must go through the buffer).
   if (Code == 0xCC && From != this && AlongX.CairoExact() && AlongY.CairoExact()) {
-    const auto [Left, Right] = AlongX.WithSource(Area.Left, Area.Right, SourceArea.Left, SourceArea.Right);
-    const auto [Top, Bottom] = AlongY.WithSource(Area.Top, Area.Bottom, SourceArea.Top, SourceArea.Bottom);
+    const auto [Left, Right] = AlongX.WithSource(Map.Area.Left, Map.Area.Right, SourceArea.Left, SourceArea.Right);
+    const auto [Top, Bottom] = AlongY.WithSource(Map.Area.Top, Map.Area.Bottom, SourceArea.Top, SourceArea.Bottom);
     cairo_matrix_t ToSource;
     cairo_matrix_init(&ToSource, AlongX.CairoScale(), 0, 0, AlongY.CairoScale(), AlongX.CairoOffset(),
                       AlongY.CairoOffset());
-    CopySurface(From->FSurface, Parts, TRect{Left, Top, Right, Bottom}, ToSource);
-    return true;
+    CopySurface(From->FSurface, Map.Parts, TRect{Left, Top, Right, Bottom}, ToSource);
+    return;
   }
   TSourcePixels Pixels;
   if (From) Pixels = TSourcePixels(From->FSurface, SourceArea, From == this);
-  const bool Hatched = NeedPattern && FState.Brush.Style != bsSolid;
+  const bool Hatched = UsesPattern(Code) && FState.Brush.Style != bsSolid;
   const std::uint32_t Solid = PatternPixel(0, 0);
-  TPatternRows Pattern(Area, Hatched, [&](int Px, int Py) { return Hatched ? PatternPixel(Px, Py) : Solid; });
-  MixPixels(FSurface, Code, Parts, Area, Pixels, AlongX, AlongY, Pattern);
-  return true;
+  TPatternRows Pattern(Map.Area, Hatched, [&](int Px, int Py) { return Hatched ? PatternPixel(Px, Py) : Solid; });
+  MixPixels(FSurface, Code, Map.Parts, Map.Area, Pixels, AlongX, AlongY, Pattern);
 }
 
 } // namespace platform

@@ -175,6 +175,47 @@ TEST_F(SQLiteDataSetTest, NamesWithQuotesAndKeywordsWork) {
   EXPECT_EQ(Set->FieldByName("where")->AsInteger(), 2);
 }
 
+// "schema.table" names the table in that database, each part quoted on
+// its own; a name that is a table as it stands is never split.
+TEST_F(SQLiteDataSetTest, ASchemaQualifiedNameIsQuotedPartByPart) {
+  ExecSql(Path,
+          "CREATE TABLE records (id INTEGER PRIMARY KEY, v TEXT); INSERT INTO records VALUES (1, 'r');"
+          "CREATE TABLE Other (id INTEGER PRIMARY KEY, v TEXT); INSERT INTO Other VALUES (1, 'x');"
+          "CREATE TABLE \"it\"\"s.odd\" (id INTEGER PRIMARY KEY, v TEXT); INSERT INTO \"it\"\"s.odd\" VALUES (1, 'o');"
+          "CREATE TABLE \"main.whole\" (id INTEGER PRIMARY KEY, v TEXT); INSERT INTO \"main.whole\" VALUES (1, 'w');"
+          "CREATE VIEW rv AS SELECT v FROM records;");
+  struct {
+    const char* Name;   // as TableName
+    const char* Stored; // the table, as SQL names it
+    const char* Value;
+  } Cases[] = {{"main.records", "records", "r"},
+               {"MAIN.other", "Other", "x"},
+               {"main.it\"s.odd", "\"it\"\"s.odd\"", "o"},
+               {"main.whole", "\"main.whole\"", "w"}};
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    auto Set = Table(C.Name);
+    Set->Open();
+    EXPECT_TRUE(Set->CanModify()) << Set->ReadOnlyReason();
+    EXPECT_EQ(Set->FieldByName("v")->AsString(), C.Value);
+    Set->Edit();
+    Set->FieldByName("v")->SetAsString(std::string(C.Value) + "2");
+    Set->Post();
+    Set->Append();
+    Set->FieldByName("v")->SetAsString("new");
+    Set->Post();
+    EXPECT_EQ(Set->RecNo(), 2);
+    EXPECT_EQ(QuerySql(Path, std::string("SELECT group_concat(v, '|') FROM ") + C.Stored),
+              std::string(C.Value) + "2|new");
+    Set->Delete();
+    EXPECT_EQ(QuerySql(Path, std::string("SELECT count(*) FROM ") + C.Stored), "1");
+  }
+  auto View = Table("main.rv");
+  View->Open();
+  EXPECT_EQ(View->ReadOnlyReason(), "'main.rv' is a view");
+  EXPECT_EQ(ErrorOf([&] { Table("nowhere.records")->Open(); }), "Table 'nowhere.records' not found in '" + Path + "'");
+}
+
 TEST_F(SQLiteDataSetTest, ParametersAreBoundNeverSpliced) {
   ExecSql(Path, "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT, n INTEGER);"
                 "INSERT INTO notes VALUES (1, 'it''s', 1), (2, 'x'' OR ''1''=''1', 2), (3, 'SELECT * FROM notes;', 3),"

@@ -4,7 +4,7 @@
 #include "DesignerTestSupport.h"
 #include "JsonReader.h"
 
-#include "apps/designer/StateDump.h"
+#include "apps/designer/probe/StateDump.h"
 #include "platform/window/Beep.h"
 
 namespace designer_test {

@@ -3,7 +3,7 @@
 // reader the end-to-end tests use.
 #include "JsonReader.h"
 
-#include "apps/designer/Json.h"
+#include "apps/designer/probe/Json.h"
 
 #include <gtest/gtest.h>
 

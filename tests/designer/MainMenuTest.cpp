@@ -4,7 +4,7 @@
 #include "JsonReader.h"
 #include "Process.h"
 
-#include "apps/designer/StateDump.h"
+#include "apps/designer/probe/StateDump.h"
 
 #include "platform/controls/dialogs/DialogHost.h"
 #include "platform/controls/menus/MenuPaint.h"

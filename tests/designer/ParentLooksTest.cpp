@@ -3,7 +3,6 @@
 // font when the parent's change, and shows the colour on the screen.
 #include "DesignerTestSupport.h"
 
-#include "apps/designer/Label.h"
 #include "buttons/StartButton.h"
 #include "buttons/UniButton.h"
 #include "platform/controls/CustomPanel.h"
@@ -13,6 +12,7 @@
 #include "platform/controls/stdctrls/CustomEdit.h"
 #include "platform/controls/stdctrls/CustomListBox.h"
 #include "platform/controls/stdctrls/CustomMemo.h"
+#include "platform/controls/stdctrls/Label.h"
 #include "platform/controls/stdctrls/RadioButton.h"
 #include "platform/core/PropAccess.h"
 #include "platform/data/controls/DBEdit.h"
@@ -66,7 +66,7 @@ const TKind Kinds[] = {
     {"TPanel", Plain<TPanel>},
     {"TDBEdit", Plain<TDBEdit>},
     {"TDBText", Plain<TDBText>},
-    {"TLabel", Plain<designer::TLabel>},
+    {"TLabel", Plain<TLabel>},
     {"TUniButton group box", [](TForm* F) { return UniButtonOf(F, UniButton::bsGroupBox); }},
     {"TUniButton check box", [](TForm* F) { return UniButtonOf(F, UniButton::bsCheckBox); }},
     {"TUniButton radio button", [](TForm* F) { return UniButtonOf(F, UniButton::bsRadioButton); }},

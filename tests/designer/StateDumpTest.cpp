@@ -3,7 +3,7 @@
 #include "DesignerTestSupport.h"
 #include "JsonReader.h"
 
-#include "apps/designer/StateDump.h"
+#include "apps/designer/probe/StateDump.h"
 #include "platform/core/SafeFile.h"
 
 #include <filesystem>

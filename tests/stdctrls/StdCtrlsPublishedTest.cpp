@@ -1,12 +1,13 @@
-// The published lists of the standard controls, name by name in stream
-// order with their defaults; their items and lines through a form file; a
-// form file written by the older order still reads.
+// The published lists of the standard controls and the label, name by
+// name in stream order with their defaults; their items and lines through
+// a form file; a form file written by the older order still reads.
 #include "../controls/ControlTestSupport.h"
 
 #include "platform/controls/stdctrls/ButtonControl.h"
 #include "platform/controls/stdctrls/CustomComboBox.h"
 #include "platform/controls/stdctrls/CustomListBox.h"
 #include "platform/controls/stdctrls/CustomMemo.h"
+#include "platform/controls/stdctrls/Label.h"
 #include "platform/controls/stdctrls/RadioButton.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/PropAccess.h"
@@ -261,6 +262,21 @@ std::vector<TClassTable> Tables() {
                                          "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
                                          "OnMouseUp", "OnStartDrag"}))),
        {"Align", "State", "AllowGrayed"}},
+      {"TLabel",
+       &TLabel::ClassInfo(),
+       Concat(BaseProps(), Concat({{"Align", Ord(alNone)},
+                                   {"Caption"},
+                                   {"Color"},
+                                   {"Enabled", Ord(1)},
+                                   {"Font"},
+                                   {"ParentColor", Ord(1)},
+                                   {"ParentFont", Ord(1)},
+                                   {"ParentShowHint", Ord(1)},
+                                   {"PopupMenu"},
+                                   {"ShowHint"},
+                                   {"Visible", Ord(1)}},
+                                  Named({"OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"}))),
+       {"Alignment", "TabStop", "TabOrder", "Text"}},
   };
 }
 
@@ -279,10 +295,10 @@ TEST_F(StdCtrlsPublishedTest, EachControlPublishesItsOwnListInItsOrder) {
 // a standard list's item height, which its font decides.
 TEST_F(StdCtrlsPublishedTest, NewControlsHoldTheirTablesDefaults) {
   std::vector<TControl*> Made{
-      Make<TListBox>(Rect(10, 10, 100, 60), "L"),     Make<TEdit>(Rect(10, 70, 100, 90), "E"),
-      Make<TMemo>(Rect(110, 10, 200, 60), "M"),       Make<TComboBox>(Rect(110, 70, 200, 90), "C"),
-      Make<TButton>(Rect(210, 10, 280, 35), "B"),     Make<TCheckBox>(Rect(210, 40, 280, 57), "K"),
-      Make<TRadioButton>(Rect(210, 60, 280, 77), "R")};
+      Make<TListBox>(Rect(10, 10, 100, 60), "L"),      Make<TEdit>(Rect(10, 70, 100, 90), "E"),
+      Make<TMemo>(Rect(110, 10, 200, 60), "M"),        Make<TComboBox>(Rect(110, 70, 200, 90), "C"),
+      Make<TButton>(Rect(210, 10, 280, 35), "B"),      Make<TCheckBox>(Rect(210, 40, 280, 57), "K"),
+      Make<TRadioButton>(Rect(210, 60, 280, 77), "R"), Make<TLabel>(Rect(10, 100, 100, 116), "T")};
   for (TControl* C : Made) {
     SCOPED_TRACE(C->ClassName());
     for (const TPropInfo* P : C->ClassType().Props()) {

@@ -1,4 +1,4 @@
-#include "apps/designer/SignalPipe.h"
+#include "apps/designer/probe/SignalPipe.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/window/MessageLoop.h"

@@ -1,4 +1,4 @@
-#include "apps/designer/Json.h"
+#include "apps/designer/probe/Json.h"
 
 #include <cstdio>
 

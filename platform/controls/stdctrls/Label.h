@@ -1,18 +1,18 @@
 #pragma once
-// TLabel: one line of static text on its parent's background, for the
-// captions beside the example controls and for the results they show.
+// TLabel: one line of static text on its parent's background, for
+// captions beside other controls and for results shown in a line.
 
 #include "platform/controls/GraphicControl.h"
 #include "platform/core/Published.h"
 
-namespace designer {
+namespace platform {
 
-class TLabel : public platform::TGraphicControl {
+class TLabel : public TGraphicControl {
 public:
-  static const platform::TClassInfo& ClassInfo();
-  const platform::TClassInfo& ClassType() const override { return ClassInfo(); }
+  static const TClassInfo& ClassInfo();
+  const TClassInfo& ClassType() const override { return ClassInfo(); }
 
-  explicit TLabel(platform::TComponent* AOwner);
+  explicit TLabel(TComponent* AOwner);
 
   // How wide the caption is drawn in the label's font, in pixels.
   int TextWidth() const;
@@ -29,15 +29,13 @@ private:
   unsigned FAlignment = 0;
 };
 
-} // namespace designer
-
 // The whole list a label publishes, inherited properties included, in its
 // stream order.
 template <>
-struct platform::Published<designer::TLabel> {
-  using T = designer::TLabel;
+struct Published<TLabel> {
+  using T = TLabel;
   static constexpr auto Props =
-      std::tuple{Prop<&T::GetAlign, &T::SetAlign>("Align", platform::alNone),
+      std::tuple{Prop<&T::GetAlign, &T::SetAlign>("Align", alNone),
                  Prop<&T::GetCaption, &T::SetCaption>("Caption"),
                  Prop<&T::GetColor, &T::SetColor>("Color").StoredWhen(&T::IsColorStored),
                  Prop<&T::GetEnabled, &T::SetEnabled>("Enabled", true),
@@ -54,3 +52,5 @@ struct platform::Published<designer::TLabel> {
                  Prop<&T::GetOnMouseMove, &T::SetOnMouseMove>("OnMouseMove"),
                  Prop<&T::GetOnMouseUp, &T::SetOnMouseUp>("OnMouseUp")};
 };
+
+} // namespace platform

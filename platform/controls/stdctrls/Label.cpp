@@ -1,13 +1,11 @@
-#include "apps/designer/Label.h"
+#include "platform/controls/stdctrls/Label.h"
 
 #include "platform/graphics/CanvasGuard.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/GdiConsts.h"
 #include "platform/window/Painting.h"
 
-namespace designer {
-
-using namespace platform;
+namespace platform {
 
 const TClassInfo& TLabel::ClassInfo() { return ClassInfoOf<TLabel, TGraphicControl>("TLabel"); }
 
@@ -53,4 +51,4 @@ void TLabel::Paint() {
   DrawText(C->GetHandle(), GetCaption(), R, FAlignment | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
-} // namespace designer
+} // namespace platform
