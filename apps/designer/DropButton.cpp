@@ -1,5 +1,7 @@
 #include "apps/designer/DropButton.h"
 
+#include "apps/designer/probe/Json.h"
+
 #include "platform/controls/ControlMessages.h"
 #include "platform/window/Messages.h"
 
@@ -56,6 +58,11 @@ void TDropButton::WndProc(TMessage& Message) {
   // the focused button (which would close the list unchosen).
   if (Message.Msg == CM_DIALOGKEY && DroppedDown()) return;
   TButton::WndProc(Message);
+}
+
+void TDropButton::WriteState(TJsonWriter& J) const {
+  J.Member("choice", Choice());
+  J.Member("droppedDown", DroppedDown());
 }
 
 } // namespace designer

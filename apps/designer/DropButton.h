@@ -6,6 +6,7 @@
 // arrow keys and Enter work the list while the focus stays here. An
 // accepted choice becomes the button's Choice and raises OnChoose.
 
+#include "apps/designer/probe/Dumpable.h"
 #include "platform/controls/stdctrls/ButtonControl.h"
 #include "unilist/PopupListBox.h"
 
@@ -13,7 +14,7 @@
 
 namespace designer {
 
-class TDropButton : public platform::TButton {
+class TDropButton : public platform::TButton, public TDumpable {
 public:
   static const platform::TClassInfo& ClassInfo();
   const platform::TClassInfo& ClassType() const override { return ClassInfo(); }
@@ -29,6 +30,8 @@ public:
   // Shows the list under the button, with the last choice selected.
   void DropDown();
   bool DroppedDown() const { return FList && FList->GetVisible(); }
+  // Its choice and whether its list is down.
+  void WriteState(TJsonWriter& J) const override;
 
   // A click drops the list, or closes it when it is down.
   void Click() override;

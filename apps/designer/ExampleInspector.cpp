@@ -1,12 +1,7 @@
 #include "apps/designer/ExampleInspector.h"
 
 #include "apps/designer/Band.h"
-#include "apps/designer/probe/Json.h"
 #include "platform/controls/Control.h"
-#include "platform/window/Window.h"
-#include "platform/window/WindowClass.h"
-#include "platform/window/WindowData.h"
-#include "platform/window/WindowPos.h"
 
 namespace designer {
 
@@ -68,48 +63,6 @@ void TExampleInspector::TargetChosen(TObject*) {
   const int I = FTarget->GetItemIndex();
   if (I < 0 || I >= static_cast<int>(FTargets.size())) return;
   FInspector->Select(FTargets[static_cast<std::size_t>(I)]);
-}
-
-void WriteInspector(TJsonWriter& J, PropCtrl::TPropListBox& List) {
-  J.Member("columnWidth", int{List.GetColumnWidth()});
-  J.Member("selectedRow", List.GetItemIndex());
-  J.Key("rows");
-  J.BeginArray();
-  for (int I = 0; I < List.GetItems()->Count(); ++I) {
-    J.BeginObject();
-    J.Member("name", List.GetItems()->Strings(I));
-    std::string Value;
-    if (TPropertyEditor* P = List.GetProps(I)) {
-      try {
-        Value = P->GetValue();
-      } catch (...) {
-        Value = "(*ERROR*)";
-      }
-    }
-    J.Member("value", Value);
-    J.Member("level", int{List.GetItemInfo(I).Level});
-    J.Member("expanded", List.GetExpanded(I));
-    J.EndObject();
-  }
-  J.EndArray();
-}
-
-void WriteMessageBoxes(TJsonWriter& J) {
-  J.Key("messageBoxes");
-  J.BeginArray();
-  EnumWindows([&](HWND W) {
-    if (IsWindowVisible(W) && GetClassName(W) == "ZelmarMessageBox") {
-      TRect R;
-      GetWindowRect(W, R);
-      J.BeginObject();
-      J.Member("caption", GetWindowText(W));
-      J.Member("left", R.Left);
-      J.Member("top", R.Top);
-      J.EndObject();
-    }
-    return true;
-  });
-  J.EndArray();
 }
 
 } // namespace designer

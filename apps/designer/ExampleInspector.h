@@ -14,8 +14,6 @@
 
 namespace designer {
 
-class TJsonWriter;
-
 class TExampleInspector : public platform::TCustomPanel {
 public:
   static const platform::TClassInfo& ClassInfo();
@@ -39,12 +37,5 @@ private:
   PropCtrl::TPropListBox* FInspector = nullptr;
   std::vector<platform::TComponent*> FTargets;
 };
-
-// The state dump's part of an inspector: its rows (name, value, level,
-// expanded), the selected row and the in-place editor.
-void WriteInspector(TJsonWriter& J, PropCtrl::TPropListBox& List);
-// The message boxes shown now (the inspector reports refused values in
-// one): their captions and places.
-void WriteMessageBoxes(TJsonWriter& J);
 
 } // namespace designer

@@ -1,7 +1,7 @@
 #include "apps/designer/probe/StateDump.h"
 
-#include "apps/designer/DropButton.h"
-#include "apps/designer/ExampleInspector.h"
+#include "apps/designer/probe/Dumpable.h"
+#include "apps/designer/probe/InspectorDump.h"
 #include "apps/designer/probe/Json.h"
 #include "buttons/StartButton.h"
 #include "platform/controls/Application.h"
@@ -139,10 +139,7 @@ void WriteKindMembers(TJsonWriter& J, TControl* C) {
   }
   if (auto* U = dynamic_cast<UniEdit::TUniEdit*>(C)) WriteUniEdit(J, *U);
   if (auto* P = dynamic_cast<PropCtrl::TPropListBox*>(C)) WriteInspector(J, *P);
-  if (auto* D = dynamic_cast<TDropButton*>(C)) {
-    J.Member("choice", D->Choice());
-    J.Member("droppedDown", D->DroppedDown());
-  }
+  if (auto* D = dynamic_cast<const TDumpable*>(C)) D->WriteState(J);
 }
 
 // Bar: the places of the items on the menu bar, for the top level only.
