@@ -243,21 +243,23 @@ void WriteHint(TJsonWriter& J) {
   J.Member("text", Showing ? W->GetCaption() : std::string());
   if (Showing) WriteRect(J, "screen", ScreenRect(W));
   J.EndObject();
-  // The palette pages in order, each with its classes in order.
-  void WritePalette(TJsonWriter & J) {
-    J.Key("palette");
+}
+
+// The palette pages in order, each with its classes in order.
+void WritePalette(TJsonWriter& J) {
+  J.Key("palette");
+  J.BeginArray();
+  for (const std::string& Page : GetPalettePages()) {
+    J.BeginObject();
+    J.Member("page", Page);
+    J.Key("classes");
     J.BeginArray();
-    for (const std::string& Page : GetPalettePages()) {
-      J.BeginObject();
-      J.Member("page", Page);
-      J.Key("classes");
-      J.BeginArray();
-      for (const TClassInfo* Class : GetPaletteClasses(Page)) J.String(Class->Name());
-      J.EndArray();
-      J.EndObject();
-    }
+    for (const TClassInfo* Class : GetPaletteClasses(Page)) J.String(Class->Name());
     J.EndArray();
+    J.EndObject();
   }
+  J.EndArray();
+}
 
 } // namespace
 
