@@ -141,6 +141,8 @@ private:
   // Keeps an object alive until the running edit ends, or frees it now.
   void Retire(std::unique_ptr<platform::TObject> Object);
   void ApplyAliases();
+  void DeleteWithSubRows(int Index);
+  void MarkExpanded(int Index);
   void ReleaseTempList();
   void WatchSelection(const platform::TComponentList& List);
   void DropFromSelection(platform::TComponent* Component);
