@@ -312,14 +312,18 @@ void TPropListBox::ExpandItem(int Index, TItemInfo ItemInfo) {
     TPropListBox& List;
     int Index;
     int Top;
-    // The row is found by its object: alias lines may rename it (a new
-    // native item), hide it, or delete rows above it.
-    const TObject* RowObject = List.GetItems()->Objects(Index);
+    // The row is found again by its serial number: alias lines may rename
+    // it (a new native item), hide it, or delete rows above it, and
+    // OnListChanged may rebuild the list.
+    std::uint64_t Serial = [&] {
+      const auto* Row = dynamic_cast<TPropRow*>(List.GetItems()->Objects(Index));
+      return Row ? Row->Serial() : std::uint64_t{0};
+    }();
     std::weak_ptr<TControl*> Alive = List.AliveToken();
     ~TAfter() {
       if (Alive.expired()) return; // OnListChanged freed the list
       try {
-        const int At = RowObject ? List.GetItems()->IndexOfObject(RowObject) : Index;
+        const int At = Serial ? List.RowOf(Serial) : Index;
         List.MarkExpanded(At);
         // Whatever happened, the row is the selected one; a hidden row
         // leaves none.
@@ -335,6 +339,15 @@ void TPropListBox::ExpandItem(int Index, TItemInfo ItemInfo) {
   TLeftOver LeftOver{*this};
   if (Prop) Prop->GetProperties([this](TPropertyEditorPtr E) { FillListCallback(std::move(E)); });
   AppendTempList(Index + 1, ItemInfo.Level + 1);
+}
+
+int TPropListBox::RowOf(std::uint64_t Serial) const {
+  const TStrings& Items = *GetItems();
+  for (int I = 0; I < Items.Count(); ++I) {
+    const auto* Row = dynamic_cast<const TPropRow*>(Items.Objects(I));
+    if (Row && Row->Serial() == Serial) return I;
+  }
+  return -1;
 }
 
 // The base list marks the row it followed through the hook, which loses a

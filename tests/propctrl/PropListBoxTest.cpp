@@ -175,6 +175,20 @@ TEST_F(PropListBox, AliasesThatRenameOrHideAnExpandedRowLeaveNoOrphanSubRows) {
   }
 }
 
+TEST_F(PropListBox, AnExpansionWhoseListChangedRebuildsSelectsNoRow) {
+  List->Select(Button);
+  // Once: the rebuild raises OnListChanged too.
+  List->SetOnListChanged(TNotifyEvent([this](TObject*) {
+    List->SetOnListChanged(TNotifyEvent());
+    List->Select(Edit);
+  }));
+  List->Expand(Row("Font"));
+  EXPECT_NE(Row("Text"), -1);
+  EXPECT_EQ(Row("Caption"), -1);
+  EXPECT_EQ(List->GetItemIndex(), -1);
+  EXPECT_FALSE(List->Editor()->GetVisible());
+}
+
 TEST_F(PropListBox, ExpandAndCollapseWithListChangedCounts) {
   List->Select(Button);
   ListChanged = 0;
