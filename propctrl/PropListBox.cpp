@@ -188,9 +188,21 @@ void TPropListBox::ApplyAliases() {
       Items.Put(Row, Alias);
       SetItemInfo(Row, Info);
     } else {
-      ReleaseRow(Row);
-      Items.Delete(Row);
+      DeleteWithSubRows(Row);
     }
+  }
+}
+
+// A hidden row takes its sub-rows along: none may stay behind under the
+// row above it.
+void TPropListBox::DeleteWithSubRows(int Index) {
+  TStrings& Items = *GetItems();
+  const int Level = GetItemInfo(Index).Level;
+  int End = Index + 1;
+  while (End < Items.Count() && GetItemInfo(End).Level > Level) ++End;
+  for (int I = End - 1; I >= Index; --I) {
+    ReleaseRow(I);
+    Items.Delete(I);
   }
 }
 
@@ -300,13 +312,26 @@ void TPropListBox::ExpandItem(int Index, TItemInfo ItemInfo) {
     TPropListBox& List;
     int Index;
     int Top;
+    // The row is found again by its serial number: alias lines may rename
+    // it (a new native item), hide it, or delete rows above it, and
+    // OnListChanged may rebuild the list.
+    std::uint64_t Serial = [&] {
+      const auto* Row = dynamic_cast<TPropRow*>(List.GetItems()->Objects(Index));
+      return Row ? Row->Serial() : std::uint64_t{0};
+    }();
     std::weak_ptr<TControl*> Alive = List.AliveToken();
     ~TAfter() {
       if (Alive.expired()) return; // OnListChanged freed the list
-      // Whatever happened, the row is the selected one.
       try {
-        List.SetItemIndex(Index);
-        if (List.GetTopIndex() != Top) List.MoveSelection();
+        const int At = Serial ? List.RowOf(Serial) : Index;
+        List.MarkExpanded(At);
+        // Whatever happened, the row is the selected one; a hidden row
+        // leaves none.
+        List.SetItemIndex(At);
+        if (At < 0)
+          List.FEditor->SetVisible(false);
+        else if (List.GetTopIndex() != Top)
+          List.MoveSelection();
       } catch (...) {}
     }
   } After{*this, Index, Top};
@@ -314,6 +339,26 @@ void TPropListBox::ExpandItem(int Index, TItemInfo ItemInfo) {
   TLeftOver LeftOver{*this};
   if (Prop) Prop->GetProperties([this](TPropertyEditorPtr E) { FillListCallback(std::move(E)); });
   AppendTempList(Index + 1, ItemInfo.Level + 1);
+}
+
+int TPropListBox::RowOf(std::uint64_t Serial) const {
+  const TStrings& Items = *GetItems();
+  for (int I = 0; I < Items.Count(); ++I) {
+    const auto* Row = dynamic_cast<const TPropRow*>(Items.Objects(I));
+    if (Row && Row->Serial() == Serial) return I;
+  }
+  return -1;
+}
+
+// The base list marks the row it followed through the hook, which loses a
+// row that an alias renamed; the row with sub-rows below it is marked here.
+void TPropListBox::MarkExpanded(int Index) {
+  const int Count = GetItems()->Count();
+  if (Index < 0 || Index + 1 >= Count) return;
+  TItemInfo Info = GetItemInfo(Index);
+  if (GetItemInfo(Index + 1).Level <= Info.Level) return;
+  Info.States.Include(UniList::isExpanded);
+  SetItemInfo(Index, Info);
 }
 
 void TPropListBox::CollapseItem(int Index, TItemInfo ItemInfo) {

@@ -42,13 +42,18 @@ struct TBusyState {
 };
 
 // The object of an inspector row: the row's property editor, owned.
+// Its serial number tells it apart from a later row made at the same
+// address.
 class TPropRow final : public platform::TObject {
 public:
-  explicit TPropRow(platform::TPropertyEditorPtr Editor) : FEditor(std::move(Editor)) {}
+  explicit TPropRow(platform::TPropertyEditorPtr Editor) : FEditor(std::move(Editor)), FSerial(++LastSerial) {}
   platform::TPropertyEditor* Editor() const { return FEditor.get(); }
+  std::uint64_t Serial() const { return FSerial; }
 
 private:
+  static inline std::uint64_t LastSerial = 0;
   platform::TPropertyEditorPtr FEditor;
+  std::uint64_t FSerial;
 };
 
 class TPropListBox : public UniList::TUniList {
@@ -141,6 +146,10 @@ private:
   // Keeps an object alive until the running edit ends, or frees it now.
   void Retire(std::unique_ptr<platform::TObject> Object);
   void ApplyAliases();
+  void DeleteWithSubRows(int Index);
+  // Where the row with that serial number is now; -1 when it is gone.
+  int RowOf(std::uint64_t Serial) const;
+  void MarkExpanded(int Index);
   void ReleaseTempList();
   void WatchSelection(const platform::TComponentList& List);
   void DropFromSelection(platform::TComponent* Component);

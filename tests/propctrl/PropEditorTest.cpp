@@ -9,6 +9,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/TypeInfoOf.h"
 #include "platform/window/Beep.h"
+#include "platform/window/Dispatch.h"
 #include "platform/window/Focus.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/MessageLoop.h"
@@ -93,6 +94,33 @@ TEST_F(PropEditor, EnterAppliesWithoutALineBreak) {
   EXPECT_EQ(Button->GetWidth(), 123);
   EXPECT_EQ(Ed()->GetText(), "123");
   EXPECT_EQ(Ed()->GetText().find('\n'), std::string::npos);
+}
+
+// Enter takes its character message out of the queue. A quit request met
+// there (it passes every filter) is the program's, and is put back.
+TEST_F(PropEditor, EnterLeavesAPendingQuitRequestInTheQueue) {
+  struct TCase {
+    const char* Name;
+    bool CharPending;
+  } Cases[] = {{"the key's character pending", true}, {"no character pending", false}};
+  int Width = 120;
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    EditRow("Width");
+    SelectAllAndType(std::to_string(++Width));
+    if (C.CharPending) PostMessage(Ed()->Handle(), WM_CHAR, '\r', 0);
+    PostQuitMessage(7);
+    // The key itself comes straight to the editor, not through the loop.
+    SendMessage(Ed()->Handle(), WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(Button->GetWidth(), Width);
+    MSG M;
+    ASSERT_TRUE(PeekMessage(M, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(M.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(M.wParam, 7u);
+    EXPECT_FALSE(PeekMessage(M, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) << "one quit request, not two";
+    Pump();
+    EXPECT_EQ(Ed()->GetText(), std::to_string(Width));
+  }
 }
 
 TEST_F(PropEditor, ARefusedValueShowsTheErrorBoxAndKeepsTheOldValue) {

@@ -122,6 +122,73 @@ TEST_F(PropListBox, AliasesApplyToSubPropertiesAndChainOnRenamedRows) {
   EXPECT_EQ(List->GetItemInfo(Row("Points")).Level, 1);
 }
 
+// Alias lines that only match once a row was renamed by an earlier pass:
+// the row that an expansion renames or hides may be the expanded one.
+TEST_F(PropListBox, AliasesThatRenameOrHideAnExpandedRowLeaveNoOrphanSubRows) {
+  struct TCase {
+    std::vector<std::string> Lines;
+    std::vector<std::string> Expand; // in turn
+    std::string Kept;                // the row Font ends as, "" when hidden
+  } Cases[] = {
+      // Font is named AFont by the rebuild; its own expansion hides it.
+      {{"AFont=", "Font=AFont"}, {"AFont"}, ""},
+      // Font is named Face by the rebuild; its own expansion renames it.
+      {{"Face=Type", "Font=Face"}, {"Face"}, "Type"},
+      // Renamed Aa by its own expansion, hidden by expanding its Style.
+      {{"Aa=", "Face=Aa", "Font=Face"}, {"Face", "Style"}, ""},
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.Lines.back());
+    List->Select(Button);
+    const int Before = List->GetItems()->Count();
+    TStringList Lines;
+    for (const std::string& L : C.Lines) Lines.Add(L);
+    List->SetAliases(&Lines);
+    for (const std::string& E : C.Expand) {
+      ASSERT_NE(Row(E), -1) << E;
+      List->Expand(Row(E));
+    }
+    // Every sub-row lies under an expanded row, one level deeper at most.
+    for (int I = 0; I < List->GetItems()->Count(); ++I) {
+      const int Level = List->GetItemInfo(I).Level;
+      if (Level == 0) continue;
+      const int Parent = List->ParentIndex(I);
+      ASSERT_GE(Parent, 0) << Names()[I];
+      EXPECT_TRUE(List->GetExpanded(Parent)) << Names()[I] << " under " << Names()[Parent];
+      EXPECT_LE(Level, List->GetItemInfo(I - 1).Level + 1) << Names()[I];
+    }
+    if (C.Kept.empty()) {
+      EXPECT_EQ(List->GetItems()->Count(), Before - 1);
+      EXPECT_EQ(Row("Size"), -1);
+      EXPECT_EQ(List->GetItemIndex(), -1);
+      EXPECT_FALSE(List->Editor()->GetVisible());
+    } else {
+      const int Kept = Row(C.Kept);
+      ASSERT_NE(Kept, -1);
+      EXPECT_EQ(List->GetItemIndex(), Kept);
+      EXPECT_EQ(List->GetItemInfo(Row("Size")).Level, 1);
+      // Collapsing takes the sub-rows away again.
+      List->Collapse(Kept);
+      EXPECT_EQ(List->GetItems()->Count(), Before);
+    }
+    List->GetAliases()->Clear();
+  }
+}
+
+TEST_F(PropListBox, AnExpansionWhoseListChangedRebuildsSelectsNoRow) {
+  List->Select(Button);
+  // Once: the rebuild raises OnListChanged too.
+  List->SetOnListChanged(TNotifyEvent([this](TObject*) {
+    List->SetOnListChanged(TNotifyEvent());
+    List->Select(Edit);
+  }));
+  List->Expand(Row("Font"));
+  EXPECT_NE(Row("Text"), -1);
+  EXPECT_EQ(Row("Caption"), -1);
+  EXPECT_EQ(List->GetItemIndex(), -1);
+  EXPECT_FALSE(List->Editor()->GetVisible());
+}
+
 TEST_F(PropListBox, ExpandAndCollapseWithListChangedCounts) {
   List->Select(Button);
   ListChanged = 0;
