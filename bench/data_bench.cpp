@@ -1,7 +1,10 @@
 // data_bench: TSQLiteDataSet against the same reads made directly through
 // the SQLite C API, on a table of 1,000,000 rows: open, Last,
 // MoveBy(-500000), 1,000 Next, 1,000 Prior, reading every column of each
-// record reached. Each side runs in a child process of its own so that its
+// record reached; then 1,000 First + 1,000 Last against one-row queries,
+// and 200 Locate by an indexed name against the same search by hand
+// (which also counts the rows before, as the data set must for RecNo).
+// Each side runs in a child process of its own so that its
 // peak resident memory is its own; the two alternate over several rounds
 // and the median of each is compared. A second, ten times smaller table
 // shows that the data set's memory does not grow with the row count.
@@ -39,8 +42,15 @@ void Check(int Rc, sqlite3* Db, const char* What) {
 }
 
 void MakeTable(const std::string& Path, int Rows) {
-  if (std::filesystem::exists(Path)) return;
   sqlite3* Db = nullptr;
+  // Locate searches by name, on an index as users would have it.
+  const char* Index = "CREATE INDEX IF NOT EXISTS items_name ON items (name)";
+  if (std::filesystem::exists(Path)) {
+    Check(sqlite3_open(Path.c_str(), &Db), Db, "open");
+    Check(sqlite3_exec(Db, Index, nullptr, nullptr, nullptr), Db, "index");
+    sqlite3_close(Db);
+    return;
+  }
   Check(sqlite3_open(Path.c_str(), &Db), Db, "open");
   const std::string Sql =
       "CREATE TABLE items (id INTEGER PRIMARY KEY, name TEXT NOT NULL, amount REAL, created DATE);"
@@ -49,6 +59,7 @@ void MakeTable(const std::string& Path, int Rows) {
       ") INSERT INTO items SELECT i, 'item number ' || i, i * 0.25, date('2020-01-01', '+' || (i % 2000) || ' "
       "days') FROM c;";
   Check(sqlite3_exec(Db, Sql.c_str(), nullptr, nullptr, nullptr), Db, "fill");
+  Check(sqlite3_exec(Db, Index, nullptr, nullptr, nullptr), Db, "index");
   sqlite3_close(Db);
 }
 
@@ -57,8 +68,16 @@ struct TSink {
   long long Ids = 0;
   size_t Chars = 0;
   double Amounts = 0;
-  double StepSeconds = 0; // the 1,000 Next and 1,000 Prior alone
+  double StepSeconds = 0;   // the 1,000 Next and 1,000 Prior alone
+  double EndsSeconds = 0;   // 1,000 First + 1,000 Last
+  double LocateSeconds = 0; // 200 locates by name
 };
+
+constexpr int Ends = 1000;
+constexpr int Locates = 200;
+
+// The name of a row spread over the table, the same on both sides.
+std::string NameAt(int I, int Rows) { return "item number " + std::to_string(1 + (I * 7919LL) % Rows); }
 
 // ---- the data set
 void ReadRecord(TDataSet& Set, TSink& Sink) {
@@ -91,6 +110,20 @@ TSink RunDataSet(const std::string& Path, int Jump) {
   }
   Sink.StepSeconds = std::chrono::duration<double>(TClock::now() - Start).count();
   Sink.Ids += Set.RecNo();
+  const auto EndsStart = TClock::now();
+  for (int I = 0; I < Ends; ++I) {
+    Set.First();
+    ReadRecord(Set, Sink);
+    Set.Last();
+    ReadRecord(Set, Sink);
+  }
+  Sink.EndsSeconds = std::chrono::duration<double>(TClock::now() - EndsStart).count();
+  const auto LocateStart = TClock::now();
+  for (int I = 0; I < Locates; ++I) {
+    Sink.Ids += Set.Locate("name", {TDataValue{NameAt(I, 2 * Jump)}}, {});
+    ReadRecord(Set, Sink);
+  }
+  Sink.LocateSeconds = std::chrono::duration<double>(TClock::now() - LocateStart).count();
   return Sink;
 }
 
@@ -144,7 +177,36 @@ TSink RunRaw(const std::string& Path, int Jump) {
   sqlite3_bind_int64(Backward, 1, Id);
   for (int I = 0; I < Steps && sqlite3_step(Backward) == SQLITE_ROW; ++I) ReadRow(Backward, Sink);
   Sink.StepSeconds = std::chrono::duration<double>(TClock::now() - Start).count();
-  for (sqlite3_stmt* S : {Count, First, Last, Back, Forward, Backward}) sqlite3_finalize(S);
+  const auto EndsStart = TClock::now();
+  for (int I = 0; I < Ends; ++I)
+    for (sqlite3_stmt* S : {First, Last}) {
+      sqlite3_reset(S);
+      Check(sqlite3_step(S), Db, "end");
+      ReadRow(S, Sink);
+    }
+  Sink.EndsSeconds = std::chrono::duration<double>(TClock::now() - EndsStart).count();
+  // The same search the data set makes: the first row of that name, its
+  // record number, then the row itself.
+  sqlite3_stmt* Find = Prepare("SELECT id FROM items WHERE name = ?1 ORDER BY id LIMIT 1");
+  sqlite3_stmt* CountBefore = Prepare("SELECT count(*) FROM items WHERE id < ?1");
+  sqlite3_stmt* Row = Prepare("SELECT id, name, amount, created FROM items WHERE id = ?1");
+  const auto LocateStart = TClock::now();
+  for (int I = 0; I < Locates; ++I) {
+    const std::string Name = NameAt(I, 2 * Jump);
+    sqlite3_reset(Find);
+    sqlite3_bind_text(Find, 1, Name.data(), static_cast<int>(Name.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(Find) != SQLITE_ROW) continue;
+    const sqlite3_int64 Found = sqlite3_column_int64(Find, 0);
+    for (sqlite3_stmt* S : {CountBefore, Row}) {
+      sqlite3_reset(S);
+      sqlite3_bind_int64(S, 1, Found);
+      Check(sqlite3_step(S), Db, "locate");
+    }
+    Sink.Ids += 1 + sqlite3_column_int64(CountBefore, 0);
+    ReadRow(Row, Sink);
+  }
+  Sink.LocateSeconds = std::chrono::duration<double>(TClock::now() - LocateStart).count();
+  for (sqlite3_stmt* S : {Count, First, Last, Back, Forward, Backward, Find, CountBefore, Row}) sqlite3_finalize(S);
   sqlite3_close(Db);
   return Sink;
 }
@@ -152,6 +214,8 @@ TSink RunRaw(const std::string& Path, int Jump) {
 struct TResult {
   double Seconds;
   double StepSeconds;
+  double EndsSeconds;
+  double LocateSeconds;
   long PeakKiB;
 };
 
@@ -166,20 +230,21 @@ TResult InChild(F Side) {
     close(Pipe[0]);
     const auto Start = TClock::now();
     const TSink Sink = Side();
-    const double Seconds[2] = {std::chrono::duration<double>(TClock::now() - Start).count(), Sink.StepSeconds};
+    const double Seconds[4] = {std::chrono::duration<double>(TClock::now() - Start).count(), Sink.StepSeconds,
+                               Sink.EndsSeconds, Sink.LocateSeconds};
     if (Sink.Ids == 42) std::puts(""); // keeps the reads alive
     if (write(Pipe[1], Seconds, sizeof Seconds) != sizeof Seconds) _exit(3);
     _exit(0);
   }
   close(Pipe[1]);
-  double Seconds[2] = {-1, -1};
+  double Seconds[4] = {-1, -1, -1, -1};
   if (read(Pipe[0], Seconds, sizeof Seconds) != sizeof Seconds) std::exit(2);
   close(Pipe[0]);
   int Status = 0;
   rusage Usage{};
   wait4(Child, &Status, 0, &Usage);
   if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0) std::exit(2);
-  return {Seconds[0], Seconds[1], Usage.ru_maxrss};
+  return {Seconds[0], Seconds[1], Seconds[2], Seconds[3], Usage.ru_maxrss};
 }
 
 double Median(std::vector<double> V) {
@@ -201,7 +266,7 @@ int main(int argc, char** argv) {
     return TSink{};
   });
 
-  std::vector<double> SetTimes, RawTimes, SetSteps, RawSteps;
+  std::vector<double> SetTimes, RawTimes, SetSteps, RawSteps, SetEnds, RawEnds, SetLocates, RawLocates;
   long SetPeak = 0, RawPeak = 0;
   for (int R = 0; R < Rounds; ++R) {
     const TResult Raw = InChild([&] { return RunRaw(Big, 500000); });
@@ -212,6 +277,10 @@ int main(int argc, char** argv) {
     SetSteps.push_back(Set.StepSeconds);
     RawSteps.push_back(Raw.StepSeconds);
     RawTimes.push_back(Raw.Seconds);
+    SetEnds.push_back(Set.EndsSeconds);
+    RawEnds.push_back(Raw.EndsSeconds);
+    SetLocates.push_back(Set.LocateSeconds);
+    RawLocates.push_back(Raw.LocateSeconds);
     SetPeak = std::max(SetPeak, Set.PeakKiB);
     RawPeak = std::max(RawPeak, Raw.PeakKiB);
   }
@@ -223,6 +292,9 @@ int main(int argc, char** argv) {
   // both sides pay alike; the steps alone show the window's own cost.
   std::printf("  of which 1,000 Next + 1,000 Prior: dataset %.2f ms, raw %.2f ms, ratio %.2f\n", Median(SetSteps) * 1e3,
               Median(RawSteps) * 1e3, Median(SetSteps) / Median(RawSteps));
+  std::printf("data set next/prior / raw sqlite = %.2f (lower is better)\n", Median(SetSteps) / Median(RawSteps));
+  std::printf("data set first/last / raw sqlite = %.2f (lower is better)\n", Median(SetEnds) / Median(RawEnds));
+  std::printf("data set locate / raw sqlite = %.2f (lower is better)\n", Median(SetLocates) / Median(RawLocates));
   std::printf("peak resident memory, 1,000,000 rows: dataset %ld KiB, raw sqlite %ld KiB\n", SetPeak, RawPeak);
   std::printf("peak resident memory,   100,000 rows: dataset %ld KiB, raw sqlite %ld KiB\n", SmallSet.PeakKiB,
               SmallRaw.PeakKiB);

@@ -41,6 +41,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Delegate.h"
+#include "platform/core/Set.h"
 #include "platform/data/DataTypes.h"
 #include "platform/data/Field.h"
 
@@ -59,6 +60,11 @@ using TDataSetNotifyEvent = TEvent<"TDataSetNotifyEvent", void(TDataSet*)>;
 using TDataSetWarningEvent = TEvent<"TDataSetWarningEvent", void(TDataSet*, const std::string&)>;
 
 enum TPostKind : std::uint8_t { pkEdit, pkInsert, pkAppend };
+
+// How Locate compares text fields: ignoring ASCII letter case, and by the
+// start of the field's text. Other fields always compare whole values.
+enum TLocateOption : std::uint8_t { loCaseInsensitive, loPartialKey };
+using TLocateOptions = TSet<TLocateOption, 2>;
 
 class TDataSet : public TComponent {
 public:
@@ -90,6 +96,18 @@ public:
   void SetRecNo(int Value);
   int RecordCount() const;
   virtual bool IsSequenced() const { return true; }
+
+  // Stands on the first record, in the set's order, whose KeyFields (names
+  // separated by ';') hold KeyValues (one each, converted to the field's
+  // type; a null matches a null field only). False, with the cursor where
+  // it was, when none does. Moves as First does: BeforeScroll, and only
+  // when found [DataSetChanged], AfterScroll.
+  bool Locate(std::string_view KeyFields, const std::vector<TDataValue>& KeyValues, TLocateOptions Options);
+  // The ResultFields (';'-separated) of the first record whose KeyFields
+  // hold exactly KeyValues, one value each, without moving; empty when no
+  // record matches.
+  std::vector<TDataValue> Lookup(std::string_view KeyFields, const std::vector<TDataValue>& KeyValues,
+                                 std::string_view ResultFields);
 
   bool GetReadOnly() const { return FReadOnly; }
   void SetReadOnly(bool Value) { FReadOnly = Value; }
@@ -194,6 +212,22 @@ protected:
   // Why InternalCanModify is false, when the set can tell.
   virtual std::string InternalReadOnlyReason() const { return {}; }
 
+  // A search of Locate or Lookup: the fields, the values converted to
+  // their types, and how text compares.
+  struct TSearch {
+    std::vector<TField*> Fields;
+    std::vector<TDataValue> Values;
+    TLocateOptions Options;
+    // Whether a record's values match.
+    bool Matches(const std::vector<TDataValue>& Record) const;
+  };
+  // Stand on the first match, or leave the cursor and return false; the
+  // Lookup form reads Result's values of the first match without moving.
+  // Both walk the records here; a set that can ask its database does so.
+  virtual bool InternalLocate(const TSearch& Search);
+  virtual bool InternalLookup(const TSearch& Search, const std::vector<TField*>& Result,
+                              std::vector<TDataValue>& Values);
+
   TField* AddField(const std::string& FieldName, TFieldType DataType);
   // Called during a post or delete that succeeds all the same.
   void Warn(const std::string& Message) { FLastWarning = Message; }
@@ -215,6 +249,12 @@ private:
   void CheckCanModify() const;
   void CheckRequiredFields() const;
   void RaiseWarning();
+  std::vector<TField*> FieldList(std::string_view Names) const;
+  TSearch MakeSearch(std::string_view KeyFields, const std::vector<TDataValue>& KeyValues,
+                     TLocateOptions Options) const;
+  // Walks from the first record to the first match and hands out its
+  // values; the cursor is put back after, unless it stays on a match.
+  bool WalkToMatch(const TSearch& Search, std::vector<TDataValue>& Found, bool StayOnMatch);
   static void Raise(const TDataSetNotifyEvent& Event, TDataSet* Sender) {
     if (Event) Event(Sender);
   }

@@ -71,6 +71,9 @@ public:
 
   // Rows kept on each side of the current one.
   static constexpr int WindowHalf = 128;
+  // First and Last read this many rows; a step past them reads the
+  // usual WindowHalf + 1.
+  static constexpr int EndRows = 4;
   // Each read stops early once its rows hold this much, so a table of
   // large values keeps a short window (one row at the least).
   static constexpr std::size_t WindowBytes = 4 << 20;
@@ -92,6 +95,10 @@ protected:
   int InternalRecNo() const override { return FRecNo; }
   int InternalRecordCount() const override { return FCount; }
   bool InternalCanModify() const override { return FWritable; }
+  // A table asks SQLite (a bound query in key order); a select walks.
+  bool InternalLocate(const TSearch& Search) override;
+  bool InternalLookup(const TSearch& Search, const std::vector<TField*>& Result,
+                      std::vector<TDataValue>& Values) override;
   std::string InternalReadOnlyReason() const override { return FReadOnlyReason; }
 
 private:
@@ -138,13 +145,19 @@ private:
   TRows FetchFrom(const std::vector<TDataValue>& Key, int Limit);
   TRows ReadRows(SQLite::TStatement& S, bool Reverse);
   TRow ReadRow(SQLite::TStatement& S);
+  // A column's value in field I's type, where it converts.
+  TDataValue FitToField(int I, TDataValue V) const;
+  // The statement that reads Columns of the first row matching Search, in
+  // key order, bound; reused while the search's shape repeats.
+  SQLite::TStatement& PrepareSearch(const TSearch& Search, const std::string& Columns);
   int CountRows();
   int CountBefore(const std::vector<TDataValue>& Key);
   int BindKey(SQLite::TStatement& S, int First, const std::vector<TDataValue>& Key);
 
   // Stands on the row of Key or the next one, with a window around it;
   // false when there is none. KnownRecNo spares counting the rows before.
-  bool LocateFrom(const std::vector<TDataValue>& Key, int KnownRecNo = 0);
+  // Exact: only the row of Key will do; without it, nothing changes.
+  bool LocateFrom(const std::vector<TDataValue>& Key, int KnownRecNo = 0, bool Exact = false);
   void SetWindow(TRows Before, TRows From);
   // No window and no record: before Open, after Close, on an empty set.
   void ResetWindow();

@@ -6,7 +6,8 @@
 // a move past its edge reads the rows beyond the edge by key (or by offset
 // for a select), skipping what lies between, so a jump of any length costs
 // one query plus the rows kept. A step over the edge keeps the near half
-// of the old window and reads only the rows ahead. FRecNo is counted along
+// of the old window and reads only the rows ahead. First and Last read
+// EndRows rows only; the window grows by the reads that follow. FRecNo is counted along
 // from the first record (1) or the last (the count).
 #include "platform/data/SQLiteDataSetDetail.h"
 
@@ -87,26 +88,27 @@ int TSQLiteDataSet::BindKey(TStatement& S, int First, const std::vector<TDataVal
   return First + static_cast<int>(Key.size());
 }
 
+TDataValue TSQLiteDataSet::FitToField(int I, TDataValue V) const {
+  const TFieldType Type = Fields(I)->DataType();
+  // SQLite keeps any value in any column; convert what differs from the
+  // field's type where it converts, and keep the rest as stored.
+  const bool Fits = IsNullValue(V) || Type == ftUnknown ||
+                    (std::holds_alternative<std::int64_t>(V) && (Type == ftInteger || Type == ftBoolean)) ||
+                    (std::holds_alternative<double>(V) && (Type == ftFloat || Type == ftDateTime)) ||
+                    (std::holds_alternative<std::string>(V) && (Type == ftString || Type == ftBlob));
+  if (!Fits) try {
+      V = Fields(I)->Convert(V);
+    } catch (const EDatabaseError&) {}
+  return V;
+}
+
 TSQLiteDataSet::TRow TSQLiteDataSet::ReadRow(TStatement& S) {
   TRow Row;
   const int KeyCount = FKeyed ? static_cast<int>(FRead.Key.size()) : 0;
   Row.Key.reserve(KeyCount);
   for (int K = 0; K < KeyCount; ++K) Row.Key.push_back(S.Column(K));
   Row.Values.reserve(FieldCount());
-  for (int I = 0; I < FieldCount(); ++I) {
-    TDataValue V = S.Column(KeyCount + I);
-    const TFieldType Type = Fields(I)->DataType();
-    // SQLite keeps any value in any column; convert what differs from the
-    // field's type where it converts, and keep the rest as stored.
-    const bool Fits = IsNullValue(V) || Type == ftUnknown ||
-                      (std::holds_alternative<std::int64_t>(V) && (Type == ftInteger || Type == ftBoolean)) ||
-                      (std::holds_alternative<double>(V) && (Type == ftFloat || Type == ftDateTime)) ||
-                      (std::holds_alternative<std::string>(V) && (Type == ftString || Type == ftBlob));
-    if (!Fits) try {
-        V = Fields(I)->Convert(V);
-      } catch (const EDatabaseError&) {}
-    Row.Values.push_back(std::move(V));
-  }
+  for (int I = 0; I < FieldCount(); ++I) Row.Values.push_back(FitToField(I, S.Column(KeyCount + I)));
   return Row;
 }
 
@@ -221,8 +223,9 @@ void TSQLiteDataSet::SetWindow(TRows Before, TRows From) {
   FWindow.insert(FWindow.end(), std::make_move_iterator(From.begin()), std::make_move_iterator(From.end()));
 }
 
-bool TSQLiteDataSet::LocateFrom(const std::vector<TDataValue>& Key, int KnownRecNo) {
+bool TSQLiteDataSet::LocateFrom(const std::vector<TDataValue>& Key, int KnownRecNo, bool Exact) {
   TRows From = FetchFrom(Key, WindowHalf + 1);
+  if (Exact && (From.empty() || From.front().Key != Key)) return false;
   if (From.empty()) {
     FWindow.clear();
     FIndex = -1;
@@ -245,7 +248,9 @@ void TSQLiteDataSet::ResetWindow() {
 }
 
 bool TSQLiteDataSet::InternalFirst() {
-  TRows Rows = FetchFirst(2 * WindowHalf + 1);
+  // Going to an end is often all the user does there: read a few rows,
+  // and more once the user moves on.
+  TRows Rows = FetchFirst(EndRows);
   if (Rows.empty()) {
     ResetWindow();
     return false;
@@ -256,7 +261,7 @@ bool TSQLiteDataSet::InternalFirst() {
 }
 
 bool TSQLiteDataSet::InternalLast() {
-  TRows Rows = FetchLast(2 * WindowHalf + 1);
+  TRows Rows = FetchLast(EndRows);
   if (Rows.empty()) {
     ResetWindow();
     return false;

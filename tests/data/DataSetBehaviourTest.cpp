@@ -389,6 +389,114 @@ TEST_P(DataSetBehaviour, FloatFieldsRefuseNaNAndInfinities) {
   EXPECT_DOUBLE_EQ(Set->FieldByName("Amount")->AsFloat(), 2.5);
 }
 
+// Locate finds the first record in the set's order; text compares as
+// asked, other fields by value; a miss leaves the cursor where it was.
+TEST_P(DataSetBehaviour, LocateFindsTheFirstMatchAsAsked) {
+  Set->Open();
+  const struct {
+    int ID;
+    const char* Name;
+    TDataValue Amount;
+  } Extra[] = {{6, "Alphabet", 7.5}, {7, "ALPHA", 1.5}, {8, "zeta", TDataValue{}}};
+  for (const auto& R : Extra) {
+    Set->Append();
+    Set->FieldByName("ID")->SetAsInteger(R.ID);
+    Set->FieldByName("Name")->SetAsString(R.Name);
+    if (!IsNullValue(R.Amount)) Set->FieldByName("Amount")->SetAsFloat(std::get<double>(R.Amount));
+    Set->Post();
+  }
+  const TLocateOptions None, Case{loCaseInsensitive}, Part{loPartialKey}, Both{loCaseInsensitive, loPartialKey};
+  struct TCase {
+    const char* What;
+    const char* Fields;
+    std::vector<TDataValue> Values;
+    TLocateOptions Options;
+    int ID; // 0: not found
+  };
+  const std::vector<TCase> Cases = {
+      {"exact text", "Name", {std::string("gamma")}, None, 3},
+      {"letter case counts", "name", {std::string("GAMMA")}, None, 0},
+      {"letter case ignored", "Name", {std::string("GAMMA")}, Case, 3},
+      {"the first of two that match", "Name", {std::string("alpha")}, Case, 1},
+      {"only whole values without partial", "Name", {std::string("alp")}, None, 0},
+      {"partial: the first that starts so", "Name", {std::string("alp")}, Part, 1},
+      {"partial minds letter case", "Name", {std::string("ALPHAB")}, Part, 0},
+      {"partial, letter case ignored", "Name", {std::string("ALPHAB")}, Both, 6},
+      {"a key longer than the text", "Name", {std::string("deltas")}, Both, 0},
+      {"two fields", "Name; Amount", {std::string("ALPHA"), 1.5}, None, 7},
+      {"a null matches a null only", "Amount", {TDataValue{}}, None, 8},
+      {"values are converted", "Amount", {std::string("4.5")}, None, 4},
+      {"options leave numbers whole", "ID", {std::int64_t{5}}, Both, 5},
+      {"no such value", "Name", {std::string("omega")}, Both, 0},
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.What);
+    Set->SetRecNo(2);
+    const bool Found = Set->Locate(C.Fields, C.Values, C.Options);
+    EXPECT_EQ(Found, C.ID != 0);
+    EXPECT_EQ(Set->FieldByName("ID")->AsInteger(), C.ID != 0 ? C.ID : 2);
+    EXPECT_EQ(Set->RecNo(), C.ID != 0 ? C.ID : 2) << "the record number follows";
+    EXPECT_FALSE(Set->Bof());
+    EXPECT_FALSE(Set->Eof());
+  }
+  Set->Next();
+  EXPECT_EQ(Set->FieldByName("ID")->AsInteger(), 3) << "the walk goes on from where it stands";
+}
+
+TEST_P(DataSetBehaviour, LocateMovesAsFirstDoesAndOnlyWhenFound) {
+  Set->Open();
+  Set->Last();
+  LogEvents(*Set, Log);
+  Take();
+  EXPECT_TRUE(Set->Locate("Name", {std::string("beta")}, {}));
+  EXPECT_EQ(Take(), (TLog{"CheckBrowseMode", "BeforeScroll", "DataSetChanged", "AfterScroll"}));
+  EXPECT_FALSE(Set->Locate("Name", {std::string("omega")}, {}));
+  EXPECT_EQ(Take(), (TLog{"CheckBrowseMode", "BeforeScroll"}));
+  EXPECT_EQ(Name(), "beta");
+  Set->Edit();
+  Set->FieldByName("Name")->SetAsString("BETA");
+  Log.clear();
+  EXPECT_TRUE(Set->Locate("Name", {std::string("delta")}, {})) << "a pending edit is posted first";
+  EXPECT_EQ(Set->State(), dsBrowse);
+  EXPECT_TRUE(Set->Locate("Name", {std::string("BETA")}, {}));
+  EXPECT_EQ(Set->RecNo(), 2);
+}
+
+TEST_P(DataSetBehaviour, LookupReadsTheFirstMatchWithoutMoving) {
+  Set->Open();
+  Set->SetRecNo(2);
+  LogEvents(*Set, Log);
+  Take();
+  EXPECT_EQ(Set->Lookup("Name", {std::string("delta")}, "ID;Amount"), (std::vector<TDataValue>{std::int64_t{4}, 4.5}));
+  EXPECT_EQ(Set->Lookup("ID", {std::string("5")}, "Name"), (std::vector<TDataValue>{std::string("epsilon")}));
+  EXPECT_TRUE(Set->Lookup("Name", {std::string("DELTA")}, "ID").empty()) << "letter case counts";
+  EXPECT_TRUE(Set->Lookup("Name", {std::string("del")}, "ID").empty()) << "whole values only";
+  EXPECT_EQ(Take(), (TLog{"CheckBrowseMode", "CheckBrowseMode", "CheckBrowseMode", "CheckBrowseMode"})) << "no scroll";
+  EXPECT_EQ(Set->RecNo(), 2);
+  EXPECT_EQ(Name(), "beta");
+  Set->Next();
+  EXPECT_EQ(Name(), "gamma");
+}
+
+TEST_P(DataSetBehaviour, LocateAndLookupRefuseWhatTheyCannotSearch) {
+  auto Raises = [](const std::function<void()>& Do) {
+    try {
+      Do();
+    } catch (const EDatabaseError& E) {
+      return E.Message();
+    }
+    return std::string("(no error)");
+  };
+  EXPECT_NE(Raises([&] { Set->Locate("Name", {std::string("beta")}, {}); }), "(no error)") << "inactive";
+  Set->Open();
+  Set->SetRecNo(3);
+  EXPECT_NE(Raises([&] { Set->Locate("Nope", {std::string("beta")}, {}); }), "(no error)");
+  EXPECT_EQ(Raises([&] { Set->Locate("ID;Name", {std::int64_t{1}}, {}); }), "2 key fields but 1 values");
+  EXPECT_EQ(Raises([&] { Set->Lookup("ID", {std::int64_t{1}}, ""); }), "No field names given");
+  EXPECT_NE(Raises([&] { Set->Locate("ID", {std::string("x")}, {}); }), "(no error)") << "not a number";
+  EXPECT_EQ(Set->RecNo(), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(EverySet, DataSetBehaviour,
                          ::testing::Values(TSetKind::Memory, TSetKind::SQLite, TSetKind::Postgres),
                          [](const auto& Info) { return std::string(KindName(Info.param)); });

@@ -5,6 +5,7 @@
 #include "DataTestSupport.h"
 
 #include "platform/core/DateTime.h"
+#include "platform/data/SQLiteStatement.h"
 
 #include <sqlite3.h>
 
@@ -489,6 +490,76 @@ TEST(SQLiteSelect, ASelectOfOneTableWithItsKeyCanBeWritten) {
     EXPECT_FALSE(Set.CanModify());
     EXPECT_TRUE(Set.Fields(0)->ReadOnly());
     Set.Close();
+  }
+}
+
+// Locate and Lookup on a table ask SQLite once, with the values bound:
+// a walk would make a call per row, and a value spliced into the text
+// would break on its quote.
+TEST(SQLiteLocate, AsksTheDatabaseWithBoundValues) {
+  TTempDir Dir;
+  const std::string Path = Dir.File("many.db");
+  ExecSql(Path, "CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT);"
+                "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 5000) "
+                "INSERT INTO t SELECT i, 'row ' || i FROM c;"
+                "UPDATE t SET name = 'O''Brien'' OR 1=1 --' WHERE id = 4321;");
+  TSQLiteDataSet Set(nullptr);
+  Set.SetDatabaseName(Path);
+  Set.SetTableName("t");
+  Set.Open();
+  // Counts the calls into SQLite, with a failure set too far off to happen.
+  auto Count = [] { SQLite::FailCall(1 << 30, SQLITE_IOERR); };
+  struct TCase {
+    const char* Name;
+    TLocateOptions Options;
+    int ID;
+  };
+  const TCase Cases[] = {{"row 4999", {}, 4999},
+                         {"ROW 4998", {loCaseInsensitive}, 4998},
+                         {"o'brien' or", {loCaseInsensitive, loPartialKey}, 4321},
+                         {"O'Brien", {}, 0}};
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    Set.First();
+    Count();
+    EXPECT_EQ(Set.Locate("name", {std::string(C.Name)}, C.Options), C.ID != 0);
+    EXPECT_LT(SQLite::CallsCounted(), 1000) << "not a walk over 5,000 rows";
+    SQLite::FailCall(0, SQLITE_OK);
+    EXPECT_EQ(Set.FieldByName("id")->AsInteger(), C.ID != 0 ? C.ID : 1);
+    EXPECT_EQ(Set.RecNo(), C.ID != 0 ? C.ID : 1);
+  }
+  Set.First();
+  Count();
+  EXPECT_EQ(Set.Lookup("name", {std::string("row 4500")}, "id"), (std::vector<TDataValue>{std::int64_t{4500}}));
+  EXPECT_LT(SQLite::CallsCounted(), 100);
+  SQLite::FailCall(0, SQLITE_OK);
+  EXPECT_EQ(Set.RecNo(), 1);
+  Set.Next();
+  EXPECT_EQ(Set.FieldByName("id")->AsInteger(), 2) << "the window is whole after the search";
+}
+
+// First and Last read the rows near the end only; the window grows as the
+// user moves on, and every record is reached in both directions.
+TEST(SQLiteWindow, TheEndsReadAFewRowsAndGrowFromThere) {
+  TTempDir Dir;
+  const std::string Path = Dir.File("ends.db");
+  ExecSql(Path, "CREATE TABLE t (id INTEGER PRIMARY KEY);"
+                "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 1000) "
+                "INSERT INTO t SELECT i FROM c;");
+  TSQLiteDataSet Set(nullptr);
+  Set.SetDatabaseName(Path);
+  Set.SetTableName("t");
+  Set.Open();
+  for (int Pass = 0; Pass < 2; ++Pass) {
+    SCOPED_TRACE(Pass == 0 ? "from the first" : "from the last");
+    Pass == 0 ? Set.First() : Set.Last();
+    EXPECT_LE(Set.WindowRows(), TSQLiteDataSet::EndRows);
+    for (int I = 1; I < 1000; ++I) {
+      Set.MoveBy(Pass == 0 ? 1 : -1);
+      ASSERT_EQ(Set.FieldByName("id")->AsInteger(), Pass == 0 ? 1 + I : 1000 - I);
+      ASSERT_EQ(Set.RecNo(), Pass == 0 ? 1 + I : 1000 - I);
+    }
+    EXPECT_GT(Set.WindowRows(), TSQLiteDataSet::WindowHalf) << "grown";
   }
 }
 
