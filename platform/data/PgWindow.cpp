@@ -1,35 +1,24 @@
 // TPgDataSet, part two: the window of rows around the current record, read
 // by keyset queries on the primary key or, without one, from a scroll
-// cursor by position. The window is kept as TSQLiteDataSet keeps its own:
+// cursor by position. The window is kept as TSQLiteDataSet keeps its own
+// (RowWindow.h):
 // a move inside it reads nothing, a step over its edge keeps the near half
 // and reads the rows ahead, a jump reads only the rows around the target.
 #include "platform/data/PgConnection.h"
 #include "platform/data/PgDataSet.h"
 #include "platform/data/PgText.h"
+#include "platform/data/RowWindow.h"
 
 #include <algorithm>
 
 namespace platform {
 
+using rows::RowBytes;
+
 using Pg::TParamList;
 using Pg::TResult;
 
 namespace {
-
-std::size_t RowBytes(const auto& Row) {
-  std::size_t Bytes = 0;
-  for (const TDataValue& V : Row.Values)
-    Bytes += sizeof(TDataValue) + (std::holds_alternative<std::string>(V) ? std::get<std::string>(V).size() : 0);
-  return Bytes;
-}
-
-template <class It>
-int RowsToKeep(It From, It To, int Half, std::size_t Budget) {
-  int Count = 0;
-  std::size_t Bytes = 0;
-  for (It I = From; I != To && Count < Half && Bytes < Budget; ++I, ++Count) Bytes += RowBytes(*I);
-  return Count;
-}
 
 std::string Join(const std::vector<std::string>& Parts, const char* Suffix) {
   std::string Result;
@@ -231,39 +220,19 @@ int TPgDataSet::InternalMoveBy(int Distance) {
   }
   EnsureConnected();
   const int OldRecNo = FRecNo;
-  if (Distance > 0) {
-    const long long Beyond = Target - (Size - 1);
-    TRows Ahead = FetchAfter(FWindow.back().Key, Beyond - 1, WindowHalf + 1);
-    if (Ahead.empty()) {
+  TRows Behind, From;
+  if (!rows::SlideWindow(
+          FWindow, Target, WindowHalf, WindowBytes,
+          [this](const TKey& Key, long long Skip, int Limit) { return FetchAfter(Key, Skip, Limit); },
+          [this](const TKey& Key, long long Skip, int Limit) { return FetchBefore(Key, Skip, Limit); }, Behind, From)) {
+    // Fewer rows there than asked: stand on the last (or first) one.
+    if (Distance > 0)
       InternalLast();
-      return FRecNo - OldRecNo;
-    }
-    TRows Behind;
-    if (Beyond == 1) {
-      const int Keep = RowsToKeep(FWindow.rbegin(), FWindow.rend(), WindowHalf, WindowBytes);
-      Behind.assign(std::make_move_iterator(FWindow.end() - Keep), std::make_move_iterator(FWindow.end()));
-    } else
-      Behind = FetchBefore(Ahead.front().Key, 0, WindowHalf);
-    SetWindow(std::move(Behind), std::move(Ahead));
-  } else {
-    const long long Beyond = -Target;
-    TRows Back = FetchBefore(FWindow.front().Key, Beyond - 1, WindowHalf + 1);
-    if (Back.empty()) {
+    else
       InternalFirst();
-      return FRecNo - OldRecNo;
-    }
-    TRows Ahead;
-    if (Beyond == 1) {
-      const int Keep = RowsToKeep(FWindow.begin(), FWindow.end(), WindowHalf, WindowBytes);
-      Ahead.assign(std::make_move_iterator(FWindow.begin()), std::make_move_iterator(FWindow.begin() + Keep));
-    } else
-      Ahead = FetchAfter(Back.back().Key, 0, WindowHalf);
-    TRows Current;
-    Current.push_back(std::move(Back.back()));
-    Back.pop_back();
-    Current.insert(Current.end(), std::make_move_iterator(Ahead.begin()), std::make_move_iterator(Ahead.end()));
-    SetWindow(std::move(Back), std::move(Current));
+    return FRecNo - OldRecNo;
   }
+  SetWindow(std::move(Behind), std::move(From));
   FRecNo += Distance;
   return Distance;
 }

@@ -9,6 +9,7 @@
 // of the old window and reads only the rows ahead. First and Last read
 // EndRows rows only; the window grows by the reads that follow. FRecNo is counted along
 // from the first record (1) or the last (the count).
+#include "platform/data/RowWindow.h"
 #include "platform/data/SQLiteDataSetDetail.h"
 
 #include "platform/core/SysUtils.h"
@@ -17,27 +18,11 @@
 
 namespace platform {
 
+using rows::RowBytes;
+
 using SQLite::TStatement;
 
 namespace {
-
-// About what a row holds in memory.
-std::size_t RowBytes(const auto& Row) {
-  std::size_t Bytes = 0;
-  for (const TDataValue& V : Row.Values)
-    Bytes += sizeof(TDataValue) + (std::holds_alternative<std::string>(V) ? std::get<std::string>(V).size() : 0);
-  return Bytes;
-}
-
-// How many rows at one end of the window to keep: up to WindowHalf, and
-// no more than WindowBytes' worth.
-template <class It>
-int RowsToKeep(It From, It To, int Half, std::size_t Budget) {
-  int Count = 0;
-  std::size_t Bytes = 0;
-  for (It I = From; I != To && Count < Half && Bytes < Budget; ++I, ++Count) Bytes += RowBytes(*I);
-  return Count;
-}
 
 // Binds the window's limit and offset where the statement has them.
 void BindRange(TStatement& S, int Limit, std::int64_t Offset) {
@@ -291,40 +276,22 @@ int TSQLiteDataSet::InternalMoveBy(int Distance) {
     return Distance;
   }
   const int OldRecNo = FRecNo;
-  if (Distance > 0) {
-    const long long Beyond = Target - (Size - 1); // rows past the window's last
-    TRows Ahead = FetchAfter(FWindow.back().Key, static_cast<int>(Beyond - 1), WindowHalf + 1);
-    if (Ahead.empty()) {
-      // Fewer rows ahead than asked: stand on the last one.
+  TRows Behind, From;
+  if (!rows::SlideWindow(
+          FWindow, Target, WindowHalf, WindowBytes,
+          [this](const auto& Key, long long Skip, int Limit) { return FetchAfter(Key, static_cast<int>(Skip), Limit); },
+          [this](const auto& Key, long long Skip, int Limit) {
+            return FetchBefore(Key, static_cast<int>(Skip), Limit);
+          },
+          Behind, From)) {
+    // Fewer rows there than asked: stand on the last (or first) one.
+    if (Distance > 0)
       InternalLast();
-      return FRecNo - OldRecNo;
-    }
-    TRows Behind;
-    if (Beyond == 1) {
-      const int Keep = RowsToKeep(FWindow.rbegin(), FWindow.rend(), WindowHalf, WindowBytes);
-      Behind.assign(std::make_move_iterator(FWindow.end() - Keep), std::make_move_iterator(FWindow.end()));
-    } else
-      Behind = FetchBefore(Ahead.front().Key, 0, WindowHalf);
-    SetWindow(std::move(Behind), std::move(Ahead));
-  } else {
-    const long long Beyond = -Target; // rows before the window's first
-    TRows Back = FetchBefore(FWindow.front().Key, static_cast<int>(Beyond - 1), WindowHalf + 1);
-    if (Back.empty()) {
+    else
       InternalFirst();
-      return FRecNo - OldRecNo;
-    }
-    TRows Ahead;
-    if (Beyond == 1) {
-      const int Keep = RowsToKeep(FWindow.begin(), FWindow.end(), WindowHalf, WindowBytes);
-      Ahead.assign(std::make_move_iterator(FWindow.begin()), std::make_move_iterator(FWindow.begin() + Keep));
-    } else
-      Ahead = FetchAfter(Back.back().Key, 0, WindowHalf);
-    TRows Target1;
-    Target1.push_back(std::move(Back.back()));
-    Back.pop_back();
-    Target1.insert(Target1.end(), std::make_move_iterator(Ahead.begin()), std::make_move_iterator(Ahead.end()));
-    SetWindow(std::move(Back), std::move(Target1));
+    return FRecNo - OldRecNo;
   }
+  SetWindow(std::move(Behind), std::move(From));
   FRecNo += Distance;
   return Distance;
 }
