@@ -38,6 +38,23 @@ std::string TrimSelect(const std::string& Sql) {
   return S;
 }
 
+// Runs Work in a transaction of its own: committed when it returns, rolled
+// back when it raises (unless the connection is gone with it), the error
+// passed on.
+template <class F>
+void WriteInTransaction(Pg::TConnection& Conn, F&& Work) {
+  Conn.Exec("BEGIN");
+  try {
+    Work();
+    Conn.Exec("COMMIT");
+  } catch (...) {
+    if (!Conn.Lost() && Conn.InTransaction()) try {
+        Conn.Exec("ROLLBACK");
+      } catch (const EDatabaseError&) {}
+    throw;
+  }
+}
+
 } // namespace
 
 std::string MaskedConnectionString(const std::string& ConnInfo) {
@@ -267,18 +284,11 @@ bool TPgDataSet::InternalPost(TPostKind Kind, const std::vector<TDataValue>& Val
     Sql = "INSERT INTO " + FTable + (Names.empty() ? " DEFAULT VALUES" : " (" + Names + ") VALUES (" + Marks + ")") +
           Returning;
   }
-  FConn->Exec("BEGIN");
   TResult Res;
-  try {
+  WriteInTransaction(*FConn, [&] {
     Res = FConn->Exec(Sql, Binds);
     if (Res.Rows() != 1) Refused(OldKey, "change");
-    FConn->Exec("COMMIT");
-  } catch (...) {
-    if (!FConn->Lost() && FConn->InTransaction()) try {
-        FConn->Exec("ROLLBACK");
-      } catch (const EDatabaseError&) {}
-    throw;
-  }
+  });
   TKey NewKey;
   for (std::size_t K = 0; K < FKeyNames.size(); ++K) NewKey.push_back(Res.Text(0, static_cast<int>(K)));
   if (Kind != pkEdit) {
@@ -297,19 +307,12 @@ bool TPgDataSet::InternalDelete() {
   TParamList Binds;
   const std::string Where = KeyCondition(Key, Binds);
   Binds.push_back({FWindow[FIndex].Version, false});
-  FConn->Exec("BEGIN");
-  try {
+  WriteInTransaction(*FConn, [&] {
     TResult Res = FConn->Exec("DELETE FROM " + FTable + " WHERE " + Where + " AND xmin = $" +
                                   std::to_string(Binds.size()) + "::text::xid",
                               Binds);
     if (Res.Affected() != 1) Refused(Key, "delete");
-    FConn->Exec("COMMIT");
-  } catch (...) {
-    if (!FConn->Lost() && FConn->InTransaction()) try {
-        FConn->Exec("ROLLBACK");
-      } catch (const EDatabaseError&) {}
-    throw;
-  }
+  });
   --FCount;
   return StandOn(Key, FRecNo);
 }
