@@ -54,6 +54,9 @@ public:
   // Class and its ancestors is bound to the root's component of its name;
   // a field without one, or with one of another class, is an EReadError.
   void SetFieldClass(const TClassInfo* Class) { FFieldClass = Class; }
+  // A new root is put in the design state (csDesigning) as soon as it is
+  // made, so everything read into it is designed before it loads.
+  void SetDesigning(bool Value) { FDesigning = Value; }
 
   // Reads the text into Root, or, with Root nullptr, into a new component of
   // the class the text names, owned by Owner. Returns the root.
@@ -125,6 +128,7 @@ private:
   std::string FComponentName;
   std::string FRootTextName; // the root's name in the text
   const TClassInfo* FFieldClass = nullptr;
+  bool FDesigning = false;
 };
 
 // A new tree from Text: its root is of the class the text names, owned by

@@ -81,6 +81,14 @@ std::string TWriter::WriteRoot(TComponent* Root) {
   return std::move(FText);
 }
 
+std::string TWriter::WriteFragment(TComponent* Root, const std::vector<TComponent*>& Components) {
+  FRoot = Root;
+  FText.clear();
+  FObjectPath.clear();
+  for (TComponent* C : Components) WriteComponent(C, 0);
+  return std::move(FText);
+}
+
 void TWriter::WriteComponent(TComponent* Instance, int Indent) {
   TWritingMark Mark(Instance->FComponentState);
   const std::string Keyword = Instance->ComponentState().Contains(csAncestor) ? "inherited " : "object ";

@@ -47,6 +47,10 @@ public:
   static constexpr int MaxObjectDepth = 16;
 
   std::string WriteRoot(TComponent* Root);
+  // Components of Root's tree one after another, each as it stands nested
+  // in Root's text (its children and references as seen from Root): a
+  // piece a designer pastes into a root.
+  std::string WriteFragment(TComponent* Root, const std::vector<TComponent*>& Components);
 
 private:
   void WriteComponent(TComponent* Instance, int Indent);
