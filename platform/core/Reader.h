@@ -12,6 +12,9 @@
 // another component (a second window of one form class) takes the first
 // free "Name_N"; references in the text still find it by its own name.
 //
+// A component that is no control may carry its design position as Left
+// and Top (Writer.h).
+//
 // Malformed or hostile input raises EReadError naming the line and column:
 // an unknown class (EClassNotFound, an EReadError) or property, a value of
 // the wrong type or out of range, truncated text, objects nested deeper
@@ -95,6 +98,7 @@ private:
   std::int64_t ReadSetValue(const TPropInfo& Prop, const std::string& Path);
   double ReadFloatValue(const TPropInfo& Prop, const std::string& Path);
   std::string ReadStringValue();
+  void ReadDesignPosition(TComponent& Instance, bool Left);
   void ReadReference(TObject* Target, const TPropInfo& Prop, const std::string& Path);
   void ReadMethod(TObject* Target, const TPropInfo& Prop, const std::string& Path);
   void ReadStringList(TStrings& Lines, const std::string& Path);

@@ -96,6 +96,10 @@ void TWriter::WriteComponent(TComponent* Instance, int Indent) {
       Instance->GetName().empty() ? Instance->ClassName() : Instance->GetName() + ": " + Instance->ClassName();
   Line(Indent, Keyword + Header);
   WriteProperties(Instance, std::string(), Indent + 1, 0);
+  if (Instance->HasDesignPosition() && (Instance->DesignLeft() != 0 || Instance->DesignTop() != 0)) {
+    Line(Indent + 1, "Left = " + IntToStr(Instance->DesignLeft()));
+    Line(Indent + 1, "Top = " + IntToStr(Instance->DesignTop()));
+  }
   Instance->GetChildren([&](TComponent* Child) { WriteComponent(Child, Indent + 1); }, FRoot);
   Line(Indent, "end");
 }

@@ -4,6 +4,7 @@
 
 #include "platform/controls/DesignHook.h"
 #include "platform/controls/SpeedButton.h"
+#include "platform/controls/Timer.h"
 #include "platform/controls/stdctrls/ButtonControl.h"
 #include "platform/controls/stdctrls/CustomComboBox.h"
 #include "platform/controls/stdctrls/CustomEdit.h"
@@ -218,6 +219,18 @@ TEST_F(TDesignHookTest, KeysAtTheDesignedFormReachTheDesignerAndNotTheFormsHandl
   SetFocus(Form->Handle());
   Key(VK_DELETE);
   EXPECT_EQ(Keys, 1);
+}
+
+TEST_F(TDesignHookTest, ADesignedTimerDoesNotTick) {
+  for (const bool Designing : {true, false}) {
+    int Ticks = 0;
+    TTimer Timer(nullptr);
+    Timer.SetDesigning(Designing);
+    Timer.SetInterval(100);
+    Timer.SetOnTimer([&](TObject*) { ++Ticks; });
+    AdvanceClock(1000);
+    EXPECT_EQ(Ticks > 0, !Designing) << Designing;
+  }
 }
 
 TEST_F(TDesignHookTest, WithoutADesignerDesignedControlsStillTakeNoInput) {

@@ -1,6 +1,10 @@
 // TDesignSurface: cut, copy and paste of components as form-file text.
 #include "apps/designer/design/DesignSurface.h"
 
+#include "apps/designer/design/DesignMouse.h"
+#include "apps/designer/design/GrabHandles.h"
+#include "apps/designer/design/NonVisualBoxes.h"
+
 #include "apps/designer/design/FormText.h"
 #include "apps/designer/design/Fragment.h"
 #include "platform/core/ClassRegistry.h"

@@ -2,6 +2,8 @@
 // the grid painted on the form.
 #include "apps/designer/design/DesignSurface.h"
 
+#include "apps/designer/design/DesignMouse.h"
+
 #include "platform/controls/ControlTypes.h"
 #include "platform/graphics/DeviceContext.h"
 #include "platform/window/Focus.h"
@@ -20,38 +22,67 @@ bool Held(int Key) { return (GetKeyState(Key) & 0x8000) != 0; }
 } // namespace
 
 bool TDesignSurface::IsDesignMsg(TControl* Sender, TMessage& Message) {
+  const auto Screen = [&] { return Sender->ClientToScreen(LParamToPoint(Message.LParam)); };
   switch (Message.Msg) {
   case WM_LBUTTONDOWN:
   case WM_LBUTTONDBLCLK: {
-    if (FForm.HandleAllocated() && GetFocus() != FForm.WindowHandle()) SetFocus(FForm.WindowHandle());
-    const TPoint Screen = Sender->ClientToScreen(LParamToPoint(Message.LParam));
-    const TPoint P = FForm.ScreenToClient(Screen);
+    if (FMouse->Active()) FMouse->Release(Screen(), Held(VK_MENU));
+    const TPoint At = Screen();
     if (FDropClass) {
+      TakeKeys();
       const TClassInfo* Class = FDropClass;
       FDropClass = nullptr;
-      TWinControl& Parent = ContainerAt(P);
-      DropComponent(*Class, Parent, Parent.ScreenToClient(Screen));
+      TWinControl& Parent = ContainerAt(FForm.ScreenToClient(At));
+      DropComponent(*Class, Parent, Parent.ScreenToClient(At));
       return true;
     }
-    TComponent* Hit = DesignedComponent(Sender);
-    const bool Shift = (Message.WParam & MK_SHIFT) != 0;
-    if (Shift)
-      Select(Hit, true);
-    else if (!IsSelected(Hit))
-      Select(Hit);
+    PressComponent(DesignedComponent(Sender), At, (Message.WParam & MK_SHIFT) != 0, (Message.WParam & MK_CONTROL) != 0);
     return true;
   }
-  case WM_KEYDOWN: return HandleKey(Message);
+  case WM_MOUSEMOVE: FMouse->Move(Screen(), Held(VK_MENU)); return true;
+  case WM_LBUTTONUP: FMouse->Release(Screen(), Held(VK_MENU)); return true;
+  case WM_KEYDOWN:
+  case WM_SYSKEYDOWN: return HandleKey(Message);
   case WM_KEYUP:
   case WM_CHAR: return true;
   default: return false;
   }
 }
 
+void TDesignSurface::TakeKeys() {
+  if (FForm.HandleAllocated() && GetFocus() != FForm.WindowHandle()) SetFocus(FForm.WindowHandle());
+}
+
+void TDesignSurface::PressComponent(TComponent* Hit, TPoint Screen, bool Shift, bool Ctrl) {
+  TakeKeys();
+  if (!Hit) return;
+  auto* Control = dynamic_cast<TControl*>(Hit);
+  // The ground of the form, or of a container with Ctrl: a rubber band.
+  if (Hit == &FForm || (Ctrl && IsDropContainer(Control))) {
+    FMouse->StartBand(*static_cast<TWinControl*>(Control ? Control : &FForm), Screen, Shift);
+    return;
+  }
+  if (Shift)
+    Select(Hit, true);
+  else if (!IsSelected(Hit))
+    Select(Hit);
+  if (IsSelected(Hit)) FMouse->StartMove(*Hit, Screen, Shift);
+}
+
+void TDesignSurface::PressHandle(TControl& Control, int Handle, TPoint Screen) {
+  TakeKeys();
+  FMouse->StartSize(Control, Handle, Screen);
+}
+
 bool TDesignSurface::HandleKey(TMessage& Message) {
   const bool Ctrl = Held(VK_CONTROL);
   const bool Shift = Held(VK_SHIFT);
   const WORD Key = static_cast<WORD>(Message.WParam);
+  if (Key == VK_ESCAPE && FMouse->Active()) {
+    FMouse->Cancel();
+    return true;
+  }
+  if (Message.Msg == WM_SYSKEYDOWN) return false;
   int DX = 0, DY = 0;
   switch (Key) {
   case VK_LEFT: DX = -1; break;

@@ -1,7 +1,10 @@
 #include "apps/designer/design/DesignSurface.h"
 
 #include "apps/designer/design/DesignHistory.h"
+#include "apps/designer/design/DesignMouse.h"
 #include "apps/designer/design/FormText.h"
+#include "apps/designer/design/GrabHandles.h"
+#include "apps/designer/design/NonVisualBoxes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/PropAccess.h"
 #include "platform/core/Published.h"
@@ -24,6 +27,7 @@ protected:
   void Notification(TComponent* AComponent, TOperation Operation) override {
     TComponent::Notification(AComponent, Operation);
     if (Operation != opRemove) return;
+    if (FSurface.FBoxes) FSurface.FBoxes->Forget(AComponent);
     auto& S = FSurface.FSelection;
     const auto It = std::find(S.begin(), S.end(), AComponent);
     if (It == S.end()) return;
@@ -48,11 +52,42 @@ TDesignSurface::TDesignSurface(TForm& Form) : FForm(Form), FWatch(std::make_uniq
       if (auto* W = dynamic_cast<TWinControl*>(Windowed[I]->Controls(C))) Windowed.push_back(W);
   }
   FHistory = std::make_unique<TDesignHistory>(TDesignHistory::TStep{DesignText(FForm), {}});
+  FHandles = std::make_unique<TGrabHandles>(*this);
+  FBoxes = std::make_unique<TNonVisualBoxes>(*this);
+  FMouse = std::make_unique<TDesignMouse>(*this);
+  MarksMoved();
+  FForm.Invalidate(); // the grid
 }
 
 TDesignSurface::~TDesignSurface() {
+  FMouse.reset();
+  FHandles.reset();
+  FBoxes.reset();
   if (FForm.Designer() == this) FForm.SetDesigner(nullptr);
+  FForm.Invalidate();
 }
+
+// ---- marks ----------------------------------------------------------------
+
+TRect TDesignSurface::FormRect(const TControl& Control) const {
+  TPoint P{Control.GetLeft(), Control.GetTop()};
+  if (const TWinControl* Parent = Control.GetParent(); Parent && Parent != &FForm)
+    P = FForm.ScreenToClient(Parent->ClientToScreen(P));
+  return Bounds(P.X, P.Y, Control.GetWidth(), Control.GetHeight());
+}
+
+void TDesignSurface::Watch(TComponent* Component) { Component->FreeNotification(FWatch.get()); }
+
+void TDesignSurface::MarksMoved() {
+  if (FHandles) FHandles->Update();
+  if (FBoxes) FBoxes->Update();
+}
+
+std::vector<HWND> TDesignSurface::GrabHandlesOf(const TControl* Control) const { return FHandles->HandlesOf(Control); }
+
+HWND TDesignSurface::BoxOf(const TComponent* Component) const { return FBoxes->BoxOf(Component); }
+
+TRect TDesignSurface::BandRect() const { return FMouse->BandRect(); }
 
 // ---- selection ------------------------------------------------------------
 
@@ -114,6 +149,7 @@ void TDesignSurface::ReplaceSelection(const std::vector<TComponent*>& Components
 void TDesignSurface::SelectionChanged() {
   // The selection a change makes belongs to its own step, not the one before.
   if (FChanging == 0) FHistory->SetSelection(SelectionNames());
+  MarksMoved();
   if (OnSelectionChanged) OnSelectionChanged();
 }
 
@@ -150,6 +186,7 @@ void TDesignSurface::Status(const std::string& Line) {
 // ---- changes --------------------------------------------------------------
 
 void TDesignSurface::Changed() {
+  MarksMoved();
   if (!FHistory->Push({DesignText(FForm), SelectionNames()})) return;
   if (OnModified) OnModified();
 }
@@ -177,6 +214,9 @@ void TDesignSurface::Redo() {
 
 void TDesignSurface::Restore(const std::string& Text, const std::vector<std::string>& Names) {
   const std::vector<std::string> Wanted = Names;
+  FMouse->Cancel();
+  FHandles->Clear();
+  FBoxes->Clear();
   ++FQuiet;
   FSelection.clear();
   try {
@@ -248,19 +288,18 @@ TPoint Snap(TPoint P) {
   return {Down(P.X), Down(P.Y)};
 }
 
-// The first place on the grid, row by row, where a control of Size
-// overlaps none of Parent's controls.
-TPoint FreePlace(const TWinControl& Parent, TSize Size) {
+// The first place on the grid, row by row, where a thing of Size
+// overlaps none of Taken.
+TPoint FreePlace(const std::vector<TRect>& Taken, int Width, TSize Size) {
   const int G = TDesignSurface::GridSize;
-  const int Width = std::max(Parent.ClientWidth(), Size.cx + 2 * G);
+  Width = std::max(Width, Size.cx + 2 * G);
   for (int Y = G; Y < 4096; Y += G)
     for (int X = G; X + Size.cx <= Width; X += G) {
       const TRect R = Bounds(X, Y, Size.cx, Size.cy);
-      bool Free = true;
-      for (int I = 0; I < Parent.ControlCount() && Free; ++I) {
+      const bool Free = std::none_of(Taken.begin(), Taken.end(), [&](const TRect& T) {
         TRect Common;
-        Free = !IntersectRect(Common, R, Parent.Controls(I)->BoundsRect());
-      }
+        return IntersectRect(Common, R, T);
+      });
       if (Free) return {X, Y};
     }
   return {G, G};
@@ -269,13 +308,23 @@ TPoint FreePlace(const TWinControl& Parent, TSize Size) {
 } // namespace
 
 TComponent* TDesignSurface::DropComponent(const TClassInfo& Class) {
-  TWinControl& Parent = DropParent();
-  TSize Size{0, 0};
+  TSize Size{TNonVisualBoxes::Size, TNonVisualBoxes::Size};
+  bool Visual = false;
   { // the size comes from the class
     std::unique_ptr<TComponent> Sample(Class.CreateComponent(nullptr));
-    if (auto* C = dynamic_cast<TControl*>(Sample.get())) Size = {C->GetWidth(), C->GetHeight()};
+    if (auto* C = dynamic_cast<TControl*>(Sample.get())) {
+      Size = {C->GetWidth(), C->GetHeight()};
+      Visual = true;
+    }
   }
-  return DropComponent(Class, Parent, FreePlace(Parent, Size));
+  TWinControl& Parent = Visual ? DropParent() : FForm;
+  std::vector<TRect> Taken;
+  for (int I = 0; I < Parent.ControlCount(); ++I) Taken.push_back(Parent.Controls(I)->BoundsRect());
+  if (&Parent == &FForm)
+    for (int I = 0; I < FForm.ComponentCount(); ++I)
+      if (const TComponent* C = FForm.Components(I); TNonVisualBoxes::IsBoxed(*C))
+        Taken.push_back(Bounds(C->DesignLeft(), C->DesignTop(), TNonVisualBoxes::Size, TNonVisualBoxes::Size));
+  return DropComponent(Class, Parent, FreePlace(Taken, Parent.ClientWidth(), Size));
 }
 
 TComponent* TDesignSurface::DropComponent(const TClassInfo& Class, TWinControl& Parent, TPoint At) {
@@ -288,6 +337,10 @@ TComponent* TDesignSurface::DropComponent(const TClassInfo& Class, TWinControl& 
     Control->SetBounds(P.X, P.Y, std::max(Control->GetWidth(), GridSize), std::max(Control->GetHeight(), GridSize));
     Control->SetParent(&Parent);
     if (auto* W = dynamic_cast<TWinControl*>(Control); W && W->HandleAllocated()) QuietNativeChildren(*W);
+  } else {
+    // Its box stands on the form, wherever the press was.
+    const TPoint P = Snap(&Parent == &FForm ? At : FForm.ScreenToClient(Parent.ClientToScreen(At)));
+    Result->SetDesignPosition(P.X, P.Y);
   }
   Made.release();
   ReplaceSelection({Result});
@@ -300,6 +353,8 @@ void TDesignSurface::DeleteSelection() {
   const std::vector<TComponent*> Doomed = TopSelection();
   if (Doomed.empty()) return;
   const TChanging Guard(FChanging);
+  FMouse->Cancel();
+  FHandles->Clear();
   TComponent* Next = &FForm;
   if (auto* Control = dynamic_cast<TControl*>(Doomed.front()); Control && Control->GetParent())
     Next = DesignedComponent(Control->GetParent());

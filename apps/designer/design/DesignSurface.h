@@ -31,6 +31,9 @@
 namespace designer {
 
 class TDesignHistory;
+class TDesignMouse;
+class TGrabHandles;
+class TNonVisualBoxes;
 
 class TDesignSurface : public platform::TFormDesigner, public platform::TDesignHook {
 public:
@@ -121,8 +124,30 @@ public:
   // The grid's step in pixels.
   static constexpr int GridSize = 8;
 
+  // A control's place in the form's client coordinates.
+  platform::TRect FormRect(const platform::TControl& Control) const;
+  // The marks over the form: the grab handles round Control (in handle
+  // order, empty when it has none), the box of a component that is no
+  // control, the rubber band while one is drawn (empty otherwise).
+  std::vector<platform::HWND> GrabHandlesOf(const platform::TControl* Control) const;
+  platform::HWND BoxOf(const platform::TComponent* Component) const;
+  platform::TRect BandRect() const;
+
 private:
+  friend class TDesignMouse;
+  friend class TGrabHandles;
+  friend class TNonVisualBoxes;
   class TWatch;
+
+  // A press on Component (selected or not), on a grab handle of Control.
+  void PressComponent(platform::TComponent* Component, platform::TPoint Screen, bool Shift, bool Ctrl);
+  void PressHandle(platform::TControl& Control, int Handle, platform::TPoint Screen);
+  // The designed form's window takes the keyboard.
+  void TakeKeys();
+  // Things moved or the selection changed: the marks follow.
+  void MarksMoved();
+  // Component's destruction is told to the surface.
+  void Watch(platform::TComponent* Component);
 
   // A change is done: one step of history, handles placed, OnModified.
   void Changed();
@@ -148,6 +173,9 @@ private:
   std::unique_ptr<TWatch> FWatch;
   const platform::TClassInfo* FDropClass = nullptr;
   std::unique_ptr<TDesignHistory> FHistory;
+  std::unique_ptr<TGrabHandles> FHandles;
+  std::unique_ptr<TNonVisualBoxes> FBoxes;
+  std::unique_ptr<TDesignMouse> FMouse;
   int FQuiet = 0;    // while above 0, destroyed components leave the selection silently
   int FChanging = 0; // while above 0, a change is being made
 };

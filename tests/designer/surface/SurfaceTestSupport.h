@@ -6,6 +6,7 @@
 
 #include "../../controls/ControlTestSupport.h"
 #include "apps/designer/design/DesignSurface.h"
+#include "apps/designer/design/GrabHandles.h"
 
 #include <memory>
 #include <string>
