@@ -82,12 +82,16 @@ bool TDesignSurface::PasteText(std::string_view Text) {
     const auto Clashes = [&](const std::string& N) {
       return FForm.FindComponent(N) || SameText(N, FForm.GetName()) || Taken.count(Upper(N)) > 0;
     };
-    if (Clashes(Name))
+    if (Clashes(Name)) {
+      // The name's own stem with the next free number: Button1 gives Button2.
+      std::string Base = O.Name;
+      while (!Base.empty() && Base.back() >= '0' && Base.back() <= '9') Base.pop_back();
+      if (Base.empty()) Base = O.ClassName.size() > 1 ? O.ClassName.substr(1) : O.ClassName;
       for (int N = 1;; ++N) {
-        std::string Base = O.ClassName.size() > 1 ? O.ClassName.substr(1) : O.ClassName;
         Name = Base + std::to_string(N);
         if (!Clashes(Name)) break;
       }
+    }
     if (Name != O.Name) Renames[O.Name] = Name;
     Taken.insert(Upper(Name));
   }
@@ -108,7 +112,7 @@ bool TDesignSurface::PasteText(std::string_view Text) {
   for (int I = Before; I < FForm.ComponentCount(); ++I) {
     TComponent* C = FForm.Components(I);
     auto* Control = dynamic_cast<TControl*>(C);
-    if (!Control || Control->GetParent() == &FForm) Pasted.push_back(C);
+    if (Control ? Control->GetParent() == &FForm : !C->HasParent()) Pasted.push_back(C);
   }
   for (TComponent* C : Pasted) {
     auto* Control = dynamic_cast<TControl*>(C);
@@ -127,6 +131,7 @@ bool TDesignSurface::PasteText(std::string_view Text) {
 // (a paste where they were copied) move down and right together by the
 // grid until none does.
 void TDesignSurface::PlaceApart(const std::vector<TComponent*>& Pasted) {
+  PlaceBoxesApart(Pasted);
   std::vector<TControl*> Controls;
   for (TComponent* C : Pasted)
     if (auto* Control = dynamic_cast<TControl*>(C); Control && Control->GetParent()) Controls.push_back(Control);
@@ -144,6 +149,25 @@ void TDesignSurface::PlaceApart(const std::vector<TComponent*>& Pasted) {
     Offset += GridSize;
   if (Offset == 0) return;
   for (TControl* C : Controls) C->SetBounds(C->GetLeft() + Offset, C->GetTop() + Offset, C->GetWidth(), C->GetHeight());
+}
+
+// The same for the boxes of pasted components that are no controls.
+void TDesignSurface::PlaceBoxesApart(const std::vector<TComponent*>& Pasted) {
+  std::vector<TComponent*> Boxed;
+  for (TComponent* C : Pasted)
+    if (TNonVisualBoxes::IsBoxed(*C)) Boxed.push_back(C);
+  const auto Covers = [&](const TComponent& C, int Offset) {
+    for (int I = 0; I < FForm.ComponentCount(); ++I) {
+      const TComponent* Other = FForm.Components(I);
+      if (!TNonVisualBoxes::IsBoxed(*Other) || std::find(Pasted.begin(), Pasted.end(), Other) != Pasted.end()) continue;
+      if (Other->DesignLeft() == C.DesignLeft() + Offset && Other->DesignTop() == C.DesignTop() + Offset) return true;
+    }
+    return false;
+  };
+  int Offset = 0;
+  while (std::any_of(Boxed.begin(), Boxed.end(), [&](const TComponent* C) { return Covers(*C, Offset); }))
+    Offset += GridSize;
+  for (TComponent* C : Boxed) C->SetDesignPosition(C->DesignLeft() + Offset, C->DesignTop() + Offset);
 }
 
 } // namespace designer

@@ -11,6 +11,8 @@
 #include "platform/window/Messages.h"
 #include "platform/window/VirtualKeys.h"
 
+#include <algorithm>
+
 namespace designer {
 
 using namespace platform;
@@ -90,6 +92,8 @@ bool TDesignSurface::HandleKey(TMessage& Message) {
   case VK_UP: DY = -1; break;
   case VK_DOWN: DY = 1; break;
   case VK_DELETE: DeleteSelection(); return true;
+  case VK_TAB: SelectNeighbour(!Shift); return true;
+  case VK_ESCAPE: SelectParent(); return true;
   default: break;
   }
   if (DX != 0 || DY != 0) {
@@ -109,6 +113,35 @@ bool TDesignSurface::HandleKey(TMessage& Message) {
   case 'A': SelectAll(); return true;
   default: return false;
   }
+}
+
+// The next (or previous) component of the first selected one's container,
+// in creation order, going round; from the form, its first component.
+void TDesignSurface::SelectNeighbour(bool Forward) {
+  std::vector<TComponent*> Ring;
+  TComponent* Current = FSelection.empty() ? nullptr : FSelection.front();
+  auto* Control = dynamic_cast<TControl*>(Current);
+  const TWinControl* Container = Control ? Control->GetParent() : &FForm;
+  for (int I = 0; I < FForm.ComponentCount(); ++I) {
+    TComponent* C = FForm.Components(I);
+    auto* CC = dynamic_cast<TControl*>(C);
+    if (CC ? CC->GetParent() == Container : Container == &FForm) Ring.push_back(C);
+  }
+  if (Ring.empty()) return;
+  const auto It = std::find(Ring.begin(), Ring.end(), Current);
+  if (It == Ring.end()) {
+    Select(Forward ? Ring.front() : Ring.back());
+    return;
+  }
+  const auto Index = static_cast<std::size_t>(It - Ring.begin());
+  const std::size_t Next = Forward ? (Index + 1) % Ring.size() : (Index + Ring.size() - 1) % Ring.size();
+  Select(Ring[Next]);
+}
+
+void TDesignSurface::SelectParent() {
+  if (FSelection.empty()) return;
+  auto* Control = dynamic_cast<TControl*>(FSelection.front());
+  Select(Control && Control->GetParent() ? DesignedComponent(Control->GetParent()) : &FForm);
 }
 
 void TDesignSurface::NudgeSelection(int DX, int DY, int DW, int DH) {

@@ -5,6 +5,7 @@
 #include "apps/designer/design/FormText.h"
 #include "apps/designer/design/GrabHandles.h"
 #include "apps/designer/design/NonVisualBoxes.h"
+#include "platform/controls/menus/Menu.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/PropAccess.h"
 #include "platform/core/Published.h"
@@ -120,7 +121,9 @@ void TDesignSurface::Select(TComponent* Component, bool Add) {
 
 void TDesignSurface::SelectAll() {
   std::vector<TComponent*> All;
-  for (int I = 0; I < FForm.ComponentCount(); ++I) All.push_back(FForm.Components(I));
+  for (int I = 0; I < FForm.ComponentCount(); ++I)
+    if (TComponent* C = FForm.Components(I); dynamic_cast<TControl*>(C) || TNonVisualBoxes::IsBoxed(*C))
+      All.push_back(C);
   SetSelection(All);
 }
 
@@ -341,6 +344,8 @@ TComponent* TDesignSurface::DropComponent(const TClassInfo& Class, TWinControl& 
     // Its box stands on the form, wherever the press was.
     const TPoint P = Snap(&Parent == &FForm ? At : FForm.ScreenToClient(Parent.ClientToScreen(At)));
     Result->SetDesignPosition(P.X, P.Y);
+    // The form's first main menu is its menu.
+    if (auto* Menu = dynamic_cast<TMainMenu*>(Result); Menu && !FForm.GetMenu()) FForm.SetMenu(Menu);
   }
   Made.release();
   ReplaceSelection({Result});

@@ -11,7 +11,10 @@
 // controls it touches in that container. With a drop class set, the press
 // drops one there instead. Keys (held by the designed form): Ctrl+arrows
 // move the selection a pixel, Shift+arrows size it a pixel, Delete
-// deletes, Escape selects the parent, Tab the next control.
+// deletes, Escape selects the container, Tab and Shift+Tab the next and
+// previous component beside the selected one, Ctrl+C, X, V, Z, Y and A
+// copy, cut, paste, undo, redo and select all. The designed form never
+// hands the focus on by itself: a shortcut of the program's menu does.
 //
 // Every change (drop, move, size, delete, paste, a property edit reported
 // through Modified) is one step of the history: the form's text after it.
@@ -155,6 +158,7 @@ private:
   // Sets the selection and tells, whether it changed or not.
   void ReplaceSelection(const std::vector<platform::TComponent*>& Components);
   void PlaceApart(const std::vector<platform::TComponent*>& Pasted);
+  void PlaceBoxesApart(const std::vector<platform::TComponent*>& Pasted);
   void Status(const std::string& Line);
   // The component of the form a designing control stands for (the
   // control itself, or the owner-drawn part's owner), or nullptr.
@@ -167,6 +171,8 @@ private:
   std::vector<std::string> SelectionNames() const;
   bool HandleKey(platform::TMessage& Message);
   void NudgeSelection(int DX, int DY, int DW, int DH);
+  void SelectNeighbour(bool Forward);
+  void SelectParent();
 
   platform::TForm& FForm;
   std::vector<platform::TComponent*> FSelection;

@@ -16,7 +16,8 @@ namespace designer {
 using namespace platform;
 
 bool TNonVisualBoxes::IsBoxed(const TComponent& Component) {
-  return !dynamic_cast<const TControl*>(&Component) && Component.HasDesignPosition();
+  // Parts written inside another component (menu items) have no box.
+  return !dynamic_cast<const TControl*>(&Component) && !Component.HasParent() && Component.HasDesignPosition();
 }
 
 void TNonVisualBoxes::Clear() {

@@ -32,7 +32,8 @@ public:
   // Component is going: its box goes with it.
   void Forget(const platform::TComponent* Component);
   platform::HWND BoxOf(const platform::TComponent* Component) const;
-  // Whether Component is shown as a box.
+  // Whether Component is shown as a box: no control, and not a part
+  // of another component (a menu item).
   static bool IsBoxed(const platform::TComponent& Component);
 
   void PaintMark(int Id, platform::HDC DC, const platform::TRect& Client) override;

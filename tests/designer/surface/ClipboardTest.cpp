@@ -102,6 +102,17 @@ TEST_F(TClipboardTest, ACutTakesTheComponentsAwayAndAPasteBringsThemBackUnderThe
   EXPECT_EQ(Control("Button1")->BoundsRect(), Bounds(8, 8, 75, 25));
 }
 
+TEST_F(TClipboardTest, APastedBoxMovesOffTheBoxItWasCopiedFrom) {
+  auto* Menu = Surface->DropComponent(TPopupMenu::ClassInfo(), *Form, {16, 16});
+  Surface->CopySelection();
+  ASSERT_TRUE(Surface->Paste());
+  TComponent* Copy = Form->FindComponent("PopupMenu2");
+  ASSERT_NE(Copy, nullptr);
+  EXPECT_EQ(Menu->DesignLeft(), 16);
+  EXPECT_EQ(Copy->DesignLeft(), 24);
+  EXPECT_EQ(Copy->DesignTop(), 24);
+}
+
 TEST_F(TClipboardTest, CopyingTheFormAloneCopiesNothing) {
   SetClipboardText("kept");
   Surface->CopySelection();

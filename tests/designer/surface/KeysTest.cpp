@@ -2,6 +2,7 @@
 // edit keys.
 #include "SurfaceTestSupport.h"
 
+#include "platform/controls/CustomPanel.h"
 #include "platform/controls/stdctrls/ButtonControl.h"
 #include "platform/window/VirtualKeys.h"
 
@@ -63,6 +64,30 @@ TEST_F(TKeysTest, CtrlZAndCtrlYUndoAndRedo) {
   EXPECT_EQ(Control("Button1")->GetLeft(), 17);
   Press('A', true);
   EXPECT_EQ(Selected(), (std::vector<std::string>{"Button1", "Button2"}));
+}
+
+TEST_F(TKeysTest, TabWalksTheComponentsBesideTheSelectedOneAndEscapeGoesUp) {
+  auto* Panel = Surface->DropComponent(TPanel::ClassInfo(), *Form, {120, 120});
+  Surface->DropComponent(TButton::ClassInfo(), *static_cast<TWinControl*>(Panel), {8, 8});
+  Surface->Select(One);
+  struct TStep {
+    UINT Key;
+    bool Shift;
+    const char* Expected;
+  };
+  const TStep Steps[] = {
+      {VK_TAB, false, "Button2"}, {VK_TAB, false, "Panel1"},   {VK_TAB, false, "Button1"}, // round the form
+      {VK_TAB, true, "Panel1"},   {VK_ESCAPE, false, "Form1"}, {VK_TAB, false, "Button1"},
+  };
+  for (const TStep& S : Steps) {
+    Press(S.Key, false, S.Shift);
+    EXPECT_EQ(Selected(), (std::vector<std::string>{S.Expected})) << S.Key << S.Shift;
+  }
+  Surface->Select(Control("Button3"));
+  Press(VK_TAB);
+  EXPECT_EQ(Selected(), (std::vector<std::string>{"Button3"})); // alone in its panel
+  Press(VK_ESCAPE);
+  EXPECT_EQ(Selected(), (std::vector<std::string>{"Panel1"}));
 }
 
 } // namespace

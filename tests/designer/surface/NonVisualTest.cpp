@@ -4,6 +4,7 @@
 
 #include "platform/controls/Timer.h"
 #include "platform/controls/menus/Menu.h"
+#include "platform/controls/menus/MenuItem.h"
 #include "platform/graphics/BitmapResources.h"
 #include "platform/window/Input.h"
 #include "platform/window/Screen.h"
@@ -78,6 +79,32 @@ TEST_F(TNonVisualTest, ABoxShowsItsClassIconOrElseItsName) {
     for (int X = M.Left + 2; X < M.Right - 2; ++X) Dark += GetScreenPixel(X, Y) == ColorToRGB(clWindowText);
   EXPECT_GT(Dark, 10); // the class name's letters
   UnregisterBitmapResource("TTIMER");
+}
+
+TEST_F(TNonVisualTest, TheFirstMainMenuIsTheFormsMenuAndItsItemsHaveNoBoxes) {
+  auto* Menu = static_cast<TMainMenu*>(Surface->DropComponent(TMainMenu::ClassInfo(), *Form, {16, 16}));
+  EXPECT_EQ(Form->GetMenu(), Menu);
+  auto* Second = Surface->DropComponent(TMainMenu::ClassInfo(), *Form, {64, 16});
+  EXPECT_EQ(Form->GetMenu(), Menu);
+  auto* Item = new TMenuItem(Form);
+  Item->SetName("File1");
+  Item->SetCaption("File");
+  Menu->GetItems()->Add(Item);
+  Surface->Modified();
+  EXPECT_EQ(Surface->BoxOf(Item), nullptr);
+  EXPECT_NE(Surface->BoxOf(Second), nullptr);
+  Surface->SelectAll();
+  EXPECT_EQ(Selected(), (std::vector<std::string>{"MainMenu1", "MainMenu2"}));
+  // Copied with its menu, the item comes along inside it.
+  Surface->Select(Menu);
+  Surface->CopySelection();
+  Surface->Select(Form);
+  ASSERT_TRUE(Surface->Paste());
+  EXPECT_EQ(Selected(), (std::vector<std::string>{"MainMenu3"}));
+  auto* Copy = dynamic_cast<TMainMenu*>(Form->FindComponent("MainMenu3"));
+  ASSERT_NE(Copy, nullptr);
+  ASSERT_EQ(Copy->GetItems()->Count(), 1);
+  EXPECT_EQ(Copy->GetItems()->Items(0)->GetName(), "File2");
 }
 
 TEST_F(TNonVisualTest, ADeletedOrUndoneComponentTakesItsBoxAlong) {

@@ -3,6 +3,7 @@
 #include "platform/controls/CustomPanel.h"
 #include "platform/controls/Timer.h"
 #include "platform/controls/menus/Menu.h"
+#include "platform/controls/menus/MenuItem.h"
 #include "platform/controls/stdctrls/ButtonControl.h"
 #include "platform/controls/stdctrls/CustomEdit.h"
 #include "platform/controls/stdctrls/CustomListBox.h"
@@ -17,7 +18,7 @@ void TSurfaceTest::SetUp() {
   TControlTest::SetUp();
   RegisterClasses({&TForm::ClassInfo(), &TPanel::ClassInfo(), &TTimer::ClassInfo(), &TButton::ClassInfo(),
                    &TCheckBox::ClassInfo(), &TEdit::ClassInfo(), &TListBox::ClassInfo(), &TLabel::ClassInfo(),
-                   &TMainMenu::ClassInfo(), &TPopupMenu::ClassInfo()});
+                   &TMainMenu::ClassInfo(), &TPopupMenu::ClassInfo(), &TMenuItem::ClassInfo()});
   MakeForm();
   Surface = std::make_unique<TDesignSurface>(*Form);
   Surface->OnSelectionChanged = [this] { ++SelectionChanges; };
