@@ -15,7 +15,9 @@
 // Native windows a control's window holds without a control of their own
 // (a combo box's edit field) let the mouse through to the control while it
 // is designed and take no keys. A group box, which lets presses through at
-// run time, takes them at design time so that it can be selected.
+// run time, takes them at design time so that it can be selected. The
+// menu bar of a designed form opens nothing (menus/MenuTracker.h), and a
+// designed timer does not tick.
 
 #include "platform/window/WinTypes.h"
 

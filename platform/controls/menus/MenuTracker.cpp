@@ -430,7 +430,8 @@ bool ClosedMessage(const MSG& Msg) {
       Msg.wParam == static_cast<WPARAM>(HTMENU)) {
     TMainMenu* Menu = nullptr;
     TCustomForm* Form = BarFormOf(Msg.hwnd, Menu);
-    if (!Form) return false;
+    // A designed form shows its bar but opens nothing and clicks nothing.
+    if (!Form || Form->ComponentState().Contains(csDesigning)) return false;
     const int I = BarItemAtScreen(Msg.hwnd, *Menu, Msg.pt);
     if (I >= 0) TrackMenuBar(Form, Menu, I, true);
     return true;
