@@ -40,10 +40,14 @@ bool IsDesignInput(UINT Msg) {
 bool RouteDesignMessage(TWinControl& Control, TMessage& Message) {
   if (!Control.ComponentState().Contains(csDesigning)) return false;
   if (Message.Msg == WM_NCHITTEST) {
-    // A group box is see-through for the mouse at run time; designed, it
-    // is picked like any control.
     Control.WndProc(Message);
-    if (Message.Result == HTTRANSPARENT) Message.Result = HTCLIENT;
+    // The designed form keeps its frame. A control in it is picked
+    // wherever it is hit, its scroll bars and border too, and a group
+    // box, see-through for the mouse at run time, like any other.
+    const TWinControl* Parent = Control.GetParent();
+    const bool Root = !Parent || !Parent->ComponentState().Contains(csDesigning);
+    if (Message.Result == HTTRANSPARENT || (!Root && Message.Result != HTNOWHERE && Message.Result != HTERROR))
+      Message.Result = HTCLIENT;
     return true;
   }
   if (!IsDesignInput(Message.Msg)) return false;

@@ -14,8 +14,10 @@
 //
 // Native windows a control's window holds without a control of their own
 // (a combo box's edit field) let the mouse through to the control while it
-// is designed and take no keys. A group box, which lets presses through at
-// run time, takes them at design time so that it can be selected. The
+// is designed and take no keys. A designed control inside the designed form
+// is hit as client area all over (its scroll bars and border too), so a
+// press there is the designer's; a group box, which lets presses through
+// at run time, is hit too. The
 // menu bar of a designed form opens nothing (menus/MenuTracker.h), and a
 // designed timer does not tick.
 

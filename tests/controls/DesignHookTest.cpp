@@ -16,6 +16,7 @@
 #include "platform/window/VirtualKeys.h"
 #include "platform/window/Window.h"
 #include "platform/window/native/ButtonConsts.h"
+#include "platform/window/native/ListBoxConsts.h"
 
 #include <functional>
 
@@ -179,6 +180,25 @@ TEST_F(TDesignHookTest, AGroupBoxIsPickedAtDesignTimeThoughItLetsTheMouseThrough
   EXPECT_EQ(SendMessage(G->Handle(), WM_NCHITTEST, 0, PointToLParam(Inside)), HTCLIENT);
   Click(Inside);
   EXPECT_TRUE(Hook.Saw(G, WM_LBUTTONDOWN));
+}
+
+TEST_F(TDesignHookTest, APressOnADesignedListsScrollBarIsTheDesignersAndScrollsNothing) {
+  auto* L = new TListBox(Form);
+  L->SetBounds(20, 20, 120, 60);
+  L->SetParent(Form);
+  for (int I = 0; I < 30; ++I) L->GetItems()->Add("item " + std::to_string(I));
+  Design(true);
+  Pump();
+  // The lower arrow of the vertical bar, just inside the right border.
+  const TPoint Arrow = At(L, L->GetWidth() - 6, L->GetHeight() - 6);
+  EXPECT_EQ(SendMessage(L->Handle(), WM_NCHITTEST, 0, PointToLParam(Arrow)), HTCLIENT);
+  Click(Arrow);
+  EXPECT_EQ(SendMessage(L->Handle(), LB_GETTOPINDEX, 0, 0), 0);
+  EXPECT_TRUE(Hook.Saw(L, WM_LBUTTONDOWN));
+  Design(false);
+  EXPECT_NE(SendMessage(L->Handle(), WM_NCHITTEST, 0, PointToLParam(Arrow)), HTCLIENT);
+  Click(Arrow);
+  EXPECT_EQ(SendMessage(L->Handle(), LB_GETTOPINDEX, 0, 0), 1);
 }
 
 TEST_F(TDesignHookTest, AHiddenControlStaysHiddenAndThePressFallsToTheFormBehind) {
