@@ -375,10 +375,6 @@ void TDesignSurface::DeleteSelection() {
 
 // ---- the designer interface ----------------------------------------------
 
-std::string TDesignSurface::GetMethodName(const TMethod&) { return {}; }
-
-void TDesignSurface::GetMethods(const TTypeInfo&, const TGetStrProc&) {}
-
 void TDesignSurface::GetSelections(TComponentList& List) {
   for (TComponent* C : Selection()) List.Add(C);
 }

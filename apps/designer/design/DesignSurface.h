@@ -114,8 +114,14 @@ public:
 
   // ---- the designer interface
   void Modified() override;
+  // Event handlers: the published methods of the designed form's class
+  // (DesignMethods.cpp); none is made or renamed (EPropertyError).
+  platform::TMethod CreateMethod(const std::string& Name, const platform::TTypeInfo& TypeData) override;
   std::string GetMethodName(const platform::TMethod& Method) override;
   void GetMethods(const platform::TTypeInfo& TypeData, const platform::TGetStrProc& Proc) override;
+  bool MethodExists(const std::string& Name) override;
+  void RenameMethod(const std::string& CurName, const std::string& NewName) override;
+  void ShowMethod(const std::string& Name) override;
   void GetSelections(platform::TComponentList& List) override;
   void SelectComponent(platform::TPersistent* Instance) override;
   void SetSelections(const platform::TComponentList& List) override;
