@@ -130,12 +130,16 @@ void TDesignSurface::SelectAll() {
 void TDesignSurface::SetSelection(const std::vector<TComponent*>& Components) {
   std::vector<TComponent*> Next;
   for (TComponent* C : Components)
-    if (C && C != &FForm && C->Owner() == &FForm && std::find(Next.begin(), Next.end(), C) == Next.end())
+    if (C && C != &FForm && C->Owner() == &FForm && !C->ComponentState().Contains(csDestroying) &&
+        std::find(Next.begin(), Next.end(), C) == Next.end())
       Next.push_back(C);
   if (Next == FSelection) return;
   FSelection = std::move(Next);
   for (TComponent* C : FSelection) C->FreeNotification(FWatch.get());
-  SelectionChanged();
+  // While components go (a delete, an undo), whoever sets the selection
+  // (the inspector dropping what goes) is heard without an answer: the
+  // change that is under way tells once it is done.
+  if (FQuiet == 0) SelectionChanged();
 }
 
 void TDesignSurface::ReplaceSelection(const std::vector<TComponent*>& Components) {

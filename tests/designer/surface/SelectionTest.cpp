@@ -89,6 +89,48 @@ TEST_F(TSelectionTest, ADestroyedComponentLeavesTheSelection) {
   EXPECT_EQ(SelectionChanges, 1);
 }
 
+// Sets the selection again without each component that goes, as an
+// inspector watching its objects does.
+class TKeeper : public TComponent {
+public:
+  explicit TKeeper(TDesignSurface& Surface) : TComponent(nullptr), FSurface(Surface) {}
+  void Watch() {
+    for (TComponent* C : FSurface.Selection()) C->FreeNotification(this);
+  }
+  int Calls = 0;
+
+protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation != opRemove) return;
+    ++Calls;
+    std::vector<TComponent*> Kept;
+    for (TComponent* C : FSurface.Selection())
+      if (C != AComponent) Kept.push_back(C);
+    FSurface.SetSelection(Kept);
+  }
+
+private:
+  TDesignSurface& FSurface;
+};
+
+TEST_F(TSelectionTest, AListenerThatSetsTheSelectionWhileComponentsGoIsHeardSafely) {
+  TKeeper Keeper(*Surface);
+  Surface->SetSelection({One, Panel, Two});
+  Keeper.Watch();
+  SelectionChanges = 0;
+  Surface->DeleteSelection();
+  EXPECT_EQ(Keeper.Calls, 3);
+  EXPECT_EQ(Selected(), (std::vector<std::string>{"Form1"}));
+  EXPECT_EQ(SelectionChanges, 1);
+  Surface->Undo();
+  EXPECT_EQ(Selected(), (std::vector<std::string>{"Button1", "Panel1", "Button2"}));
+  Keeper.Watch();
+  Surface->Undo(); // the drops go: the keeper hears of them on the way
+  EXPECT_EQ(Selected(), (std::vector<std::string>{"Button1"}));
+  EXPECT_EQ(Form->FindComponent("Button2"), nullptr);
+}
+
 TEST_F(TSelectionTest, SelectAllTakesEveryComponentOfTheForm) {
   Surface->SelectAll();
   EXPECT_EQ(Selected(), (std::vector<std::string>{"Panel1", "Button1", "Button2"}));
