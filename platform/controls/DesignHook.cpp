@@ -34,7 +34,10 @@ TDesignHook* FindDesignHook(const TControl* Control) {
 }
 
 bool IsDesignInput(UINT Msg) {
-  return IsMouseMessage(Msg) || (Msg >= WM_KEYFIRST && Msg <= WM_KEYLAST) || Msg == WM_CONTEXTMENU;
+  // The wheel goes to the focus, which only the designed form itself can
+  // hold: it passes on to what holds the form (a scrolled desk).
+  return (IsMouseMessage(Msg) && Msg != WM_MOUSEWHEEL) || (Msg >= WM_KEYFIRST && Msg <= WM_KEYLAST) ||
+         Msg == WM_CONTEXTMENU;
 }
 
 bool RouteDesignMessage(TWinControl& Control, TMessage& Message) {
@@ -53,8 +56,7 @@ bool RouteDesignMessage(TWinControl& Control, TMessage& Message) {
   if (!IsDesignInput(Message.Msg)) return false;
   TControl* Sender = &Control;
   TMessage Routed = Message;
-  if (IsMouseMessage(Message.Msg) && Message.Msg != WM_MOUSEWHEEL && Control.HandleAllocated() &&
-      GetCapture() != Control.WindowHandle()) {
+  if (IsMouseMessage(Message.Msg) && Control.HandleAllocated() && GetCapture() != Control.WindowHandle()) {
     const TPoint P = LParamToPoint(Message.LParam);
     if (TControl* Child = Control.ControlAtPos(P, true)) {
       Sender = Child;

@@ -253,6 +253,32 @@ TEST_F(TDesignHookTest, ADesignedTimerDoesNotTick) {
   }
 }
 
+// Counts the wheel messages that reach it.
+class TWheelProbe : public TCustomControl {
+public:
+  using TCustomControl::TCustomControl;
+  void Dispatch(TMessage& Message) override {
+    if (Message.Msg == WM_MOUSEWHEEL) ++Wheels;
+    TCustomControl::Dispatch(Message);
+  }
+  int Wheels = 0;
+};
+
+TEST_F(TDesignHookTest, TheWheelAtADesignedWindowGoesOnToWhatHoldsIt) {
+  // A designed form framed in another program's control (a designer's
+  // scrolled desk) passes the wheel on like any window.
+  auto* Desk = new TWheelProbe(Form);
+  Desk->SetBounds(0, 0, 300, 200);
+  Desk->SetParent(Form);
+  auto* Designed = new TCustomControl(Form);
+  Designed->SetBounds(10, 10, 100, 100);
+  Designed->SetParent(Desk);
+  Designed->SetDesigning(true);
+  Pump();
+  SendMessage(Designed->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);
+  EXPECT_EQ(Desk->Wheels, 1);
+}
+
 TEST_F(TDesignHookTest, WithoutADesignerDesignedControlsStillTakeNoInput) {
   int Clicks = 0;
   auto* B = new TButton(Form);
