@@ -3,7 +3,9 @@
 #include "apps/designer/design/DesignSurface.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/window/Messages.h"
+#include "platform/window/Styles.h"
 #include "platform/window/VirtualKeys.h"
+#include "platform/window/WindowPos.h"
 
 namespace designer {
 
@@ -29,21 +31,34 @@ void TGrabHandles::Clear() {
 }
 
 void TGrabHandles::Update() {
-  Clear();
   TForm& Form = FSurface.Form();
-  if (!Form.HandleAllocated()) return;
-  for (TComponent* C : FSurface.Selection()) {
-    auto* Control = dynamic_cast<TControl*>(C);
-    if (!Control || Control == &Form || !Control->Showing()) continue;
-    FRounds.push_back({Control, {}});
+  std::vector<TControl*> Wanted;
+  if (Form.HandleAllocated())
+    for (TComponent* C : FSurface.Selection())
+      if (auto* Control = dynamic_cast<TControl*>(C); Control && Control != &Form && Control->Showing())
+        Wanted.push_back(Control);
+  // The same controls as before keep their handles, moved; one changed
+  // more (the kind of handle, solid or grey, depends on how many) makes
+  // them all again.
+  bool Same = Wanted.size() == FRounds.size();
+  for (std::size_t I = 0; Same && I < Wanted.size(); ++I) {
+    Same = FRounds[I].Control == Wanted[I];
+    for (HWND W : FRounds[I].Wnd) Same = Same && IsMark(W);
   }
-  const HWND Parent = Form.Handle();
+  if (!Same) {
+    Clear();
+    for (TControl* Control : Wanted) FRounds.push_back({Control, {}});
+  }
   for (std::size_t I = 0; I < FRounds.size(); ++I) {
     const TRect R = FSurface.FormRect(*FRounds[I].Control);
     for (int H = 0; H < 8; ++H) {
       const TPoint P = HandlePoint(R, H);
       const TRect Box = Bounds(P.X - Size / 2, P.Y - Size / 2, Size, Size);
-      FRounds[I].Wnd[static_cast<std::size_t>(H)] = CreateMark(Parent, Box, *this, static_cast<int>(I) * 8 + H);
+      HWND& Wnd = FRounds[I].Wnd[static_cast<std::size_t>(H)];
+      if (Same)
+        SetWindowPos(Wnd, HWND_TOP, Box.Left, Box.Top, Box.Width(), Box.Height(), SWP_NOACTIVATE);
+      else
+        Wnd = CreateMark(Form.Handle(), Box, *this, static_cast<int>(I) * 8 + H);
     }
   }
 }

@@ -166,7 +166,13 @@ TEST_F(TMouseTest, DraggingAHandleSizesFromThatSideOnTheGrid) {
     const TPoint From = Middle(Handles[static_cast<std::size_t>(C.Handle)]);
     Drag(From, Plus(From, C.DX, C.DY), C.Alt);
     EXPECT_EQ(One->BoundsRect(), C.Expected) << static_cast<int>(C.Handle) << (C.Alt ? " Alt" : "");
-    EXPECT_EQ(Surface->GrabHandlesOf(One).size(), 8u); // they follow
+    const std::vector<HWND> After = Surface->GrabHandlesOf(One); // they follow
+    ASSERT_EQ(After.size(), 8u);
+    EXPECT_EQ(Middle(After[ghBottomRight]), At(Form, C.Expected.Right - 1, C.Expected.Bottom - 1));
+    EXPECT_EQ(Middle(After[ghTopLeft]), At(Form, C.Expected.Left, C.Expected.Top));
+    Pump();
+    const TPoint Drawn = Middle(After[ghBottomRight]);
+    EXPECT_EQ(GetScreenPixel(Drawn.X, Drawn.Y), ColorToRGB(clBlack));
   }
 }
 
