@@ -84,6 +84,11 @@ bool TDesignSurface::HandleKey(TMessage& Message) {
     FMouse->Cancel();
     return true;
   }
+  if (Key == VK_ESCAPE && FDropClass) {
+    FDropClass = nullptr;
+    Status("Nothing to drop");
+    return true;
+  }
   if (Message.Msg == WM_SYSKEYDOWN) return false;
   int DX = 0, DY = 0;
   switch (Key) {

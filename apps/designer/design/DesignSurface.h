@@ -11,7 +11,8 @@
 // controls it touches in that container. With a drop class set, the press
 // drops one there instead. Keys (held by the designed form): Ctrl+arrows
 // move the selection a pixel, Shift+arrows size it a pixel, Delete
-// deletes, Escape selects the container, Tab and Shift+Tab the next and
+// deletes, Escape lets a drop class go or else selects the container
+// (during a drag it puts things back), Tab and Shift+Tab the next and
 // previous component beside the selected one, Ctrl+C, X, V, Z, Y and A
 // copy, cut, paste, undo, redo and select all. The designed form never
 // hands the focus on by itself: a shortcut of the program's menu does.

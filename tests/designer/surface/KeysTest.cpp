@@ -55,6 +55,16 @@ TEST_F(TKeysTest, ArrowsWithTheFormSelectedLeaveEverythingWhereItIs) {
   EXPECT_EQ(Surface->UndoDepth(), Depth);
 }
 
+TEST_F(TKeysTest, EscapeLetsAPaletteChoiceGoBeforeItSelectsTheContainer) {
+  Surface->Select(One);
+  Surface->SetDropClass(&TButton::ClassInfo());
+  Press(VK_ESCAPE);
+  EXPECT_EQ(Surface->DropClass(), nullptr);
+  EXPECT_EQ(Selected(), (std::vector<std::string>{"Button1"}));
+  ClickForm(200, 200);
+  EXPECT_EQ(Form->FindComponent("Button3"), nullptr); // nothing dropped
+}
+
 TEST_F(TKeysTest, CtrlZAndCtrlYUndoAndRedo) {
   Press(VK_RIGHT, true);
   EXPECT_EQ(Control("Button1")->GetLeft(), 17);
