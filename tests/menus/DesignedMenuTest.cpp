@@ -1,8 +1,10 @@
 // The bar of a form being designed: shown, but a press opens nothing and
-// clicks no item.
+// clicks no item; Alt held while dragging (to move freely) opens no bar.
 #include "MenuTestSupport.h"
 
 #include "platform/controls/menus/MenuTracker.h"
+#include "platform/window/Input.h"
+#include "platform/window/VirtualKeys.h"
 
 namespace zelmar_test {
 namespace {
@@ -18,6 +20,21 @@ TEST_F(TMenuTest, TheBarOfADesignedFormOpensNothingAndClicksNothing) {
     Clicks.clear();
     AdvanceClock(1000);
   }
+}
+
+TEST_F(TMenuTest, AltHeldThroughTheReleaseOfADragOpensNoBar) {
+  const TPoint P = Body->ClientToScreen({20, 20});
+  InputMouseButton(VK_LBUTTON, true, P.X, P.Y);
+  Pump();
+  InputKey(VK_MENU, true);
+  InputMouseMove(P.X + 30, P.Y + 10);
+  InputMouseButton(VK_LBUTTON, false, P.X + 30, P.Y + 10);
+  InputKey(VK_MENU, false);
+  Pump();
+  EXPECT_FALSE(MenuTracking());
+  // Alt alone still goes to the bar.
+  Key(VK_MENU);
+  EXPECT_TRUE(MenuTracking());
 }
 
 } // namespace

@@ -425,7 +425,10 @@ bool ClosedMessage(const MSG& Msg) {
     S.SwallowUp = 0;
     if (Release) return true;
   }
-  if (IsPress(Msg.message)) S.AltPending = false;
+  // Alt with a press or a release between its down and up (Alt held
+  // through a drag) is a modifier, not the way to the bar.
+  if (IsPress(Msg.message) || (IsMouse(Msg.message) && Msg.message != WM_MOUSEMOVE && Msg.message != WM_NCMOUSEMOVE))
+    S.AltPending = false;
   if ((Msg.message == WM_NCLBUTTONDOWN || Msg.message == WM_NCLBUTTONDBLCLK) &&
       Msg.wParam == static_cast<WPARAM>(HTMENU)) {
     TMainMenu* Menu = nullptr;
