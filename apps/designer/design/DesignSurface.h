@@ -211,7 +211,8 @@ bool IsDropContainer(const platform::TControl* Control);
 
 // Form-file text <-> a form in the design state.
 // A new root of the class the text names, in the design state from the
-// start; EReadError (its message names the line and column) for a text
+// start and not shown (a root's "Visible = True" is left out: the designer
+// shows the form where it frames it); EReadError (its message names the line and column) for a text
 // that is not a form file, names an unregistered class or a root that is
 // not a form, with nothing left behind.
 std::unique_ptr<platform::TForm> ReadDesignForm(std::string_view Text);

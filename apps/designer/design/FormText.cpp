@@ -116,7 +116,10 @@ void RereadForm(TForm& Form, std::string_view Text) {
 }
 
 std::unique_ptr<TForm> ReadDesignForm(std::string_view Text) {
-  TReader Reader(Text);
+  // A root that says it is shown would show up on its own, outside the
+  // designer that frames it.
+  const std::string Kept = WithoutRootLine(std::string(Text), "Visible = True");
+  TReader Reader(Kept);
   Reader.SetDesigning(true);
   std::unique_ptr<TComponent> Root(Reader.ReadRootComponent(nullptr));
   auto* Form = dynamic_cast<TForm*>(Root.get());

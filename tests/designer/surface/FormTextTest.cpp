@@ -70,6 +70,20 @@ TEST_F(TFormTextTest, ABadTextIsAReadErrorWithItsPlaceAndLeavesNothing) {
   }
 }
 
+TEST_F(TFormTextTest, ARootThatSaysItIsShownIsReadHiddenForTheDesignerToFrame) {
+  std::unique_ptr<TForm> Read = ReadDesignForm("object Shown: TForm\n"
+                                               "  Caption = 'Shown'\n"
+                                               "  Visible = True\n"
+                                               "  object Panel1: TPanel\n"
+                                               "    Visible = True\n"
+                                               "  end\n"
+                                               "end\n");
+  EXPECT_FALSE(Read->GetVisible());
+  EXPECT_FALSE(Read->HandleAllocated());
+  EXPECT_EQ(Read->GetCaption(), "Shown");
+  EXPECT_TRUE(dynamic_cast<TControl*>(Read->FindComponent("Panel1"))->GetVisible());
+}
+
 TEST_F(TFormTextTest, TheDesignedFormsShowingInTheDesignerIsNotWritten) {
   ASSERT_TRUE(Form->GetVisible());
   const std::string Text = WriteDesignForm(*Form);
