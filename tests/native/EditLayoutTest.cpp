@@ -39,7 +39,7 @@ TEST_F(EditLayoutTest, UpdatingAfterEachEditGivesTheLinesOfAWholeLayout) {
     TEditText Text;
     Text.SetText(Start);
     TEditLayout Layout;
-    Layout.Build(DC, Text.Text(), true, Mode.Wrap, Mode.Width);
+    Layout.Build(DC, Text.Parts(), true, Mode.Wrap, Mode.Width);
     Text.TakeChange();
     ASSERT_EQ(Layout.Count() > 6, Mode.Wrap) << "the narrow layouts wrap";
     std::uint32_t Seed = 12345;
@@ -59,11 +59,11 @@ TEST_F(EditLayoutTest, UpdatingAfterEachEditGivesTheLinesOfAWholeLayout) {
       }
       const TEditText::TChange C = Text.TakeChange();
       if (C.Whole)
-        Layout.Build(DC, Text.Text(), true, Mode.Wrap, Mode.Width);
+        Layout.Build(DC, Text.Parts(), true, Mode.Wrap, Mode.Width);
       else
-        Layout.Update(DC, Text.Text(), C.Start, C.Removed, C.Inserted, true, Mode.Wrap, Mode.Width);
+        Layout.Update(DC, Text.Parts(), C.Start, C.Removed, C.Inserted, true, Mode.Wrap, Mode.Width);
       TEditLayout Whole;
-      Whole.Build(DC, Text.Text(), true, Mode.Wrap, Mode.Width);
+      Whole.Build(DC, Text.Parts(), true, Mode.Wrap, Mode.Width);
       ASSERT_EQ(Lines(Layout), Lines(Whole)) << "step " << Step << ", text:\n" << Text.Text();
       for (int P = 0; P <= Text.Length(); P += 7) ASSERT_EQ(Layout.LineOf(P), Whole.LineOf(P)) << P;
     }
