@@ -270,6 +270,35 @@ TEST_F(EditTest, LinesOfAMultiLineEdit) {
   EXPECT_EQ(GetWindowText(E), "first\r\nsecond line\r\n") << "a line break goes in one step";
 }
 
+// Typing in the middle leaves the text in two pieces, split where the
+// typing stopped; every read of the line being typed in joins them.
+TEST_F(EditTest, ReadsAcrossWhereTheTypingStoppedInTheMiddle) {
+  HWND E = Edit(ES_MULTILINE | ES_AUTOHSCROLL, "first line\r\nsecond line\r\nthird", Bounds(10, 10, 200, 80));
+  Send(E, EM_SETSEL, 15, 15);
+  Type("XY");
+  EXPECT_EQ(GetWindowText(E), "first line\r\nsecXYond line\r\nthird");
+  char Buffer[32] = {};
+  const WORD Size = sizeof Buffer;
+  std::memcpy(Buffer, &Size, sizeof Size);
+  ASSERT_EQ(Send(E, EM_GETLINE, 1, reinterpret_cast<LPARAM>(Buffer)), 13);
+  EXPECT_EQ(std::string(Buffer, 13), "secXYond line");
+  EXPECT_EQ(Send(E, EM_LINEINDEX, 2), 27);
+  KeyWith(VK_CONTROL, VK_LEFT);
+  EXPECT_EQ(Sel(E).first, 12);
+  KeyWith(VK_CONTROL, VK_RIGHT);
+  EXPECT_EQ(Sel(E).first, 21) << "the word runs on across the split";
+  Send(E, EM_SETSEL, 14, 19);
+  Send(E, WM_COPY);
+  EXPECT_EQ(GetClipboardText(), "cXYon");
+  TDrawingRecorder Rec(E);
+  InvalidateRect(E, nullptr, true);
+  UpdateWindow(E);
+  std::vector<std::string> Drawn;
+  for (const auto& Call : Rec.CallsOf(TDrawOp::ExtTextOut)) Drawn.push_back(Call.Text);
+  EXPECT_EQ(Drawn, (std::vector<std::string>{"first line", "secXYond line", "cXYon", "third"}))
+      << "each line, then the selection over its line";
+}
+
 TEST_F(EditTest, WordWrapBreaksAtSpacesToFitTheWidth) {
   const char* Text = "one two three four five six";
   HWND Wrapped = Edit(ES_MULTILINE, Text, Bounds(0, 0, 60, 100));
