@@ -97,9 +97,8 @@ private:
       std::move(At(FGapStart + FGapCount), At(I + FGapCount), At(FGapStart));
     FGapStart = I;
   }
-  // A gap of at least Need slots, with room for as many again as a
-  // sixteenth of the values; each value is moved once, the new slots
-  // written once.
+  // A gap of Need slots and a sixteenth of the size more, so widening
+  // stays rare; each value is moved once, each new slot written once.
   void Widen(std::size_t Need) {
     const std::size_t Room = Need + (size() + Need) / 16 + 16;
     const auto At = [this](std::size_t S) {
