@@ -198,6 +198,20 @@ TEST_F(EditTest, LimitStopsTypingAndCutsPastes) {
   EXPECT_EQ(Send(E, EM_GETLIMITTEXT), 0x7FFFFFFE);
 }
 
+// The limit counts bytes; a character of several bytes goes in whole or not at all.
+TEST_F(EditTest, LimitNeverSplitsACharacterOfSeveralBytes) {
+  HWND E = Edit();
+  Send(E, EM_LIMITTEXT, 4);
+  Type("ab");
+  InputChar(U'\u20ac'); // three bytes, two of room
+  Pump();
+  EXPECT_EQ(GetWindowText(E), "ab");
+  EXPECT_EQ(CountOf(EN_MAXTEXT), 1u);
+  SetClipboardText("\xC3\xA9\xC3\xA9");
+  Send(E, WM_PASTE);
+  EXPECT_EQ(GetWindowText(E), "ab\xC3\xA9") << "as much of a paste as fits, in whole characters";
+}
+
 TEST_F(EditTest, ReadOnlyRefusesEveryChangeButCopies) {
   HWND E = Edit(0, "fixed");
   EXPECT_EQ(Send(E, EM_SETREADONLY, 1), 1);

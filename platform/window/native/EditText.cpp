@@ -76,8 +76,9 @@ bool TEditText::ReplaceSelection(std::string_view Text, bool Undoable, bool Typi
   const long long Room = static_cast<long long>(FLimit) - (Length() - (End - Start));
   std::string_view Put =
       Text.substr(0, static_cast<std::size_t>(std::max(0LL, std::min<long long>(Room, Text.size()))));
-  // A cut must not split a line break.
+  // A cut must not split a line break, nor the bytes of one character.
   if (Put.size() < Text.size() && !Put.empty() && Put.back() == '\r') Put.remove_suffix(1);
+  while (Put.size() < Text.size() && !Put.empty() && IsContinuation(Text[Put.size()])) Put.remove_suffix(1);
   if (Put.empty() && Start == End) return false;
   if (Undoable) {
     Remember(Typing, Start, End);
