@@ -17,10 +17,12 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 
+#include "calc/ExtendedLookup.h"
 #include "calc/ExtendedTables.h"
 #include "calc/X87.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -112,49 +114,68 @@ long double ExtTan(double Arg) {
 
 long double ExtExp(double Arg) {
   const long double X = Arg;
-  if (std::isnan(X)) return X;
+  if (std::isnan(Arg)) return X;
   if (X > ExpHigh) return HUGE_VALL;
   if (X < ExpLow) return 0;
+  // x = (128 m + j) ln 2 / 128 + r, |r| <= ln 2 / 256; e^x = 2^m 2^(j/128) e^r.
   // Adding and taking away 1.5 * 2^63 rounds to a whole number.
-  const long double K = (X * Log2E + 0x1.8p63L) - 0x1.8p63L;
-  const long double R = (X - K * Ln2Hi) - K * Ln2Lo;
-  const long double ExpR = 1 + (R + (R * R) * Estrin(R, ExpTerms));
-  return x87::Scale(ExpR, K);
+  const long double K = (X * Log2EBy128 + 0x1.8p63L) - 0x1.8p63L;
+  const int64_t N = x87::RoundToInt(K); // exact: K is whole
+  const long double R = (X - K * Ln2By128Hi) - K * Ln2By128Lo;
+  const TExpEntry& T = ExpTable[N & 127];
+  // e^r 2^(j/128) = Hi (1 + Q), with the table's own error folded into Q.
+  const long double Q = (R + T.Rel) + (R * R) * Estrin(R, ExpTableTerms);
+  const int64_t M = N >> 7; // floor
+  if (M <= -1022 || M >= 1023) return x87::Scale(T.Hi + T.Hi * Q, static_cast<long double>(M));
+  // 2^m as a double built from its bits: cheaper than fscale.
+  const long double S = T.Hi * std::bit_cast<double>(static_cast<uint64_t>(M + 1023) << 52);
+  return S + S * Q;
 }
 
-// X > 0.
+// X > 0. x = 2^e m, m in [1, 2); c = 1 + j/128 the nearest table point, held
+// as 1/c in 11 bits so that m/c - 1 is exact; ln x = e ln 2 + ln c +
+// ln(1 + r). The first two add exactly; the rounding falls on the small rest.
 long double ExtLn(double Arg) {
-  const long double X = Arg;
-  long double M, E;
-  x87::Split(X, M, E);
-  if (M > Sqrt2) {
-    M *= 0.5L;
-    E += 1;
+  uint64_t Bits = std::bit_cast<uint64_t>(Arg);
+  int E = static_cast<int>(Bits >> 52) - 1023;
+  if (E == 1024) return std::log(static_cast<long double>(Arg)); // infinity, NaN
+  if (E == -1023) {                                              // subnormal
+    Bits = std::bit_cast<uint64_t>(Arg * 0x1p64);
+    E = static_cast<int>(Bits >> 52) - 1023 - 64;
   }
-  // ln(1 + f) = 2 atanh s = 2s + s R(s^2), and 2s = f - s f, arranged so
-  // that the large terms are exact and the rounding falls on small ones.
-  const long double F = M - 1;
-  const long double S = F / (2 + F);
-  const long double W = S * S;
-  const long double HalfF2 = 0.5L * F * F;
-  const long double Rest = W * Estrin(W, LnTerms);
-  return E * Ln2Hi + (F - (HalfF2 - (S * (HalfF2 + Rest) + E * Ln2Lo)));
+  const uint64_t Fraction = Bits & 0xFFFFFFFFFFFFFull;
+  const unsigned J = static_cast<unsigned>((Fraction + (1ull << 44)) >> 45); // 0 to 128
+  const double Mantissa = std::bit_cast<double>(Fraction | 0x3FF0000000000000ull);
+  const TLnEntry& T = LnTable[J];
+  const long double R = static_cast<long double>(Mantissa) * T.InvC - 1;
+  const long double Log1p = R + (R * R) * Estrin(R, Log1pTerms);
+  const long double EL = E;
+  return (EL * Ln2Hi + T.LogHi) + ((EL * Ln2Lo + T.LogLo) + Log1p);
 }
 
+// c = j/64 the table point nearest |x| (or 1/|x| beyond 1), then atan |x| =
+// atan c + atan t with t = (|x| - c) / (1 + |x| c), or pi/2 - atan c -
+// atan t with t = (1 - |x| c) / (|x| + c): either way one division, and
+// every product and sum before it exact.
 long double ExtAtan(double Arg) {
-  const long double X = Arg;
-  if (std::isnan(X) || X == 0) return X; // NaN stays, -0 keeps its sign
-  const long double A = std::fabs(X);
+  if (std::isnan(Arg) || Arg == 0) return Arg; // NaN stays, -0 keeps its sign
+  const double A = std::fabs(Arg);
+  if (std::isinf(A)) return Arg < 0 ? -PiOver2Hi : PiOver2Hi;
   const bool Inverted = A > 1;
-  const long double U = Inverted ? 1 / A : A;
-  const int64_t J = x87::RoundToInt(U * 16);
-  const long double C = static_cast<long double>(J) * 0.0625L;
-  const long double T = (U - C) / (1 + U * C);
-  const long double AtanT = T + (T * (T * T)) * Estrin(T * T, AtanTerms);
-  const TAtanEntry& Entry = AtanTable[static_cast<size_t>(J)];
-  const long double V =
-      Inverted ? (PiOver2Hi - Entry.Hi) + ((PiOver2Lo - Entry.Lo) - AtanT) : Entry.Hi + (Entry.Lo + AtanT);
-  return X < 0 ? -V : V;
+  // Adding and taking away 1.5 * 2^52 rounds to a whole number; a double
+  // is close enough for the choice of c.
+  const double Scaled = Inverted ? 64 / A : A * 64;
+  const double Whole = (Scaled + 0x1.8p52) - 0x1.8p52;
+  const size_t J = static_cast<size_t>(Whole);
+  const long double C = Whole * 0.015625;
+  const long double X = A;
+  const long double T = Inverted ? (1 - X * C) / (X + C) : (X - C) / (1 + X * C);
+  const long double T2 = T * T;
+  const TAtanEntry64& Entry = Atan64Table[J];
+  const long double Series = (T * T2) * Estrin(T2, Atan64Terms);
+  const long double V = Inverted ? (PiOver2Hi - Entry.Hi) + (((PiOver2Lo - Entry.Lo) - T) - Series)
+                                 : Entry.Hi + ((Entry.Lo + T) + Series);
+  return Arg < 0 ? -V : V;
 }
 
 } // namespace calc

@@ -62,6 +62,14 @@ inline constexpr auto CosTerms =
 // below 2^-73 for |r| <= ln 2 / 2.
 inline constexpr auto ExpTerms = series::Terms<15>([](int K) { return 1 / series::Factorial(K + 2); });
 
+// e^r = 1 + r + r^2 (E0 + E1 r + ...): up to r^6, the first one left out
+// below 2^-72 for |r| <= ln 2 / 256.
+inline constexpr auto ExpTableTerms = series::Terms<5>([](int K) { return 1 / series::Factorial(K + 2); });
+
+// ln(1 + r) = r + r^2 (-1/2 + r/3 - r^2/4 ...): up to r^9, the first one left
+// out below 2^-74 of the result for |r| <= 2^-8 + 2^-12.
+inline constexpr auto Log1pTerms = series::Terms<8>([](int K) { return (K % 2 ? 1.0L : -1.0L) / (K + 2); });
+
 // 2 atanh s = 2s + s w (L0 + L1 w + ...), w = s^2: the terms 2/3, 2/5, ...
 // up to s^25, the first one left out below 2^-70 for |s| <= 0.1716.
 inline constexpr auto LnTerms = series::Terms<12>([](int K) { return 2.0L / (2 * K + 3); });
@@ -69,6 +77,10 @@ inline constexpr auto LnTerms = series::Terms<12>([](int K) { return 2.0L / (2 *
 // atan t = t + t^3 (A0 + A1 t^2 + ...): up to t^13, the first one left out
 // below 2^-73 for |t| <= 1/32.
 inline constexpr auto AtanTerms = series::Terms<6>([](int K) { return (K % 2 ? 1.0L : -1.0L) / (2 * K + 3); });
+
+// atan t = t + t^3 (A0 + A1 t^2 + ...): up to t^9, the first one left out
+// below 2^-73 of the result for |t| <= 1/128.
+inline constexpr auto Atan64Terms = series::Terms<4>([](int K) { return (K % 2 ? 1.0L : -1.0L) / (2 * K + 3); });
 
 // atan(j/16) for j = 0 to 16, as the nearest value and what it leaves.
 struct TAtanEntry {
