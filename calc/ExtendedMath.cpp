@@ -25,6 +25,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <numbers>
 
 namespace calc {
 namespace {
@@ -46,14 +47,16 @@ template <size_t N>
   }
 }
 
-// |R| <= pi/4 (and a hair more).
-long double SinKernel(long double R) {
-  if (R == 0) return R; // keeps the sign of -0
+// The kernels and the reduction are inlined: a long double argument would
+// pass through memory, 80 bits at a time, on every call.
+
+// |R| <= pi/4 (and a hair more), R not zero (a -0 would lose its sign).
+[[gnu::always_inline]] inline long double SinKernel(long double R) {
   const long double Z = R * R;
   return R + (R * Z) * Estrin(Z, SinTerms);
 }
 
-long double CosKernel(long double R) {
+[[gnu::always_inline]] inline long double CosKernel(long double R) {
   const long double Z = R * R;
   return (1 - Z * 0.5L) + (Z * Z) * Estrin(Z, CosTerms);
 }
@@ -67,10 +70,15 @@ struct TReduced {
 // each is exact for |k| < 2^22 and each subtraction cancels exactly while
 // r is small; the fourth holds the next 64 bits. Together they carry pi/2
 // to about 2^-190, far below any r a double within the bound can leave.
-TReduced Reduce(long double X) {
-  if (std::fabs(X) <= PiOver4) return {X, 0};
-  const int64_t N = x87::RoundToInt(X * TwoOverPi);
-  const long double K = static_cast<long double>(N);
+// The double nearest pi/4 lies below it, so the first test is the same on
+// the double.
+[[gnu::always_inline]] inline TReduced Reduce(double Arg) {
+  const long double X = Arg;
+  if (std::fabs(Arg) <= std::numbers::pi / 4) return {X, 0};
+  // Adding and taking away 1.5 * 2^63 rounds to a whole number, as
+  // storing it as an integer would, but stays on the register stack.
+  const long double K = (X * TwoOverPi + 0x1.8p63L) - 0x1.8p63L;
+  const int64_t N = x87::RoundToInt(K); // exact: K is whole
   long double R = X - K * PiOver2A;
   R -= K * PiOver2B;
   R -= K * PiOver2C;
@@ -79,24 +87,23 @@ TReduced Reduce(long double X) {
 }
 
 // Beyond this k would need more than 22 bits; libm reduces instead.
-bool Reducible(long double X) { return std::fabs(X) <= 0x1p22L; }
+bool Reducible(double X) { return std::fabs(X) <= 0x1p22; }
 
 } // namespace
 
 // sin(k pi/2 + r) runs through sin r, cos r, -sin r, -cos r.
 long double ExtSin(double Arg) {
-  const long double X = Arg;
-  if (!Reducible(X)) return std::sin(X);
-  const auto [R, Q] = Reduce(X);
+  if (Arg == 0) return Arg; // keeps the sign of -0
+  if (!Reducible(Arg)) return std::sin(static_cast<long double>(Arg));
+  const auto [R, Q] = Reduce(Arg);
   const long double V = Q & 1 ? CosKernel(R) : SinKernel(R);
   return Q & 2 ? -V : V;
 }
 
 // cos(k pi/2 + r) runs through cos r, -sin r, -cos r, sin r.
 long double ExtCos(double Arg) {
-  const long double X = Arg;
-  if (!Reducible(X)) return std::cos(X);
-  const auto [R, Q] = Reduce(X);
+  if (!Reducible(Arg)) return std::cos(static_cast<long double>(Arg));
+  const auto [R, Q] = Reduce(Arg);
   const long double V = Q & 1 ? SinKernel(R) : CosKernel(R);
   return Q == 1 || Q == 2 ? -V : V;
 }
@@ -104,9 +111,9 @@ long double ExtCos(double Arg) {
 // tan(k pi/2 + r) is sin r / cos r for an even k, -cos r / sin r for an
 // odd one.
 long double ExtTan(double Arg) {
-  const long double X = Arg;
-  if (!Reducible(X)) return std::sin(X) / std::cos(X);
-  const auto [R, Q] = Reduce(X);
+  if (Arg == 0) return Arg; // keeps the sign of -0
+  if (!Reducible(Arg)) return std::sin(static_cast<long double>(Arg)) / std::cos(static_cast<long double>(Arg));
+  const auto [R, Q] = Reduce(Arg);
   const long double S = SinKernel(R);
   const long double C = CosKernel(R);
   return Q & 1 ? -C / S : S / C;
