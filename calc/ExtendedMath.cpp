@@ -125,9 +125,12 @@ long double ExtExp(double Arg) {
   if (X > ExpHigh) return HUGE_VALL;
   if (X < ExpLow) return 0;
   // x = (128 m + j) ln 2 / 128 + r, |r| <= ln 2 / 256; e^x = 2^m 2^(j/128) e^r.
-  // Adding and taking away 1.5 * 2^63 rounds to a whole number.
-  const long double K = (X * Log2EBy128 + 0x1.8p63L) - 0x1.8p63L;
-  const int64_t N = x87::RoundToInt(K); // exact: K is whole
+  // k by adding and taking away 1.5 * 2^52 in a double: quicker than on
+  // the register stack. Any whole number near x 128 / ln 2 will do; r is
+  // computed from the k taken.
+  const double KD = (Arg * 184.6649652337873 + 0x1.8p52) - 0x1.8p52;
+  const int64_t N = static_cast<int64_t>(KD);
+  const long double K = KD;
   const long double R = (X - K * Ln2By128Hi) - K * Ln2By128Lo;
   const TExpEntry& T = ExpTable[N & 127];
   // e^r 2^(j/128) = Hi (1 + Q), with the table's own error folded into Q.
@@ -155,9 +158,10 @@ long double ExtLn(double Arg) {
   const double Mantissa = std::bit_cast<double>(Fraction | 0x3FF0000000000000ull);
   const TLnEntry& T = LnTable[J];
   const long double R = static_cast<long double>(Mantissa) * T.InvC - 1;
-  const long double Log1p = R + (R * R) * Estrin(R, Log1pTerms);
   const long double EL = E;
-  return (EL * Ln2Hi + T.LogHi) + ((EL * Ln2Lo + T.LogLo) + Log1p);
+  // The small parts meet r before the series, which is the last to be ready.
+  const long double Small = (EL * Ln2Lo + T.LogLo) + R;
+  return (EL * Ln2Hi + T.LogHi) + (Small + (R * R) * Estrin(R, Log1pTerms));
 }
 
 // c = j/64 the table point nearest |x| (or 1/|x| beyond 1), then atan |x| =
