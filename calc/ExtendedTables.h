@@ -67,7 +67,7 @@ inline constexpr auto ExpTerms = series::Terms<15>([](int K) { return 1 / series
 inline constexpr auto ExpTableTerms = series::Terms<5>([](int K) { return 1 / series::Factorial(K + 2); });
 
 // ln(1 + r) = r + r^2 (-1/2 + r/3 - r^2/4 ...): up to r^9, the first one left
-// out below 2^-74 of the result for |r| <= 2^-8 + 2^-12.
+// out below 2^-73 of the result for |r| <= 2^-8 + 2^-11.
 inline constexpr auto Log1pTerms = series::Terms<8>([](int K) { return (K % 2 ? 1.0L : -1.0L) / (K + 2); });
 
 // 2 atanh s = 2s + s w (L0 + L1 w + ...), w = s^2: the terms 2/3, 2/5, ...
