@@ -34,8 +34,8 @@ namespace {
 // round are independent, so the chain of dependent operations is about
 // log2 N multiply-adds long rather than N. Unrolled, the pairs stay on the
 // register stack; as a loop they went through memory.
-template <size_t N>
-[[gnu::always_inline]] inline long double Estrin(long double X, const std::array<long double, N>& C) {
+template <typename T, size_t N>
+[[gnu::always_inline]] inline long double Estrin(long double X, const std::array<T, N>& C) {
   if constexpr (N == 1) {
     return C[0];
   } else {
@@ -47,18 +47,30 @@ template <size_t N>
   }
 }
 
+// The same with the first two terms in long double and the rest in double.
+template <size_t N>
+[[gnu::always_inline]] inline long double Estrin(long double X, const std::array<long double, 2>& Head,
+                                                 const std::array<double, N>& Tail) {
+  std::array<long double, 1 + (N + 1) / 2> Pairs;
+  Pairs[0] = Head[0] + X * Head[1];
+#pragma GCC unroll 16
+  for (size_t I = 0; I + 1 < N; I += 2) Pairs[1 + I / 2] = Tail[I] + X * Tail[I + 1];
+  if constexpr (N % 2 == 1) Pairs[Pairs.size() - 1] = Tail[N - 1];
+  return Estrin(X * X, Pairs);
+}
+
 // The kernels and the reduction are inlined: a long double argument would
 // pass through memory, 80 bits at a time, on every call.
 
 // |R| <= pi/4 (and a hair more), R not zero (a -0 would lose its sign).
 [[gnu::always_inline]] inline long double SinKernel(long double R) {
   const long double Z = R * R;
-  return R + (R * Z) * Estrin(Z, SinTerms);
+  return R + (R * Z) * Estrin(Z, SinHead, SinTail);
 }
 
 [[gnu::always_inline]] inline long double CosKernel(long double R) {
   const long double Z = R * R;
-  return (1 - Z * 0.5L) + (Z * Z) * Estrin(Z, CosTerms);
+  return (1 - Z * 0.5L) + (Z * Z) * Estrin(Z, CosHead, CosTail);
 }
 
 struct TReduced {
@@ -68,17 +80,19 @@ struct TReduced {
 
 // x = k pi/2 + r. The first three parts of pi/2 have 42 bits, so k times
 // each is exact for |k| < 2^22 and each subtraction cancels exactly while
-// r is small; the fourth holds the next 64 bits. Together they carry pi/2
-// to about 2^-190, far below any r a double within the bound can leave.
+// r is small; the fourth holds the next 53 bits. Together they carry pi/2
+// to about 2^-180, far below any r a double within the bound can leave.
 // The double nearest pi/4 lies below it, so the first test is the same on
 // the double.
 [[gnu::always_inline]] inline TReduced Reduce(double Arg) {
   const long double X = Arg;
   if (std::fabs(Arg) <= std::numbers::pi / 4) return {X, 0};
-  // Adding and taking away 1.5 * 2^63 rounds to a whole number, as
-  // storing it as an integer would, but stays on the register stack.
-  const long double K = (X * TwoOverPi + 0x1.8p63L) - 0x1.8p63L;
-  const int64_t N = x87::RoundToInt(K); // exact: K is whole
+  // Adding and taking away 1.5 * 2^52 rounds to a whole number; in a
+  // double that is quicker than on the register stack. r is computed from
+  // the k taken, and is at most a hair beyond pi/4.
+  const double KD = (Arg * TwoOverPi + 0x1.8p52) - 0x1.8p52;
+  const int64_t N = static_cast<int64_t>(KD);
+  const long double K = KD;
   long double R = X - K * PiOver2A;
   R -= K * PiOver2B;
   R -= K * PiOver2C;
@@ -128,7 +142,7 @@ long double ExtExp(double Arg) {
   // k by adding and taking away 1.5 * 2^52 in a double: quicker than on
   // the register stack. Any whole number near x 128 / ln 2 will do; r is
   // computed from the k taken.
-  const double KD = (Arg * 184.6649652337873 + 0x1.8p52) - 0x1.8p52;
+  const double KD = (Arg * Log2EBy128 + 0x1.8p52) - 0x1.8p52;
   const int64_t N = static_cast<int64_t>(KD);
   const long double K = KD;
   const long double R = (X - K * Ln2By128Hi) - K * Ln2By128Lo;
@@ -182,10 +196,9 @@ long double ExtAtan(double Arg) {
   const long double X = A;
   const long double T = Inverted ? (1 - X * C) / (X + C) : (X - C) / (1 + X * C);
   const long double T2 = T * T;
-  const TAtanEntry64& Entry = Atan64Table[J];
+  const TAtanEntry& Entry = AtanTable[J];
   const long double Series = (T * T2) * Estrin(T2, Atan64Terms);
-  const long double V = Inverted ? (PiOver2Hi - Entry.Hi) + (((PiOver2Lo - Entry.Lo) - T) - Series)
-                                 : Entry.Hi + ((Entry.Lo + T) + Series);
+  const long double V = Inverted ? Entry.CoHi + ((Entry.CoLo - T) - Series) : Entry.Hi + ((Entry.Lo + T) + Series);
   return Arg < 0 ? -V : V;
 }
 

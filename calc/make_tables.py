@@ -2,7 +2,8 @@
 """Writes calc/ExtendedLookup.h, the lookup tables of ExtendedMath.cpp.
 
 Every value is computed with Python's decimal module at 60 digits (about
-200 bits) from plain series, then cut into long double parts. Run it from
+200 bits: its own ln and exp, a series for atan), then cut into long double
+and double parts. Run it from
 the top of the tree: python3 calc/make_tables.py > calc/ExtendedLookup.h
 """
 
@@ -11,6 +12,7 @@ from decimal import Decimal as D, getcontext
 getcontext().prec = 60
 
 MANTISSA = 64
+DOUBLE = 53
 
 
 def exponent_of(v):
@@ -26,12 +28,12 @@ def exponent_of(v):
     return k
 
 
-def nearest(v, lsb=None):
-    """v rounded to 64 significant bits (or to a multiple of 2^lsb when that
-    is coarser), as (integer mantissa, power of two)."""
+def nearest(v, lsb=None, bits=MANTISSA):
+    """v rounded to bits significant bits (or to a multiple of 2^lsb when
+    that is coarser), as (integer mantissa, power of two)."""
     if v == 0:
         return 0, 0
-    shift = exponent_of(v) - (MANTISSA - 1)
+    shift = exponent_of(v) - (bits - 1)
     if lsb is not None and lsb > shift:
         shift = lsb
     scaled = v / (D(2) ** shift) if shift >= 0 else v * (D(2) ** -shift)
@@ -56,9 +58,10 @@ def literal(part):
     return f"{sign}0x{m:016X}p{k}L"
 
 
-def split(v, lsb=None):
-    hi = nearest(v, lsb)
-    lo = nearest(v - value_of(hi))
+def split(v, lsb=None, hi_bits=MANTISSA):
+    """A first part and, as a double, what it leaves."""
+    hi = nearest(v, lsb, hi_bits)
+    lo = nearest(v - value_of(hi), None, DOUBLE)
     return hi, lo
 
 
@@ -68,11 +71,6 @@ def ln(v):
 
 def exp(v):
     return v.exp()
-
-
-def pi():
-    # Machin: pi = 16 atan(1/5) - 4 atan(1/239).
-    return 16 * atan_series(D(1) / 5) - 4 * atan_series(D(1) / 239)
 
 
 def atan_series(t):
@@ -90,44 +88,29 @@ def atan(v):
     return 2 * atan_series(halved)
 
 
-def sin_cos(v):
-    s, c, term, k = D(0), D(0), D(1), 0
-    while k < 80:
-        if k % 4 == 0:
-            c += term
-        elif k % 4 == 1:
-            s += term
-        elif k % 4 == 2:
-            c -= term
-        else:
-            s -= term
-        k += 1
-        term = term * v / k
-    return s, c
+LN2_HI = D(0xB17217F7D1CF0000) / D(2) ** 64  # 48 bits
 
 
 def ln_table():
     # 1/c for c = 1 + j/128 kept to 11 bits, so that a double's mantissa
-    # times it is exact in long double; ln c with its first part a multiple
-    # of 2^-54, so that adding it to e ln 2 (48-bit ln 2) is exact.
+    # times it is exact in long double; ln c as a double that is a multiple
+    # of 2^-53, so that adding it to e ln 2 (48-bit ln 2) is exact, and what
+    # it leaves. The last row, c = 2, holds ln 2 in the same two parts as
+    # e ln 2 does, so that for x just below 1 the two cancel exactly.
     rows = []
-    ln2_hi = D(0xB17217F7D1CF0000) / D(2) ** 64
-    ln2 = ln(D(2))
     for j in range(129):
         if j == 128:
             inv = D(1) / 2
-            hi = ln2_hi
-            lo = nearest(ln2 - ln2_hi)
-            rows.append((inv, literal(nearest(hi)), literal(lo)))
-            continue
-        c = 1 + D(j) / 128
-        inv_m, inv_k = nearest(1 / c, None)
-        # Keep 11 significant bits of 1/c.
-        inv_k_11 = exponent_of(1 / c) - 10
-        inv = (D(1) / c / D(2) ** inv_k_11).to_integral_value() * D(2) ** inv_k_11
+        else:
+            c = 1 + D(j) / 128
+            k = exponent_of(1 / c) - 10
+            inv = (D(1) / c / D(2) ** k).to_integral_value() * D(2) ** k
         log_c = -ln(inv)
-        hi, lo = split(log_c, -54)
-        rows.append((inv, literal(hi), literal(lo)))
+        if j == 128:
+            hi, lo = nearest(LN2_HI, None, DOUBLE), nearest(log_c - LN2_HI, None, DOUBLE)
+        else:
+            hi, lo = split(log_c, -53, DOUBLE)
+        rows.append((inv, hi, lo))
     return rows
 
 
@@ -137,34 +120,36 @@ def exp_table():
         v = exp(ln(D(2)) * j / 128)
         hi = nearest(v)
         rel = (v - value_of(hi)) / value_of(hi)
-        rows.append((literal(hi), literal(nearest(rel))))
-    return rows
-
-
-def trig_table():
-    # sin and cos of j pi/128 for j = 0 to 64.
-    rows = []
-    p = pi()
-    for j in range(65):
-        s, c = sin_cos(p * j / 128)
-        rows.append(split(s) + split(c))
+        rows.append((literal(hi), double_literal(value_of(nearest(rel, None, DOUBLE)))))
     return rows
 
 
 def atan_table():
+    # atan(j/64) and pi/2 - atan(j/64), each as a long double and what it
+    # leaves as a double.
     rows = []
+    half_pi = 2 * atan(D(1))
     for j in range(65):
-        rows.append(split(atan(D(j) / 64)))
+        a = atan(D(j) / 64)
+        rows.append(split(a) + split(half_pi - a))
     return rows
 
 
 def double_literal(v):
-    # The 11-bit reciprocals are exact in a double; print them exactly.
-    m, k = nearest(v)
-    while m % 2 == 0 and m:
+    """v, which a double holds exactly, as a hexadecimal double literal."""
+    if v == 0:
+        return "0.0"
+    m, k = nearest(v, None, DOUBLE)
+    sign = "-" if m < 0 else ""
+    m = abs(m)
+    while m % 2 == 0:
         m //= 2
         k += 1
-    return f"0x{m:X}p{k}"
+    return f"{sign}0x{m:X}p{k}"
+
+
+def d(part):
+    return double_literal(value_of(part))
 
 
 def main():
@@ -175,54 +160,50 @@ def main():
     out.append("")
     out.append("namespace calc {")
     out.append("")
-    out.append("// ln c for c near 1 + j/128: 1/c in 11 bits (exact in a double), then ln c")
-    out.append("// as a part that is a multiple of 2^-54 and what it leaves.")
+    out.append("// ln 2 in two parts; the first has 48 bits, so any exponent times it is exact.")
+    out.append(f"inline constexpr double Ln2Hi = {d(nearest(LN2_HI, None, DOUBLE))};")
+    out.append(f"inline constexpr double Ln2Lo = {d(nearest(ln(D(2)) - LN2_HI, None, DOUBLE))};")
+    out.append("")
+    out.append("// ln c for c near 1 + j/128: 1/c in 11 bits, then ln c as a multiple of")
+    out.append("// 2^-53 and what it leaves.")
     out.append("struct TLnEntry {")
-    out.append("  double InvC;")
-    out.append("  long double LogHi, LogLo;")
+    out.append("  double InvC, LogHi, LogLo;")
     out.append("};")
     out.append("inline constexpr TLnEntry LnTable[129] = {")
     for inv, hi, lo in ln_table():
-        out.append(f"    {{{double_literal(inv)}, {hi}, {lo}}},")
+        out.append(f"    {{{double_literal(inv)}, {d(hi)}, {d(lo)}}},")
     out.append("};")
     out.append("")
     # ln 2 / 128 in two parts, the first of 42 bits, so that any multiple
     # of it up to 2^22 is exact.
     step = ln(D(2)) / 128
     hi = nearest(step, exponent_of(step) - 41)
-    lo = nearest(step - value_of(hi))
+    lo = nearest(step - value_of(hi), None, DOUBLE)
     out.append("// ln 2 / 128 in two parts; the first has 42 bits, so k times it is exact for")
     out.append("// |k| < 2^22.")
-    out.append(f"inline constexpr long double Ln2By128Hi = {literal(hi)};")
-    out.append(f"inline constexpr long double Ln2By128Lo = {literal(lo)};")
-    out.append(f"inline constexpr long double Log2EBy128 = {literal(nearest(128 / ln(D(2))))};")
+    out.append(f"inline constexpr double Ln2By128Hi = {d(hi)};")
+    out.append(f"inline constexpr double Ln2By128Lo = {d(lo)};")
+    out.append(f"inline constexpr double Log2EBy128 = {d(nearest(128 / ln(D(2)), None, DOUBLE))};")
     out.append("")
     out.append("// 2^(j/128) as the nearest long double and its relative error.")
     out.append("struct TExpEntry {")
-    out.append("  long double Hi, Rel;")
+    out.append("  long double Hi;")
+    out.append("  double Rel;")
     out.append("};")
     out.append("inline constexpr TExpEntry ExpTable[128] = {")
     for hi, rel in exp_table():
         out.append(f"    {{{hi}, {rel}}},")
     out.append("};")
     out.append("")
-    out.append("// sin and cos of j pi/128 for j = 0 to 64, each as a nearest value and")
-    out.append("// what it leaves.")
-    out.append("struct TTrigEntry {")
-    out.append("  long double SinHi, SinLo, CosHi, CosLo;")
+    out.append("// atan(j/64) and pi/2 - atan(j/64) for j = 0 to 64, each as a nearest long")
+    out.append("// double and what it leaves.")
+    out.append("struct TAtanEntry {")
+    out.append("  long double Hi, CoHi;")
+    out.append("  double Lo, CoLo;")
     out.append("};")
-    out.append("inline constexpr TTrigEntry TrigTable[65] = {")
-    for sh, sl, ch, cl in trig_table():
-        out.append(f"    {{{literal(sh)}, {literal(sl)}, {literal(ch)}, {literal(cl)}}},")
-    out.append("};")
-    out.append("")
-    out.append("// atan(j/64) for j = 0 to 64, as a nearest value and what it leaves.")
-    out.append("struct TAtanEntry64 {")
-    out.append("  long double Hi, Lo;")
-    out.append("};")
-    out.append("inline constexpr TAtanEntry64 Atan64Table[65] = {")
-    for hi, lo in atan_table():
-        out.append(f"    {{{literal(hi)}, {literal(lo)}}},")
+    out.append("inline constexpr TAtanEntry AtanTable[65] = {")
+    for hi, lo, cohi, colo in atan_table():
+        out.append(f"    {{{literal(hi)}, {literal(cohi)}, {d(lo)}, {d(colo)}}},")
     out.append("};")
     out.append("")
     out.append("} // namespace calc")

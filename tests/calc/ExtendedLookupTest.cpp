@@ -45,9 +45,10 @@ TEST(ExtendedLookup, LnTableHoldsItsExactSteps) {
     EXPECT_LE(SignificantBits(E.InvC), 11) << J;
     // The point is near 1 + j/128, so the rest left to the series is small.
     EXPECT_LE(std::fabs(E.InvC * (1 + J / 128.0L) - 1), 0x1p-11L) << J;
-    // LogHi a multiple of 2^-54, so that e ln 2 + LogHi is exact.
-    EXPECT_EQ(std::fmod(E.LogHi, 0x1p-54L), 0) << J;
-    EXPECT_LE(UlpsBetween(E.LogHi + E.LogLo, -std::log(static_cast<long double>(E.InvC))), 1) << J;
+    // LogHi a multiple of 2^-53, so that e ln 2 + LogHi is exact.
+    EXPECT_EQ(std::fmod(E.LogHi, 0x1p-53), 0) << J;
+    EXPECT_LE(UlpsBetween(static_cast<long double>(E.LogHi) + E.LogLo, -std::log(static_cast<long double>(E.InvC))), 1)
+        << J;
   }
 }
 
@@ -56,10 +57,21 @@ TEST(ExtendedLookup, ExpAndAtanTablesAgreeWithLibm) {
     EXPECT_LE(UlpsBetween(ExpTable[J].Hi, std::exp2(J / 128.0L)), 1) << J;
     EXPECT_LE(std::fabs(ExpTable[J].Rel), 0x1p-64L) << J;
   }
-  for (int J = 0; J <= 64; ++J) EXPECT_LE(UlpsBetween(Atan64Table[J].Hi, std::atan(J / 64.0L)), 1) << J;
+  const long double HalfPi = std::atan(1.0L) * 2;
+  for (int J = 0; J <= 64; ++J) {
+    const long double Atan = std::atan(J / 64.0L);
+    EXPECT_LE(UlpsBetween(AtanTable[J].Hi, Atan), 1) << J;
+    EXPECT_LE(UlpsBetween(AtanTable[J].CoHi, HalfPi - Atan), 1) << J;
+  }
   EXPECT_EQ(Ln2By128Hi * 128, 0xB17217F7D1C00000p-64L);
+  EXPECT_LE(SignificantBits(Ln2Hi), 48);
+  EXPECT_LE(UlpsBetween(static_cast<long double>(Ln2Hi) + Ln2Lo, std::log(2.0L)), 1);
+  // The last row is ln 2 in the same two parts, so that for x just below 1
+  // e ln 2 and ln c cancel exactly.
+  EXPECT_EQ(LnTable[128].LogHi, Ln2Hi);
+  EXPECT_EQ(LnTable[128].LogLo, Ln2Lo);
   EXPECT_LE(SignificantBits(Ln2By128Hi), 42);
-  EXPECT_LE(UlpsBetween(Ln2By128Hi + Ln2By128Lo, std::log(2.0L) / 128), 1);
+  EXPECT_LE(UlpsBetween(static_cast<long double>(Ln2By128Hi) + Ln2By128Lo, std::log(2.0L) / 128), 1);
 }
 
 // Center and Steps double neighbours on either side, into Values.
