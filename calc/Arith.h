@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace calc {
 
@@ -17,11 +18,27 @@ namespace calc {
 [[noreturn]] void RaiseInvalidOp();
 [[noreturn]] void RaiseZeroDivide();
 
+// Raises EOverflow unless X rounds to a finite double.
+[[gnu::cold]] void CheckFinite(long double X);
+
 // Rounds an extended result to the 64-bit float stored in a result slot.
+// The test is made on the extended value, before the rounding: testing the
+// double would send the result through memory twice on its way to the slot.
+// Beyond the largest double the rounding itself decides.
 inline double Checked(long double X) {
-  const double R = static_cast<double>(X);
-  if (!std::isfinite(R)) RaiseOverflow();
-  return R;
+  if (!(std::fabs(X) <= static_cast<long double>(std::numeric_limits<double>::max()))) CheckFinite(X);
+  return static_cast<double>(X);
+}
+
+// The same, stored straight into Slot: the x87 writes the double itself
+// rather than handing it to a register first.
+inline void StoreChecked(long double X, double& Slot) {
+  if (!(std::fabs(X) <= static_cast<long double>(std::numeric_limits<double>::max()))) CheckFinite(X);
+#if defined(__x86_64__) || defined(__i386__)
+  asm("fstpl %0" : "=m"(Slot) : "t"(X) : "st");
+#else
+  Slot = static_cast<double>(X);
+#endif
 }
 
 // Int: truncation toward zero to a 32-bit signed integer. Anything that
@@ -31,12 +48,12 @@ inline int32_t Int32Of(double X) {
   return static_cast<int32_t>(X);
 }
 
-inline double Divide(double A, double B) {
+// 0/0 is an invalid operation, any other division by zero a fault of its own.
+inline void CheckDivisor(double A, double B) {
   if (B == 0) {
     if (A == 0) RaiseInvalidOp();
     RaiseZeroDivide();
   }
-  return Checked(static_cast<long double>(A) / B);
 }
 
 // The remainder of Int(A) by Int(B), with the sign of Int(A).
