@@ -149,6 +149,9 @@ inline constexpr TLnEntry LnTable[129] = {
 // |k| < 2^22.
 inline constexpr double Ln2By128Hi = 0x2C5C85FDF47p-49;
 inline constexpr double Ln2By128Lo = 0x1EF35793C7673p-100;
+// The same for a double: the first part has 31 bits.
+inline constexpr double Ln2By128Short = 0x162E42FFp-36;
+inline constexpr double Ln2By128Rest = -0xB8C21950D8713p-93;
 inline constexpr double Log2EBy128 = 0xB8AA3B295C17Fp-44;
 
 // 2^(j/128) as the nearest long double and its relative error.

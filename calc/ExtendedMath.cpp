@@ -34,12 +34,16 @@ namespace {
 // round are independent, so the chain of dependent operations is about
 // log2 N multiply-adds long rather than N. Unrolled, the pairs stay on the
 // register stack; as a loop they went through memory.
-template <typename T, size_t N>
-[[gnu::always_inline]] inline long double Estrin(long double X, const std::array<T, N>& C) {
+//
+// In long double it runs on the x87; in double on SSE, at half the latency
+// per step, for terms whose rounding to a double falls far below the
+// result's last place.
+template <typename A, typename T, size_t N>
+[[gnu::always_inline]] inline A Estrin(A X, const std::array<T, N>& C) {
   if constexpr (N == 1) {
     return C[0];
   } else {
-    std::array<long double, (N + 1) / 2> Pairs;
+    std::array<A, (N + 1) / 2> Pairs;
 #pragma GCC unroll 16
     for (size_t I = 0; I + 1 < N; I += 2) Pairs[I / 2] = C[I] + X * C[I + 1];
     if constexpr (N % 2 == 1) Pairs[N / 2] = C[N - 1];
@@ -56,7 +60,7 @@ template <size_t N>
 #pragma GCC unroll 16
   for (size_t I = 0; I + 1 < N; I += 2) Pairs[1 + I / 2] = Tail[I] + X * Tail[I + 1];
   if constexpr (N % 2 == 1) Pairs[Pairs.size() - 1] = Tail[N - 1];
-  return Estrin(X * X, Pairs);
+  return Estrin(static_cast<long double>(X * X), Pairs);
 }
 
 // The kernels and the reduction are inlined: a long double argument would
@@ -71,6 +75,27 @@ template <size_t N>
 [[gnu::always_inline]] inline long double CosKernel(long double R) {
   const long double Z = R * R;
   return (1 - Z * 0.5L) + (Z * Z) * Estrin(Z, CosHead, CosTail);
+}
+
+// For |X| <= pi/4, where r is the double itself: the terms that add less
+// than 2^-19 of the result go on SSE from the double's square, in parallel
+// with the leading ones on the x87.
+[[gnu::always_inline]] inline long double SinSmall(double X) {
+  const double ZD = X * X;
+  const double Tail = Estrin(ZD, SinSmallTail);
+  const long double R = X;
+  const long double Z = R * R;
+  const long double P = ((SinHead[0] + Z * SinHead[1]) + (Z * Z) * SinTail[0]) + (Z * (Z * Z)) * Tail;
+  return R + (R * Z) * P;
+}
+
+[[gnu::always_inline]] inline long double CosSmall(double X) {
+  const double ZD = X * X;
+  const double Tail = Estrin(ZD, CosTail);
+  const long double R = X;
+  const long double Z = R * R;
+  const long double Z2 = Z * Z;
+  return ((1 - Z * 0.5L) + Z2 * (CosHead[0] + Z * CosHead[1])) + (Z2 * Z2) * Tail;
 }
 
 struct TReduced {
@@ -108,6 +133,7 @@ bool Reducible(double X) { return std::fabs(X) <= 0x1p22; }
 // sin(k pi/2 + r) runs through sin r, cos r, -sin r, -cos r.
 long double ExtSin(double Arg) {
   if (Arg == 0) return Arg; // keeps the sign of -0
+  if (std::fabs(Arg) <= std::numbers::pi / 4) return SinSmall(Arg);
   if (!Reducible(Arg)) return std::sin(static_cast<long double>(Arg));
   const auto [R, Q] = Reduce(Arg);
   const long double V = Q & 1 ? CosKernel(R) : SinKernel(R);
@@ -116,6 +142,7 @@ long double ExtSin(double Arg) {
 
 // cos(k pi/2 + r) runs through cos r, -sin r, -cos r, sin r.
 long double ExtCos(double Arg) {
+  if (std::fabs(Arg) <= std::numbers::pi / 4) return CosSmall(Arg);
   if (!Reducible(Arg)) return std::cos(static_cast<long double>(Arg));
   const auto [R, Q] = Reduce(Arg);
   const long double V = Q & 1 ? SinKernel(R) : CosKernel(R);
@@ -146,9 +173,13 @@ long double ExtExp(double Arg) {
   const int64_t N = static_cast<int64_t>(KD);
   const long double K = KD;
   const long double R = (X - K * Ln2By128Hi) - K * Ln2By128Lo;
+  // r again in a double, for the terms from r^3/6 on (below 2^-27 of the
+  // result), which go on SSE in parallel.
+  const double RD = (Arg - KD * Ln2By128Short) - KD * Ln2By128Rest;
+  const double Half = 0.5 + RD * Estrin(RD, ExpTail);
   const TExpEntry& T = ExpTable[N & 127];
   // e^r 2^(j/128) = Hi (1 + Q), with the table's own error folded into Q.
-  const long double Q = (R + T.Rel) + (R * R) * Estrin(R, ExpTableTerms);
+  const long double Q = (R + T.Rel) + (R * R) * Half;
   const int64_t M = N >> 7; // floor
   if (M <= -1022 || M >= 1023) return x87::Scale(T.Hi + T.Hi * Q, static_cast<long double>(M));
   // 2^m as a double built from its bits: cheaper than fscale.

@@ -56,6 +56,8 @@ constexpr std::array<T, N> Terms(F Term, int First = 0) {
 inline constexpr auto SinLead = [](int K) { return (K % 2 ? 1 : -1) / series::Factorial(2 * K + 3); };
 inline constexpr auto SinHead = series::Terms<long double, 2>(SinLead);
 inline constexpr auto SinTail = series::Terms<double, 7>(SinLead, 2);
+// From S3 on (below 2^-19), for the terms computed on SSE.
+inline constexpr auto SinSmallTail = series::Terms<double, 6>(SinLead, 3);
 
 // cos r = 1 - r^2/2 + r^4 (C0 + C1 r^2 + ...): up to r^18, the first one
 // left out below 2^-67. From C2 on a term adds less than 2^-17.
@@ -63,10 +65,11 @@ inline constexpr auto CosLead = [](int K) { return (K % 2 ? -1 : 1) / series::Fa
 inline constexpr auto CosHead = series::Terms<long double, 2>(CosLead);
 inline constexpr auto CosTail = series::Terms<double, 6>(CosLead, 2);
 
-// e^r = 1 + r + r^2 (E0 + E1 r + ...): up to r^6, the first one left out
-// below 2^-72 for |r| <= ln 2 / 256. r^3/6 is already below 2^-27 of the
-// result, so doubles hold every term.
-inline constexpr auto ExpTableTerms = series::Terms<double, 5>([](int K) { return 1 / series::Factorial(K + 2); });
+// e^r = 1 + r + r^2 (1/2 + r (E0 + E1 r + ...)): up to r^6, the first one
+// left out below 2^-72 for |r| <= ln 2 / 256. r^3/6 is already below 2^-27
+// of the result, so doubles hold the terms and SSE can compute them.
+// The terms after 1/2, for SSE.
+inline constexpr auto ExpTail = series::Terms<double, 4>([](int K) { return 1 / series::Factorial(K + 2); }, 1);
 
 // ln(1 + r) = r + r^2 (-1/2 + r/3 - r^2/4 ...): up to r^9, the first one left
 // out below 2^-73 of the result for |r| <= 2^-8 + 2^-11; r^3/3 is below
