@@ -203,10 +203,18 @@ long double ExtLn(double Arg) {
   const double Mantissa = std::bit_cast<double>(Fraction | 0x3FF0000000000000ull);
   const TLnEntry& T = LnTable[J];
   const long double R = static_cast<long double>(Mantissa) * T.InvC - 1;
+  // r again in a double, for the terms from r^3/3 on (below 2^-16 of the
+  // result), which go on SSE in parallel: the mantissa's first 42 bits
+  // times 1/c are exact in a double, and so are the other 11 times it.
+  const double Head = std::bit_cast<double>(std::bit_cast<uint64_t>(Mantissa) & ~0x7FFull);
+  const double RD = (Head * T.InvC - 1) + (Mantissa - Head) * T.InvC;
+  const double Rest = RD * Estrin(RD, Log1pTail);
   const long double EL = E;
-  // The small parts meet r before the series, which is the last to be ready.
+  // ln(1 + r) = r + r^2 (Rest - 1/2); the small parts meet r before Rest,
+  // which is the last to be ready. (Taking r^2/2 away on its own would add
+  // a rounding of the size of r, which shows where ln x is about r.)
   const long double Small = (EL * Ln2Lo + T.LogLo) + R;
-  return (EL * Ln2Hi + T.LogHi) + (Small + (R * R) * Estrin(R, Log1pTerms));
+  return (EL * Ln2Hi + T.LogHi) + (Small + (R * R) * (Rest - 0.5L));
 }
 
 // c = j/64 the table point nearest |x| (or 1/|x| beyond 1), then atan |x| =
@@ -223,6 +231,17 @@ long double ExtAtan(double Arg) {
   const double Scaled = Inverted ? 64 / A : A * 64;
   const double Whole = (Scaled + 0x1.8p52) - 0x1.8p52;
   const size_t J = static_cast<size_t>(Whole);
+  if (!Inverted) {
+    // No division: the Taylor terms of atan at c, d = |x| - c exact in a
+    // double; the terms from d^3 on (below 2^-14 of the result) on SSE.
+    const double D = A - Whole * 0.015625;
+    const TAtanSeries& S = AtanSeries[J];
+    const double Tail = Estrin(D, std::to_array(S.Rest));
+    const long double DL = D;
+    const TAtanEntry& Entry = AtanTable[J];
+    const long double V = Entry.Hi + ((Entry.Lo + DL * (S.D1 + DL * S.D2)) + ((DL * DL) * DL) * Tail);
+    return Arg < 0 ? -V : V;
+  }
   const long double C = Whole * 0.015625;
   const long double X = A;
   const long double T = Inverted ? (1 - X * C) / (X + C) : (X - C) / (1 + X * C);

@@ -71,10 +71,10 @@ inline constexpr auto CosTail = series::Terms<double, 6>(CosLead, 2);
 // The terms after 1/2, for SSE.
 inline constexpr auto ExpTail = series::Terms<double, 4>([](int K) { return 1 / series::Factorial(K + 2); }, 1);
 
-// ln(1 + r) = r + r^2 (-1/2 + r/3 - r^2/4 ...): up to r^9, the first one left
-// out below 2^-73 of the result for |r| <= 2^-8 + 2^-11; r^3/3 is below
-// 2^-16 of it, so doubles again.
-inline constexpr auto Log1pTerms = series::Terms<double, 8>([](int K) { return (K % 2 ? 1.0L : -1.0L) / (K + 2); });
+// ln(1 + r) = r - r^2/2 + r^3 (L0 + L1 r + ...): up to r^9, the first one
+// left out below 2^-73 of the result for |r| <= 2^-8 + 2^-11; r^3/3 is
+// below 2^-16 of it, so doubles hold the terms and SSE can compute them.
+inline constexpr auto Log1pTail = series::Terms<double, 7>([](int K) { return (K % 2 ? -1.0L : 1.0L) / (K + 3); });
 
 // atan t = t + t^3 (A0 + A1 t^2 + ...): up to t^9, the first one left out
 // below 2^-73 of the result for |t| <= 1/128; t^3/3 is below 2^-15 of it.

@@ -4,7 +4,8 @@
 Every value is computed with Python's decimal module at 60 digits (about
 200 bits: its own ln and exp, a series for atan), then cut into long double
 and double parts. Run it from
-the top of the tree: python3 calc/make_tables.py > calc/ExtendedLookup.h
+the top of the tree:
+  python3 calc/make_tables.py | clang-format --assume-filename=calc/ExtendedLookup.h > calc/ExtendedLookup.h
 """
 
 from decimal import Decimal as D, getcontext
@@ -135,6 +136,23 @@ def atan_table():
     return rows
 
 
+def atan_series_table():
+    # The Taylor terms of atan at c = j/64: atan(c + d) = atan c + a1 d +
+    # a2 d^2 + ..., from the series of atan' = 1/(1 + x^2) at c, whose terms
+    # b follow (1 + c^2) b_k = -(2c b_(k-1) + b_(k-2)); a_(k+1) = b_k / (k + 1).
+    rows = []
+    for j in range(65):
+        c = D(j) / 64
+        q = 1 + c * c
+        b = [1 / q]
+        b.append(-(2 * c * b[0]) / q)
+        while len(b) < 10:
+            b.append(-(2 * c * b[-1] + b[-2]) / q)
+        a = [b[k] / (k + 1) for k in range(10)]  # a1 .. a10
+        rows.append((a[0], a[1], a[2:]))
+    return rows
+
+
 def double_literal(v):
     """v, which a double holds exactly, as a hexadecimal double literal."""
     if v == 0:
@@ -209,6 +227,18 @@ def main():
     out.append("inline constexpr TAtanEntry AtanTable[65] = {")
     for hi, lo, cohi, colo in atan_table():
         out.append(f"    {{{literal(hi)}, {literal(cohi)}, {d(lo)}, {d(colo)}}},")
+    out.append("};")
+    out.append("")
+    out.append("// atan(c + d) = atan c + d (D1 + d D2) + d^3 (Rest[0] + Rest[1] d + ...) for")
+    out.append("// c = j/64: the Taylor terms up to d^10, the first two as long doubles.")
+    out.append("struct TAtanSeries {")
+    out.append("  long double D1, D2;")
+    out.append("  double Rest[8];")
+    out.append("};")
+    out.append("inline constexpr TAtanSeries AtanSeries[65] = {")
+    for a1, a2, rest in atan_series_table():
+        terms = ", ".join(d(nearest(v, None, DOUBLE)) for v in rest)
+        out.append(f"    {{{literal(nearest(a1))}, {literal(nearest(a2))}, {{{terms}}}}},")
     out.append("};")
     out.append("")
     out.append("} // namespace calc")
