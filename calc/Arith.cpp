@@ -7,8 +7,4 @@ void RaiseOverflow() { throw platform::EOverflow(); }
 void RaiseInvalidOp() { throw platform::EInvalidOp(); }
 void RaiseZeroDivide() { throw platform::EZeroDivide(); }
 
-void CheckFinite(long double X) {
-  if (!std::isfinite(static_cast<double>(X))) RaiseOverflow();
-}
-
 } // namespace calc

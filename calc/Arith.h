@@ -8,9 +8,9 @@
 
 #include "platform/core/Exceptions.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace calc {
 
@@ -18,27 +18,29 @@ namespace calc {
 [[noreturn]] void RaiseInvalidOp();
 [[noreturn]] void RaiseZeroDivide();
 
-// Raises EOverflow unless X rounds to a finite double.
-[[gnu::cold]] void CheckFinite(long double X);
-
 // Rounds an extended result to the 64-bit float stored in a result slot.
-// The test is made on the extended value, before the rounding: testing the
-// double would send the result through memory twice on its way to the slot.
-// Beyond the largest double the rounding itself decides.
 inline double Checked(long double X) {
-  if (!(std::fabs(X) <= static_cast<long double>(std::numeric_limits<double>::max()))) CheckFinite(X);
-  return static_cast<double>(X);
+  const double R = static_cast<double>(X);
+  if (!std::isfinite(R)) RaiseOverflow();
+  return R;
 }
 
 // The same, stored straight into Slot: the x87 writes the double itself
-// rather than handing it to a register first.
+// rather than handing it to a register first, and the test reads the
+// stored exponent with integer instructions, aside from the value's path.
+// A result that overflows leaves Slot as it was.
 inline void StoreChecked(long double X, double& Slot) {
-  if (!(std::fabs(X) <= static_cast<long double>(std::numeric_limits<double>::max()))) CheckFinite(X);
+  const double Before = Slot;
 #if defined(__x86_64__) || defined(__i386__)
   asm("fstpl %0" : "=m"(Slot) : "t"(X) : "st");
 #else
   Slot = static_cast<double>(X);
 #endif
+  constexpr uint64_t ExponentBits = 0x7FF0000000000000ull;
+  if ((std::bit_cast<uint64_t>(Slot) & ExponentBits) == ExponentBits) [[unlikely]] {
+    Slot = Before;
+    RaiseOverflow();
+  }
 }
 
 // Int: truncation toward zero to a 32-bit signed integer. Anything that

@@ -1,8 +1,11 @@
 // The rounding of extended results into the double slots: finite results
-// pass, whatever rounds past the largest double raises EOverflow, and the
-// stored form gives the same double as the returned one.
+// pass, whatever rounds past the largest double raises EOverflow (leaving
+// the slot as it was), and the stored form gives the same double as the
+// returned one.
 
 #include "calc/Arith.h"
+
+#include "calc/Evaluator.h"
 
 #include "Outcome.h"
 
@@ -47,11 +50,14 @@ TEST(Arith, CheckedRaisesExactlyWhenTheDoubleIsNotFinite) {
   };
   for (const auto& C : Cases) {
     const auto Returned = Capture([&] { return Checked(C.X); });
+    double Slot = -1;
     const auto Stored = Capture([&] {
-      double Slot = -1;
       StoreChecked(C.X, Slot);
       return Slot;
     });
+    if (C.Fault != TFault::None) {
+      EXPECT_EQ(Slot, -1) << "an overflow leaves the slot alone";
+    }
     EXPECT_EQ(Returned.Fault, C.Fault) << static_cast<double>(C.X);
     EXPECT_EQ(Stored.Fault, C.Fault) << static_cast<double>(C.X);
     if (C.Fault == TFault::None) {
@@ -59,6 +65,24 @@ TEST(Arith, CheckedRaisesExactlyWhenTheDoubleIsNotFinite) {
       EXPECT_EQ(std::bit_cast<uint64_t>(Returned.Value), std::bit_cast<uint64_t>(Expected));
       EXPECT_EQ(std::bit_cast<uint64_t>(Stored.Value), std::bit_cast<uint64_t>(Expected));
     }
+  }
+}
+
+// The slot of an operation is its left operand's: an overflow leaves the
+// operand there, as a failed evaluation leaves the value it had reached.
+TEST(Arith, OverflowLeavesTheLeftOperandInItsSlot) {
+  const struct {
+    const char* Text;
+    double Left;
+  } Cases[] = {{"1e308*10", 1e308},
+               {"1e308+1e308", 1e308},
+               {"-1e308-1e308", -1e308},
+               {"1e300/1e-300", 1e300},
+               {"1e308%%1e5", 1e308}};
+  for (const auto& C : Cases) {
+    double Value = 0;
+    EXPECT_THROW(Calculate(C.Text, Value), platform::EOverflow) << C.Text;
+    EXPECT_EQ(Value, C.Left) << C.Text;
   }
 }
 
