@@ -82,20 +82,20 @@ template <size_t N>
 // with the leading ones on the x87.
 [[gnu::always_inline]] inline long double SinSmall(double X) {
   const double ZD = X * X;
-  const double Tail = Estrin(ZD, SinSmallTail);
+  const double Tail = (ZD * (ZD * ZD)) * Estrin(ZD, SinSmallTail);
   const long double R = X;
   const long double Z = R * R;
-  const long double P = ((SinHead[0] + Z * SinHead[1]) + (Z * Z) * SinTail[0]) + (Z * (Z * Z)) * Tail;
+  const long double P = ((SinHead[0] + Z * SinHead[1]) + (Z * Z) * SinTail[0]) + Tail;
   return R + (R * Z) * P;
 }
 
 [[gnu::always_inline]] inline long double CosSmall(double X) {
   const double ZD = X * X;
-  const double Tail = Estrin(ZD, CosTail);
+  const double ZD2 = ZD * ZD;
+  const double Tail = (ZD2 * ZD2) * Estrin(ZD, CosTail);
   const long double R = X;
   const long double Z = R * R;
-  const long double Z2 = Z * Z;
-  return ((1 - Z * 0.5L) + Z2 * (CosHead[0] + Z * CosHead[1])) + (Z2 * Z2) * Tail;
+  return ((1 - Z * 0.5L) + (Z * Z) * (CosHead[0] + Z * CosHead[1])) + Tail;
 }
 
 struct TReduced {
@@ -173,13 +173,13 @@ long double ExtExp(double Arg) {
   const int64_t N = static_cast<int64_t>(KD);
   const long double K = KD;
   const long double R = (X - K * Ln2By128Hi) - K * Ln2By128Lo;
-  // r again in a double, for the terms from r^3/6 on (below 2^-27 of the
-  // result), which go on SSE in parallel.
+  // r again in a double, for r^2 (1/2 + r/6 + ...), below 2^-17 of the
+  // result: SSE computes it whole, in parallel, with the table's own error
+  // added in.
   const double RD = (Arg - KD * Ln2By128Short) - KD * Ln2By128Rest;
-  const double Half = 0.5 + RD * Estrin(RD, ExpTail);
   const TExpEntry& T = ExpTable[N & 127];
-  // e^r 2^(j/128) = Hi (1 + Q), with the table's own error folded into Q.
-  const long double Q = (R + T.Rel) + (R * R) * Half;
+  // e^r 2^(j/128) = Hi (1 + Q).
+  const long double Q = R + (((RD * RD) * (0.5 + RD * Estrin(RD, ExpTail))) + T.Rel);
   const int64_t M = N >> 7; // floor
   if (M <= -1022 || M >= 1023) return x87::Scale(T.Hi + T.Hi * Q, static_cast<long double>(M));
   // 2^m as a double built from its bits: cheaper than fscale.
@@ -203,18 +203,19 @@ long double ExtLn(double Arg) {
   const double Mantissa = std::bit_cast<double>(Fraction | 0x3FF0000000000000ull);
   const TLnEntry& T = LnTable[J];
   const long double R = static_cast<long double>(Mantissa) * T.InvC - 1;
-  // r again in a double, for the terms from r^3/3 on (below 2^-16 of the
-  // result), which go on SSE in parallel: the mantissa's first 42 bits
-  // times 1/c are exact in a double, and so are the other 11 times it.
+  // r again in a double, for r^3 (1/3 - r/4 + ...), below 2^-16 of the
+  // result, which SSE computes whole in parallel: the mantissa's first 42
+  // bits times 1/c are exact in a double, and so are the other 11 times it.
   const double Head = std::bit_cast<double>(std::bit_cast<uint64_t>(Mantissa) & ~0x7FFull);
   const double RD = (Head * T.InvC - 1) + (Mantissa - Head) * T.InvC;
-  const double Rest = RD * Estrin(RD, Log1pTail);
+  const double Rest = (RD * (RD * RD)) * Estrin(RD, Log1pTail);
   const long double EL = E;
-  // ln(1 + r) = r + r^2 (Rest - 1/2); the small parts meet r before Rest,
-  // which is the last to be ready. (Taking r^2/2 away on its own would add
-  // a rounding of the size of r, which shows where ln x is about r.)
+  // ln(1 + r) = r - r^2/2 + Rest; the small parts meet r before Rest,
+  // which is the last to be ready. (Taking r^2/2 from them on its own
+  // would add a rounding of the size of r, which shows where ln x is about
+  // r.)
   const long double Small = (EL * Ln2Lo + T.LogLo) + R;
-  return (EL * Ln2Hi + T.LogHi) + (Small + (R * R) * (Rest - 0.5L));
+  return (EL * Ln2Hi + T.LogHi) + (Small + ((R * R) * -0.5L + Rest));
 }
 
 // c = j/64 the table point nearest |x| (or 1/|x| beyond 1), then atan |x| =
@@ -236,10 +237,10 @@ long double ExtAtan(double Arg) {
     // double; the terms from d^3 on (below 2^-14 of the result) on SSE.
     const double D = A - Whole * 0.015625;
     const TAtanSeries& S = AtanSeries[J];
-    const double Tail = Estrin(D, std::to_array(S.Rest));
+    const double Tail = (D * (D * D)) * Estrin(D, std::to_array(S.Rest));
     const long double DL = D;
     const TAtanEntry& Entry = AtanTable[J];
-    const long double V = Entry.Hi + ((Entry.Lo + DL * (S.D1 + DL * S.D2)) + ((DL * DL) * DL) * Tail);
+    const long double V = Entry.Hi + ((Entry.Lo + DL * (S.D1 + DL * S.D2)) + Tail);
     return Arg < 0 ? -V : V;
   }
   const long double C = Whole * 0.015625;
