@@ -179,7 +179,10 @@ long double ExtExp(double Arg) {
   const double RD = (Arg - KD * Ln2By128Short) - KD * Ln2By128Rest;
   const TExpEntry& T = ExpTable[N & 127];
   // e^r 2^(j/128) = Hi (1 + Q).
-  const long double Q = R + (((RD * RD) * (0.5 + RD * Estrin(RD, ExpTail))) + T.Rel);
+  const double RD2 = RD * RD;
+  const double Small = ((RD2 * 0.5 + T.Rel) + (RD2 * RD) * (ExpTail[0] + RD * ExpTail[1])) +
+                       (RD2 * (RD2 * RD)) * (ExpTail[2] + RD * ExpTail[3]);
+  const long double Q = R + Small;
   const int64_t M = N >> 7; // floor
   if (M <= -1022 || M >= 1023) return x87::Scale(T.Hi + T.Hi * Q, static_cast<long double>(M));
   // 2^m as a double built from its bits: cheaper than fscale.
@@ -231,7 +234,7 @@ long double ExtAtan(double Arg) {
   // is close enough for the choice of c.
   const double Scaled = Inverted ? 64 / A : A * 64;
   const double Whole = (Scaled + 0x1.8p52) - 0x1.8p52;
-  const size_t J = static_cast<size_t>(Whole);
+  const auto J = static_cast<int64_t>(Whole); // a signed conversion is one instruction
   if (!Inverted) {
     // No division: the Taylor terms of atan at c, d = |x| - c exact in a
     // double; the terms from d^3 on (below 2^-14 of the result) on SSE.
