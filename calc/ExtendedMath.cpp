@@ -1,15 +1,26 @@
-// The built-ins in extended precision. On x86 each is a short polynomial
-// in long double after an argument reduction of its own; its error stays
-// within a few units in the last place of long double, so the double it
-// is rounded to is almost always the correctly rounded one. In an
-// expression they cost about half as much as libm's long double routines
-// or the x87 transcendental instructions (see X87.h).
+// The built-ins in extended precision. On x86 each is a short series in
+// long double after an argument reduction of its own, most of them around
+// a point of a lookup table (ExtendedLookup.h); the error stays within a
+// unit or two in the last place of long double, so the double it is
+// rounded to is almost always the correctly rounded one.
 //
 //   sin, cos, tan  x = k pi/2 + r, |r| <= pi/4; Taylor terms in r
-//   exp            x = n ln 2 + r, |r| <= ln 2 / 2; e^r by Taylor, then 2^n
-//   ln             x = 2^e m, m in [sqrt 1/2, sqrt 2); ln m = 2 atanh(f / (2 + f))
-//   atan           |x| > 1 goes through pi/2 - atan(1/x); then the nearest
-//                  c = j/16 and atan x = atan c + atan((x - c) / (1 + x c))
+//   exp            x = (128 m + j) ln 2 / 128 + r, |r| <= ln 2 / 256;
+//                  e^x = 2^m 2^(j/128) e^r, e^r by Taylor
+//   ln             x = 2^e m, m in [1, 2); c near 1 + j/128 with an 11-bit
+//                  1/c; ln x = e ln 2 + ln c + ln(1 + (m/c - 1))
+//   atan           |x| <= 1: the Taylor terms at the nearest c = j/64;
+//                  beyond, pi/2 - atan c - atan((1 - x c) / (x + c)) with
+//                  c = j/64 nearest 1/x
+//
+// The x87 is slow at this: an add or a multiply takes 6 cycles before the
+// next may use it (SSE: 3), a long double load is split into several steps,
+// and every value between the x87 and SSE goes through memory. So the
+// leading terms, which need the 64-bit mantissa, are on the x87; the small
+// ones, whose rounding to a double falls far below the result's last
+// place, are computed in doubles on SSE at the same time; and constants
+// that a double holds well enough are doubles. The transcendental x87
+// instructions are slower still (see X87.h).
 
 #include "calc/ExtendedMath.h"
 
