@@ -89,14 +89,14 @@ template <size_t N>
 }
 
 // For |X| <= pi/4, where r is the double itself: the terms that add less
-// than 2^-19 of the result go on SSE from the double's square, in parallel
-// with the leading ones on the x87.
+// than 2^-14 of the result (sine) or 2^-17 (cosine) go on SSE from the
+// double's square, in parallel with the leading ones on the x87.
 [[gnu::always_inline]] inline long double SinSmall(double X) {
   const double ZD = X * X;
-  const double Tail = (ZD * (ZD * ZD)) * Estrin(ZD, SinSmallTail);
+  const double Tail = (ZD * ZD) * Estrin(ZD, SinTail);
   const long double R = X;
   const long double Z = R * R;
-  const long double P = ((SinHead[0] + Z * SinHead[1]) + (Z * Z) * SinTail[0]) + Tail;
+  const long double P = (SinHead[0] + Z * SinHead[1]) + Tail;
   return R + (R * Z) * P;
 }
 

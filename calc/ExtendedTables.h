@@ -56,8 +56,6 @@ constexpr std::array<T, N> Terms(F Term, int First = 0) {
 inline constexpr auto SinLead = [](int K) { return (K % 2 ? 1 : -1) / series::Factorial(2 * K + 3); };
 inline constexpr auto SinHead = series::Terms<long double, 2>(SinLead);
 inline constexpr auto SinTail = series::Terms<double, 7>(SinLead, 2);
-// From S3 on (below 2^-19), for the terms computed on SSE.
-inline constexpr auto SinSmallTail = series::Terms<double, 6>(SinLead, 3);
 
 // cos r = 1 - r^2/2 + r^4 (C0 + C1 r^2 + ...): up to r^18, the first one
 // left out below 2^-67. From C2 on a term adds less than 2^-17.
