@@ -3,6 +3,7 @@
 // bare root reads it without coming to life, and that a broken copy is
 // refused with its place and leaves nothing behind.
 #include "DesignerTestSupport.h"
+#include "Process.h"
 
 #include "apps/designer/ExampleFormFile.h"
 #include "platform/controls/Screen.h"
@@ -118,6 +119,22 @@ TEST_F(DesignerTest, TheProgramsExampleFormIsTheShippedFileWithNothingBuiltBesid
   // Its handlers are the form's, bound by name.
   EXPECT_TRUE(Example()->Outline()->GetOnClickCheck());
   EXPECT_TRUE(Example()->Calc().Edit()->GetOnChange());
+}
+
+TEST(ExampleFormFileFor, TheBuildTreesFileElseTheOneInstalledUnderTheProgramsPrefix) {
+  namespace fs = std::filesystem;
+  const fs::path Source = ExampleFormFileFor(fs::path(ZELMAR_DESIGNER_PATH));
+  EXPECT_EQ(Source.filename(), "ExampleForm.zfm");
+  EXPECT_EQ(FileText(Source), std::string(ExampleFormText()));
+  // Installed under a prefix of its own, moved from where it was built for.
+  TTempDir Prefix;
+  const fs::path Program = fs::path(Prefix.Path()) / "bin" / "zelmar-designer";
+  fs::create_directories(Program.parent_path());
+  const fs::path Shipped = fs::path(Prefix.Path()) / "share" / "zelmar" / "forms" / "ExampleForm.zfm";
+  EXPECT_NE(ExampleFormFileFor(Program), Shipped);
+  fs::create_directories(Shipped.parent_path());
+  std::ofstream(Shipped) << ExampleFormText();
+  EXPECT_EQ(ExampleFormFileFor(Program), Shipped);
 }
 
 // A form made the way a designer or a run makes one: from the class the
