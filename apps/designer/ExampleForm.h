@@ -2,7 +2,9 @@
 // The example form: a form being designed, shown inside the main form,
 // with one of every component the package has so far, live and wired up.
 // It paints itself as a small form (a raised frame and a caption bar) so
-// that it reads as the designed form, apart from the program's own frame.
+// that it reads as the designed form, apart from the program's own frame;
+// its border style is bsNone, so its size is its client size whether it
+// is framed in a window (a child window there) or a window of its own.
 //
 //   Outline        TUniList, check boxes and a collapsible outline
 //   RadioGroup     TUniList of radio buttons, one choice at a time

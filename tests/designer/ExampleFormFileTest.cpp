@@ -169,11 +169,32 @@ protected:
   }
 };
 
+// As a designer has it: read in the design state, framed in its window
+// with the windows made (a list measures its items once they are in its
+// window), then written.
 TEST_F(ExampleFormFileTest, WrittenBackFromTheDesignStateTheTextIsTheSame) {
   auto Form = DesignedForm(ExampleFormText());
   ASSERT_NE(Form, nullptr);
   ExpectParts(*Form);
+  TForm Host(nullptr);
+  Host.SetBounds(0, 0, 1000, 700);
+  Host.Show();
+  Form->SetParent(&Host);
+  Form->HandleNeeded();
+  Application->ProcessMessages();
+  // Framed, it keeps its size: it has no frame of the window system's.
+  EXPECT_EQ(Form->ClientWidth(), TExampleForm::DesignedWidth);
+  EXPECT_EQ(Form->ClientHeight(), TExampleForm::DesignedHeight);
   EXPECT_EQ(WriteComponentToText(Form.get()), std::string(ExampleFormText()));
+  // Read back from its own text, it writes that text again.
+  auto Again = DesignedForm(WriteComponentToText(Form.get()));
+  ASSERT_NE(Again, nullptr);
+  Form->SetParent(nullptr);
+  Again->SetParent(&Host);
+  Again->HandleNeeded();
+  Application->ProcessMessages();
+  EXPECT_EQ(WriteComponentToText(Again.get()), std::string(ExampleFormText()));
+  Again->SetParent(nullptr);
 }
 
 TEST_F(ExampleFormFileTest, InTheDesignStateNothingOfTheRuntimeWiringRuns) {
