@@ -12,6 +12,8 @@
 #include "platform/core/FormResources.h"
 #include "platform/core/Reader.h"
 #include "platform/core/Writer.h"
+#include "platform/window/Painting.h"
+#include "platform/window/Screen.h"
 
 #include <algorithm>
 #include <fstream>
@@ -216,6 +218,32 @@ TEST_F(ExampleFormFileTest, InTheDesignStateNothingOfTheRuntimeWiringRuns) {
   EXPECT_FALSE(Records->GetActive());
   EXPECT_EQ(Records->GetDatabaseName(), "");
   EXPECT_EQ(Form->Jump()->GetHint(), "");
+  // The edits show their texts as the file has them.
+  EXPECT_EQ(static_cast<UniEdit::TUniEdit*>(Form->FindComponent("PickEdit"))->GetText(), "Green");
+  EXPECT_EQ(static_cast<UniEdit::TUniEdit*>(Form->FindComponent("LinesEdit"))->GetText(),
+            "A TUniEdit of\r\nseveral lines:\r\nEnter starts one.");
+}
+
+TEST_F(ExampleFormFileTest, FramedAndShownInTheDesignStateItPaintsWhole) {
+  auto Form = DesignedForm(ExampleFormText());
+  ASSERT_NE(Form, nullptr);
+  TForm Host(nullptr);
+  Host.SetBounds(0, 0, 960, 620);
+  Host.Show();
+  Form->SetParent(&Host);
+  Form->SetLeft(8);
+  Form->SetTop(8);
+  Form->SetVisible(true);
+  Application->ProcessMessages();
+  // What shows is what a paint of everything again shows: nothing of it
+  // was left stale while it was read and shown.
+  TTempDir Dir;
+  SaveWindowPNG(Host.Handle(), Dir / "shown.png");
+  InvalidateRect(Host.Handle(), nullptr, true);
+  Application->ProcessMessages();
+  SaveWindowPNG(Host.Handle(), Dir / "painted.png");
+  EXPECT_EQ(FileText(Dir / "shown.png"), FileText(Dir / "painted.png"));
+  Form->SetParent(nullptr);
 }
 
 TEST_F(ExampleFormFileTest, ReadOutsideADesignerItIsMadeOnceAndComesToLife) {
