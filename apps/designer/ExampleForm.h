@@ -55,10 +55,12 @@
 // the expression, the inspector's choice of control. The records open
 // after the whole read (a data set being read cannot open): the program's
 // constructor opens them, a form read otherwise when it is first shown.
-// In the design state as well, the edits' texts lose the line break a form
-// file's lines are read with (DropLastLineBreaks).
 // In the design state (csDesigning) none of this runs, so the designer
-// sees, and saves, the form file as it is.
+// sees, and saves, the form file as it is; only the edits' texts lose the
+// line break a form file's lines are read with there too
+// (DropLastLineBreaks), which leaves their lines as they were. A designer
+// that reads its text again into the same form (undo) makes a bare one to
+// reset it to: that too reads nothing.
 
 #include "apps/designer/Band.h"
 #include "apps/designer/CalcField.h"
