@@ -44,6 +44,12 @@ void TSQLiteDataSet::PrepareReads() {
   const std::string& From = FRead.Source;
   const std::string Columns = Join(FRead.Columns, "", ", ");
   S.Count = TStatement(FDb, "SELECT count(*) FROM " + From);
+  S.Begin = TStatement(FDb, "BEGIN");
+  S.Commit = TStatement(FDb, "COMMIT");
+  S.JournalMode = TStatement(FDb, "PRAGMA main.journal_mode");
+  FHoldReads = IsWalFile();
+  FFieldTypes.clear();
+  for (int I = 0; I < FieldCount(); ++I) FFieldTypes.push_back(Fields(I)->DataType());
   if (!FKeyed) {
     S.Range = TStatement(FDb, "SELECT " + Columns + " FROM " + From + " LIMIT :zelmar_limit OFFSET :zelmar_offset");
     return;
@@ -74,7 +80,12 @@ int TSQLiteDataSet::BindKey(TStatement& S, int First, const std::vector<TDataVal
 }
 
 TDataValue TSQLiteDataSet::FitToField(int I, TDataValue V) const {
-  const TFieldType Type = Fields(I)->DataType();
+  FitInPlace(I, V);
+  return V;
+}
+
+void TSQLiteDataSet::FitInPlace(int I, TDataValue& V) const {
+  const TFieldType Type = FFieldTypes[static_cast<std::size_t>(I)];
   // SQLite keeps any value in any column; convert what differs from the
   // field's type where it converts, and keep the rest as stored.
   const bool Fits = IsNullValue(V) || Type == ftUnknown ||
@@ -84,25 +95,42 @@ TDataValue TSQLiteDataSet::FitToField(int I, TDataValue V) const {
   if (!Fits) try {
       V = Fields(I)->Convert(V);
     } catch (const EDatabaseError&) {}
-  return V;
 }
 
-TSQLiteDataSet::TRow TSQLiteDataSet::ReadRow(TStatement& S) {
-  TRow Row;
+void TSQLiteDataSet::ReadRow(TStatement& S, TRow& Row) {
   const int KeyCount = FKeyed ? static_cast<int>(FRead.Key.size()) : 0;
-  Row.Key.reserve(KeyCount);
-  for (int K = 0; K < KeyCount; ++K) Row.Key.push_back(S.Column(K));
-  Row.Values.reserve(FieldCount());
-  for (int I = 0; I < FieldCount(); ++I) Row.Values.push_back(FitToField(I, S.Column(KeyCount + I)));
-  return Row;
+  Row.Key.resize(static_cast<std::size_t>(KeyCount));
+  for (int K = 0; K < KeyCount; ++K) S.ColumnInto(K, Row.Key[K]);
+  Row.Values.resize(static_cast<std::size_t>(FieldCount()));
+  for (int I = 0; I < FieldCount(); ++I) {
+    S.ColumnInto(KeyCount + I, Row.Values[I]);
+    FitInPlace(I, Row.Values[I]);
+  }
+}
+
+void TSQLiteDataSet::Recycle(TRows& Rows) {
+  // Small rows only, and no more than a window's worth: the spare rows
+  // must not hold on to large values or grow the set's memory.
+  constexpr std::size_t SmallRow = 4096;
+  for (TRow& R : Rows)
+    if (FSpare.size() < 2 * WindowHalf + 1 && R.Values.capacity() > 0 && RowBytes(R) <= SmallRow)
+      FSpare.push_back(std::move(R));
+  Rows.clear();
 }
 
 TSQLiteDataSet::TRows TSQLiteDataSet::ReadRows(TStatement& S, bool Reverse) {
+  BeginRead();
   TRows Rows;
   std::size_t Bytes = 0;
   try {
     while (Bytes < WindowBytes && S.Step()) {
-      Rows.push_back(ReadRow(S));
+      if (FSpare.empty())
+        Rows.emplace_back();
+      else {
+        Rows.push_back(std::move(FSpare.back()));
+        FSpare.pop_back();
+      }
+      ReadRow(S, Rows.back());
       Bytes += RowBytes(Rows.back());
     }
   } catch (...) {
@@ -184,6 +212,7 @@ TSQLiteDataSet::TRows TSQLiteDataSet::FetchFrom(const std::vector<TDataValue>& K
 }
 
 int TSQLiteDataSet::CountRows() {
+  BeginRead();
   TStatement& S = FStatements->Count;
   if (!FKeyed) BindParams(S);
   S.Step();
@@ -194,6 +223,7 @@ int TSQLiteDataSet::CountRows() {
 
 int TSQLiteDataSet::CountBefore(const std::vector<TDataValue>& Key) {
   if (!FKeyed) return static_cast<int>(std::get<std::int64_t>(Key[0]));
+  BeginRead();
   TStatement& S = FStatements->CountBefore;
   BindKey(S, 1, Key);
   S.Step();
@@ -203,6 +233,7 @@ int TSQLiteDataSet::CountBefore(const std::vector<TDataValue>& Key) {
 }
 
 void TSQLiteDataSet::SetWindow(TRows Before, TRows From) {
+  Recycle(FWindow);
   FIndex = static_cast<int>(Before.size());
   FWindow = std::move(Before);
   FWindow.insert(FWindow.end(), std::make_move_iterator(From.begin()), std::make_move_iterator(From.end()));
@@ -212,7 +243,7 @@ bool TSQLiteDataSet::LocateFrom(const std::vector<TDataValue>& Key, int KnownRec
   TRows From = FetchFrom(Key, WindowHalf + 1);
   if (Exact && (From.empty() || From.front().Key != Key)) return false;
   if (From.empty()) {
-    FWindow.clear();
+    Recycle(FWindow);
     FIndex = -1;
     return false;
   }
@@ -226,7 +257,7 @@ bool TSQLiteDataSet::LocateFrom(const std::vector<TDataValue>& Key, int KnownRec
 }
 
 void TSQLiteDataSet::ResetWindow() {
-  FWindow.clear();
+  Recycle(FWindow);
   FIndex = -1;
   FRecNo = 0;
   FCount = 0;
