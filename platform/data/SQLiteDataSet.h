@@ -170,7 +170,8 @@ private:
   TRows FetchFirst(int Limit);
   TRows FetchLast(int Limit);
   TRows FetchFrom(const std::vector<TDataValue>& Key, int Limit);
-  TRows ReadRows(SQLite::TStatement& S, bool Reverse);
+  // Limit: the rows asked for, to make room for them.
+  TRows ReadRows(SQLite::TStatement& S, bool Reverse, int Limit);
   // The statement's row into Row, reusing the storage Row has.
   void ReadRow(SQLite::TStatement& S, TRow& Row);
   // Rows the window has let go of, kept for their storage.
@@ -239,6 +240,9 @@ private:
   // Rows read before, whose vectors and texts the next reads fill again.
   TRows FSpare;
   std::vector<TFieldType> FFieldTypes;
+  // The key's columns a read selects before the fields' (none when the
+  // key is a field itself, an INTEGER PRIMARY KEY).
+  int FKeyColumns = 0;
   int FIndex = -1;
   int FRecNo = 0;
   int FCount = 0;

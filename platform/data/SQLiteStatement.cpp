@@ -165,8 +165,16 @@ TDataValue TStatement::Column(int Index) const {
 
 void TStatement::ColumnInto(int Index, TDataValue& Value) const {
   const int Type = sqlite3_column_type(FStmt, Index);
-  if (Type != SQLITE_TEXT && Type != SQLITE_BLOB) {
-    Value = Column(Index);
+  if (Type == SQLITE_INTEGER) {
+    Value = static_cast<std::int64_t>(sqlite3_column_int64(FStmt, Index));
+    return;
+  }
+  if (Type == SQLITE_FLOAT) {
+    Value = sqlite3_column_double(FStmt, Index);
+    return;
+  }
+  if (Type == SQLITE_NULL) {
+    Value = TDataValue{};
     return;
   }
   const auto* Bytes = static_cast<const char*>(Type == SQLITE_TEXT ? sqlite3_column_text(FStmt, Index)

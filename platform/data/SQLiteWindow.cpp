@@ -62,7 +62,11 @@ void TSQLiteDataSet::PrepareReads() {
   }
   const std::string Key = "(" + Join(KeyNames, "", ", ") + ")";
   const std::string Bound = "(" + Marks + ")";
-  const std::string Select = "SELECT " + Join(KeyNames, "", ", ") + ", " + Columns + " FROM " + From;
+  // An INTEGER PRIMARY KEY column is the rowid: read once, as its field.
+  const TKeyPart& K0 = FRead.Key.front();
+  FKeyColumns = FRead.Key.size() == 1 && K0.FromRowid && K0.Field >= 0 ? 0 : static_cast<int>(FRead.Key.size());
+  const std::string Select =
+      "SELECT " + (FKeyColumns ? Join(KeyNames, "", ", ") + ", " : std::string()) + Columns + " FROM " + From;
   const std::string Asc = " ORDER BY " + Join(KeyNames, " ASC", ", ");
   const std::string Desc = " ORDER BY " + Join(KeyNames, " DESC", ", ");
   const std::string Window = " LIMIT :zelmar_limit OFFSET :zelmar_offset";
@@ -98,7 +102,7 @@ void TSQLiteDataSet::FitInPlace(int I, TDataValue& V) const {
 }
 
 void TSQLiteDataSet::ReadRow(TStatement& S, TRow& Row) {
-  const int KeyCount = FKeyed ? static_cast<int>(FRead.Key.size()) : 0;
+  const int KeyCount = FKeyed ? FKeyColumns : 0;
   Row.Key.resize(static_cast<std::size_t>(KeyCount));
   for (int K = 0; K < KeyCount; ++K) S.ColumnInto(K, Row.Key[K]);
   Row.Values.resize(static_cast<std::size_t>(FieldCount()));
@@ -106,6 +110,7 @@ void TSQLiteDataSet::ReadRow(TStatement& S, TRow& Row) {
     S.ColumnInto(KeyCount + I, Row.Values[I]);
     FitInPlace(I, Row.Values[I]);
   }
+  if (FKeyed && KeyCount == 0) Row.Key.assign(1, Row.Values[static_cast<std::size_t>(FRead.Key.front().Field)]);
 }
 
 void TSQLiteDataSet::Recycle(TRows& Rows) {
@@ -118,9 +123,10 @@ void TSQLiteDataSet::Recycle(TRows& Rows) {
   Rows.clear();
 }
 
-TSQLiteDataSet::TRows TSQLiteDataSet::ReadRows(TStatement& S, bool Reverse) {
+TSQLiteDataSet::TRows TSQLiteDataSet::ReadRows(TStatement& S, bool Reverse, int Limit) {
   BeginRead();
   TRows Rows;
+  Rows.reserve(static_cast<std::size_t>(std::clamp(Limit, 0, WindowHalf + 1)));
   std::size_t Bytes = 0;
   try {
     while (Bytes < WindowBytes && S.Step()) {
@@ -157,7 +163,7 @@ TSQLiteDataSet::TRows TSQLiteDataSet::FetchAfter(const std::vector<TDataValue>& 
     TStatement& S = FStatements->Range;
     BindParams(S);
     BindRange(S, Limit, Offset);
-    TRows Rows = ReadRows(S, false);
+    TRows Rows = ReadRows(S, false, Limit);
     std::vector<std::vector<TDataValue>*> Keys;
     for (TRow& R : Rows) Keys.push_back(&R.Key);
     NumberRows(Keys, Offset);
@@ -166,7 +172,7 @@ TSQLiteDataSet::TRows TSQLiteDataSet::FetchAfter(const std::vector<TDataValue>& 
   TStatement& S = FStatements->After;
   BindKey(S, 1, Key);
   BindRange(S, Limit, Skip);
-  return ReadRows(S, false);
+  return ReadRows(S, false, Limit);
 }
 
 TSQLiteDataSet::TRows TSQLiteDataSet::FetchBefore(const std::vector<TDataValue>& Key, int Skip, int Limit) {
@@ -177,7 +183,7 @@ TSQLiteDataSet::TRows TSQLiteDataSet::FetchBefore(const std::vector<TDataValue>&
     TStatement& S = FStatements->Range;
     BindParams(S);
     BindRange(S, static_cast<int>(End - Start), Start);
-    TRows Rows = ReadRows(S, false);
+    TRows Rows = ReadRows(S, false, static_cast<int>(End - Start));
     std::vector<std::vector<TDataValue>*> Keys;
     for (TRow& R : Rows) Keys.push_back(&R.Key);
     NumberRows(Keys, Start);
@@ -186,21 +192,21 @@ TSQLiteDataSet::TRows TSQLiteDataSet::FetchBefore(const std::vector<TDataValue>&
   TStatement& S = FStatements->Before;
   BindKey(S, 1, Key);
   BindRange(S, Limit, Skip);
-  return ReadRows(S, true);
+  return ReadRows(S, true, Limit);
 }
 
 TSQLiteDataSet::TRows TSQLiteDataSet::FetchFirst(int Limit) {
   if (!FKeyed) return FetchAfter({TDataValue{std::int64_t{-1}}}, 0, Limit);
   TStatement& S = FStatements->First;
   BindRange(S, Limit, 0);
-  return ReadRows(S, false);
+  return ReadRows(S, false, Limit);
 }
 
 TSQLiteDataSet::TRows TSQLiteDataSet::FetchLast(int Limit) {
   if (!FKeyed) return FetchBefore({TDataValue{std::int64_t{FCount}}}, 0, Limit);
   TStatement& S = FStatements->Last;
   BindRange(S, Limit, 0);
-  return ReadRows(S, true);
+  return ReadRows(S, true, Limit);
 }
 
 TSQLiteDataSet::TRows TSQLiteDataSet::FetchFrom(const std::vector<TDataValue>& Key, int Limit) {
@@ -208,7 +214,7 @@ TSQLiteDataSet::TRows TSQLiteDataSet::FetchFrom(const std::vector<TDataValue>& K
   TStatement& S = FStatements->From;
   BindKey(S, 1, Key);
   BindRange(S, Limit, 0);
-  return ReadRows(S, false);
+  return ReadRows(S, false, Limit);
 }
 
 int TSQLiteDataSet::CountRows() {
