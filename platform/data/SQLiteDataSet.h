@@ -19,8 +19,11 @@
 // SQLite set of this thread, at Refresh and Close, when the application's
 // message loop goes idle, at EndRead, and at the first read ReadHold
 // after it began; the next read then sees what other connections have
-// committed. On any other file each read is a transaction of its own, as
-// a kept one there would hold off every other connection's writes.
+// committed. A program without the message loop that keeps a set open
+// while others write calls EndRead when it pauses, so the WAL file can be
+// checkpointed past the set's snapshot. On any other file each read is a
+// transaction of its own, as a kept one there would hold off every other
+// connection's writes.
 //
 // Writes: each insert, edit and delete is one statement with every value
 // bound (names quoted, values never in the SQL text), in its own
