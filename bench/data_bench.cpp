@@ -274,8 +274,8 @@ struct TRatios {
     for (int R = 0; R < Rounds; ++R) {
       const TResult Raw = InChild([&] { return RunRaw(Path, 500000); });
       const TResult Set = InChild([&] { return RunDataSet(Path, 500000); });
-      std::printf("%sround %d: dataset %.1f ms, raw %.1f ms, ratio %.2f\n", Label, R + 1, Set.Seconds * 1e3,
-                  Raw.Seconds * 1e3, Set.Seconds / Raw.Seconds);
+      std::printf("%sround %d: dataset %.1f ms, raw %.1f ms, ratio %.2f (lower is better)\n", Label, R + 1,
+                  Set.Seconds * 1e3, Raw.Seconds * 1e3, Set.Seconds / Raw.Seconds);
       SetTimes.push_back(Set.Seconds);
       RawTimes.push_back(Raw.Seconds);
       SetSteps.push_back(Set.StepSeconds);
