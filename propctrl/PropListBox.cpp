@@ -128,12 +128,12 @@ void TPropListBox::ClearItems() {
   }
   // The rows' objects are taken first and released after the rows went:
   // one pass over the items, no per-row changes of the native list.
-  TStrings& Items = *GetItems();
+  const std::vector<TObject*> Objects = ItemObjects();
   std::vector<std::unique_ptr<TObject>> Rows;
-  Rows.reserve(static_cast<std::size_t>(Items.Count()));
-  for (int I = 0; I < Items.Count(); ++I)
-    if (auto* Row = dynamic_cast<TPropRow*>(Items.Objects(I))) Rows.emplace_back(Row);
-  Items.Clear();
+  Rows.reserve(Objects.size());
+  for (TObject* O : Objects)
+    if (auto* Row = dynamic_cast<TPropRow*>(O)) Rows.emplace_back(Row);
+  GetItems()->Clear();
   for (std::unique_ptr<TObject>& Row : Rows) Retire(std::move(Row));
 }
 
@@ -149,19 +149,38 @@ void TPropListBox::AppendTempList(int Index, int Level) {
   {
     TItemsUpdate Update(*this);
     TLeftOver LeftOver{*this};
-    // As wide as an item index: a list of any length keeps its positions.
-    int At = Index;
-    for (TPropertyEditorPtr& E : FTempList) {
-      if (!E) continue;
-      const std::string Name = E->GetName();
-      const bool Sub = E->GetAttributes().Contains(paSubProperties);
-      GetItems()->InsertObject(At, Name, new TPropRow(std::move(E)));
-      TItemInfo Info = GetItemInfo(At);
-      Info.Level = static_cast<std::uint8_t>(Level);
-      if (Sub) Info.States.Include(UniList::isCanExpand).Include(UniList::isCanCollapse);
-      SetItemInfo(At, Info);
-      ++At;
+    // The rows go in as one batch (one native message, one redraw); a
+    // name or attributes that raise part way still show the rows before.
+    std::vector<UniList::TNewItem> Rows;
+    std::vector<std::unique_ptr<TPropRow>> Owned;
+    Rows.reserve(FTempList.size());
+    Owned.reserve(FTempList.size());
+    const auto Insert = [&] {
+      try {
+        InsertItems(Index, Rows);
+      } catch (...) {
+        for (std::unique_ptr<TPropRow>& Row : Owned) Retire(std::move(Row));
+        throw;
+      }
+      for (std::unique_ptr<TPropRow>& Row : Owned) (void)Row.release(); // the items hold them now
+    };
+    try {
+      for (TPropertyEditorPtr& E : FTempList) {
+        if (!E) continue;
+        UniList::TNewItem Row;
+        Row.Text = E->GetName();
+        Row.Info.Level = static_cast<std::uint8_t>(Level);
+        if (E->GetAttributes().Contains(paSubProperties))
+          Row.Info.States.Include(UniList::isCanExpand).Include(UniList::isCanCollapse);
+        Owned.push_back(std::make_unique<TPropRow>(std::move(E)));
+        Row.Object = Owned.back().get();
+        Rows.push_back(std::move(Row));
+      }
+    } catch (...) {
+      Insert();
+      throw;
     }
+    Insert();
     FTempList.clear();
     ApplyAliases();
   }
@@ -323,7 +342,7 @@ void TPropListBox::ExpandItem(int Index, TItemInfo ItemInfo) {
     ~TAfter() {
       if (Alive.expired()) return; // OnListChanged freed the list
       try {
-        const int At = Serial ? List.RowOf(Serial) : Index;
+        const int At = Serial ? List.RowOf(Serial, Index) : Index;
         List.MarkExpanded(At);
         // Whatever happened, the row is the selected one; a hidden row
         // leaves none.
@@ -341,11 +360,16 @@ void TPropListBox::ExpandItem(int Index, TItemInfo ItemInfo) {
   AppendTempList(Index + 1, ItemInfo.Level + 1);
 }
 
-int TPropListBox::RowOf(std::uint64_t Serial) const {
-  const TStrings& Items = *GetItems();
-  for (int I = 0; I < Items.Count(); ++I) {
-    const auto* Row = dynamic_cast<const TPropRow*>(Items.Objects(I));
-    if (Row && Row->Serial() == Serial) return I;
+int TPropListBox::RowOf(std::uint64_t Serial, int Hint) const {
+  // Mostly the row is still where it was: one item read instead of all.
+  if (Hint >= 0 && Hint < RecordCount()) {
+    const auto* Row = dynamic_cast<const TPropRow*>(GetItems()->Objects(Hint));
+    if (Row && Row->Serial() == Serial) return Hint;
+  }
+  const std::vector<TObject*> Objects = ItemObjects();
+  for (std::size_t I = 0; I < Objects.size(); ++I) {
+    const auto* Row = dynamic_cast<const TPropRow*>(Objects[I]);
+    if (Row && Row->Serial() == Serial) return static_cast<int>(I);
   }
   return -1;
 }
@@ -353,8 +377,7 @@ int TPropListBox::RowOf(std::uint64_t Serial) const {
 // The base list marks the row it followed through the hook, which loses a
 // row that an alias renamed; the row with sub-rows below it is marked here.
 void TPropListBox::MarkExpanded(int Index) {
-  const int Count = GetItems()->Count();
-  if (Index < 0 || Index + 1 >= Count) return;
+  if (Index < 0 || Index + 1 >= RecordCount()) return;
   TItemInfo Info = GetItemInfo(Index);
   if (GetItemInfo(Index + 1).Level <= Info.Level) return;
   Info.States.Include(UniList::isExpanded);

@@ -24,12 +24,15 @@
 
 #include "platform/core/StringList.h"
 #include "platform/design/PropEdits.h"
+#include "platform/graphics/GdiObjects.h"
 #include "propctrl/LightDesigner.h"
 #include "propctrl/PropEditor.h"
 #include "unilist/UniList.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace PropCtrl {
@@ -147,8 +150,9 @@ private:
   void Retire(std::unique_ptr<platform::TObject> Object);
   void ApplyAliases();
   void DeleteWithSubRows(int Index);
-  // Where the row with that serial number is now; -1 when it is gone.
-  int RowOf(std::uint64_t Serial) const;
+  // Where the row with that serial number is now (looked for at Hint
+  // first); -1 when it is gone.
+  int RowOf(std::uint64_t Serial, int Hint) const;
   void MarkExpanded(int Index);
   void ReleaseTempList();
   void WatchSelection(const platform::TComponentList& List);
@@ -173,6 +177,12 @@ private:
   std::uint16_t FDragX = 0;
   TPropEditor* FEditor = nullptr;
   std::vector<platform::TPropertyEditorPtr> FTempList;
+  // The names' widths measured so far, for the font they were measured in:
+  // most names of a rebuild were shown before.
+  struct TNameWidths {
+    platform::TLogFont Font;
+    std::unordered_map<std::string, int> Widths;
+  } FNameWidths;
   mutable std::unique_ptr<platform::TStringList> FAliases;
   std::shared_ptr<TBusyState> FBusy;
   platform::TNotifyEvent FOnModified;

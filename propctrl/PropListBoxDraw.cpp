@@ -91,9 +91,17 @@ void TPropListBox::BestColumnWidth() {
   TWindowDCGuard DC(*C, HandleAllocated() ? Handle() : nullptr);
   C->SetFont(GetFont());
   const int E = PathExt().cx;
+  if (!(FNameWidths.Font == GetFont()->LogFont()) || FNameWidths.Widths.size() > 4096) {
+    FNameWidths.Font = GetFont()->LogFont();
+    FNameWidths.Widths.clear();
+  }
   int M = 0;
-  for (int I = 0; I < GetItems()->Count(); ++I)
-    M = std::max(M, C->TextWidth(GetItems()->Strings(I)) + GetItemInfo(I).Level * E);
+  const std::vector<std::string> Names = ItemTexts();
+  for (std::size_t I = 0; I < Names.size(); ++I) {
+    const auto [Known, Fresh] = FNameWidths.Widths.try_emplace(Names[I], 0);
+    if (Fresh) Known->second = C->TextWidth(Names[I]);
+    M = std::max(M, Known->second + GetItemInfo(static_cast<int>(I)).Level * E);
+  }
   SetColumnWidth(static_cast<std::uint16_t>(M + E + 4));
 }
 

@@ -21,6 +21,7 @@
 #include "platform/core/GapVector.h"
 #include "unilist/UniListTypes.h"
 
+#include <string>
 #include <vector>
 
 namespace UniList {
@@ -29,6 +30,13 @@ using platform::TMessage;
 using platform::TOwnerDrawState;
 using platform::TRect;
 using platform::TSize;
+
+// An item for InsertItems: its text, its object and its record.
+struct TNewItem {
+  std::string Text;
+  platform::TObject* Object = nullptr;
+  TItemInfo Info;
+};
 
 class TUniList : public platform::TListBox {
 public:
@@ -54,6 +62,15 @@ public:
   bool GetExpanded(int Index) const { return GetItemState(Index).Contains(isExpanded); }
   // The records themselves, for whoever needs them all at once.
   int RecordCount() const { return static_cast<int>(FItemInfos.size()); }
+
+  // ---- many items in one native message each way
+  // Inserts the items before Index (the count appends), in their order and
+  // with their records, unsorted as Items.Insert: the list is measured,
+  // scrolled and redrawn once for all of them, not once per item.
+  void InsertItems(int Index, const std::vector<TNewItem>& Items);
+  // Every item's object, or text, in the items' order.
+  std::vector<platform::TObject*> ItemObjects() const;
+  std::vector<std::string> ItemTexts() const;
 
   // ---- outline
   void Expand(int Index);
@@ -121,6 +138,7 @@ private:
   // Item messages: the inherited answer, checked, then the records.
   void ItemMessage(TMessage& Message);
   void ItemAdded(int Position);
+  void ItemsAdded(int Position, int Added);
   void ResetRecordsToNativeCount();
   // Every record goes, with the positions followed for the hooks.
   void DropRecords();

@@ -30,6 +30,9 @@ public:
   int Add(TItem Item, bool Sorted);
   // Index -1 appends; past the end is refused (-1).
   int Insert(int Index, TItem Item);
+  // Count empty items of that height at once, for the caller to fill;
+  // the same answers as Insert.
+  int InsertEmpty(int Index, int Count, int Height);
   void Delete(int Index) { FItems.Erase(static_cast<std::size_t>(Index)); }
   void Clear() { FItems.clear(); }
   // New items are empty, surplus ones dropped from the end.
