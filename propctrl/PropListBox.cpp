@@ -108,12 +108,12 @@ void TPropListBox::CreateParams(TCreateParams& Params) {
 
 TPropertyEditor* TPropListBox::GetProps(int Index) const {
   if (FBusy->Stale || Index < 0 || Index >= GetItems()->Count()) return nullptr;
-  auto* Row = dynamic_cast<TPropRow*>(GetItems()->Objects(Index));
+  auto* Row = TPropRow::Of(GetItems()->Objects(Index));
   return Row ? Row->Editor() : nullptr;
 }
 
 void TPropListBox::ReleaseRow(int Index) {
-  auto* Row = dynamic_cast<TPropRow*>(GetItems()->Objects(Index));
+  auto* Row = TPropRow::Of(GetItems()->Objects(Index));
   if (!Row) return;
   if (FEditor && FEditor->GetProp() == Row->Editor()) FEditor->DropProp();
   GetItems()->PutObject(Index, nullptr);
@@ -132,7 +132,7 @@ void TPropListBox::ClearItems() {
   std::vector<std::unique_ptr<TObject>> Rows;
   Rows.reserve(Objects.size());
   for (TObject* O : Objects)
-    if (auto* Row = dynamic_cast<TPropRow*>(O)) Rows.emplace_back(Row);
+    if (auto* Row = TPropRow::Of(O)) Rows.emplace_back(Row);
   GetItems()->Clear();
   for (std::unique_ptr<TObject>& Row : Rows) Retire(std::move(Row));
 }
@@ -140,6 +140,7 @@ void TPropListBox::ClearItems() {
 void TPropListBox::FillListCallback(TPropertyEditorPtr Editor) { FTempList.push_back(std::move(Editor)); }
 
 void TPropListBox::ReleaseTempList() {
+  if (FTempList.empty()) return; // keeps its room for the next rebuild
   std::vector<TPropertyEditorPtr> Left = std::move(FTempList);
   FTempList.clear();
   for (TPropertyEditorPtr& E : Left) Retire(std::make_unique<TPropRow>(std::move(E)));
@@ -152,29 +153,26 @@ void TPropListBox::AppendTempList(int Index, int Level) {
     // The rows go in as one batch (one native message, one redraw); a
     // name or attributes that raise part way still show the rows before.
     std::vector<UniList::TNewItem> Rows;
-    std::vector<std::unique_ptr<TPropRow>> Owned;
     Rows.reserve(FTempList.size());
-    Owned.reserve(FTempList.size());
     const auto Insert = [&] {
       try {
         InsertItems(Index, Rows);
       } catch (...) {
-        for (std::unique_ptr<TPropRow>& Row : Owned) Retire(std::move(Row));
+        for (UniList::TNewItem& Row : Rows) Retire(std::unique_ptr<TObject>(Row.Object));
         throw;
       }
-      for (std::unique_ptr<TPropRow>& Row : Owned) (void)Row.release(); // the items hold them now
     };
     try {
       for (TPropertyEditorPtr& E : FTempList) {
         if (!E) continue;
-        UniList::TNewItem Row;
-        Row.Text = E->GetName();
+        std::string Name = E->GetName();
+        const bool Sub = E->GetAttributes().Contains(paSubProperties);
+        auto Owned = std::make_unique<TPropRow>(std::move(E));
+        UniList::TNewItem& Row = Rows.emplace_back(); // room reserved: cannot fail
+        Row.Text = std::move(Name);
         Row.Info.Level = static_cast<std::uint8_t>(Level);
-        if (E->GetAttributes().Contains(paSubProperties))
-          Row.Info.States.Include(UniList::isCanExpand).Include(UniList::isCanCollapse);
-        Owned.push_back(std::make_unique<TPropRow>(std::move(E)));
-        Row.Object = Owned.back().get();
-        Rows.push_back(std::move(Row));
+        if (Sub) Row.Info.States.Include(UniList::isCanExpand).Include(UniList::isCanCollapse);
+        Row.Object = Owned.release();
       }
     } catch (...) {
       Insert();
@@ -335,7 +333,7 @@ void TPropListBox::ExpandItem(int Index, TItemInfo ItemInfo) {
     // it (a new native item), hide it, or delete rows above it, and
     // OnListChanged may rebuild the list.
     std::uint64_t Serial = [&] {
-      const auto* Row = dynamic_cast<TPropRow*>(List.GetItems()->Objects(Index));
+      const auto* Row = TPropRow::Of(List.GetItems()->Objects(Index));
       return Row ? Row->Serial() : std::uint64_t{0};
     }();
     std::weak_ptr<TControl*> Alive = List.AliveToken();
@@ -363,12 +361,12 @@ void TPropListBox::ExpandItem(int Index, TItemInfo ItemInfo) {
 int TPropListBox::RowOf(std::uint64_t Serial, int Hint) const {
   // Mostly the row is still where it was: one item read instead of all.
   if (Hint >= 0 && Hint < RecordCount()) {
-    const auto* Row = dynamic_cast<const TPropRow*>(GetItems()->Objects(Hint));
+    const auto* Row = TPropRow::Of(GetItems()->Objects(Hint));
     if (Row && Row->Serial() == Serial) return Hint;
   }
   const std::vector<TObject*> Objects = ItemObjects();
   for (std::size_t I = 0; I < Objects.size(); ++I) {
-    const auto* Row = dynamic_cast<const TPropRow*>(Objects[I]);
+    const auto* Row = TPropRow::Of(Objects[I]);
     if (Row && Row->Serial() == Serial) return static_cast<int>(I);
   }
   return -1;

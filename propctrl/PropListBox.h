@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +53,11 @@ public:
   explicit TPropRow(platform::TPropertyEditorPtr Editor) : FEditor(std::move(Editor)), FSerial(++LastSerial) {}
   platform::TPropertyEditor* Editor() const { return FEditor.get(); }
   std::uint64_t Serial() const { return FSerial; }
+  // The row an item's object is, or nullptr. The class is final, so its
+  // exact type answers what a cast through the hierarchy would, cheaper.
+  static TPropRow* Of(platform::TObject* Object) {
+    return Object && typeid(*Object) == typeid(TPropRow) ? static_cast<TPropRow*>(Object) : nullptr;
+  }
 
 private:
   static inline std::uint64_t LastSerial = 0;
@@ -178,10 +184,12 @@ private:
   TPropEditor* FEditor = nullptr;
   std::vector<platform::TPropertyEditorPtr> FTempList;
   // The names' widths measured so far, for the font they were measured in:
-  // most names of a rebuild were shown before.
+  // most names of a rebuild were shown before, many in the same rows.
   struct TNameWidths {
     platform::TLogFont Font;
     std::unordered_map<std::string, int> Widths;
+    std::vector<std::string> LastNames; // by row, at the last measuring
+    std::vector<int> LastWidths;
   } FNameWidths;
   mutable std::unique_ptr<platform::TStringList> FAliases;
   std::shared_ptr<TBusyState> FBusy;

@@ -91,17 +91,27 @@ void TPropListBox::BestColumnWidth() {
   TWindowDCGuard DC(*C, HandleAllocated() ? Handle() : nullptr);
   C->SetFont(GetFont());
   const int E = PathExt().cx;
-  if (!(FNameWidths.Font == GetFont()->LogFont()) || FNameWidths.Widths.size() > 4096) {
-    FNameWidths.Font = GetFont()->LogFont();
-    FNameWidths.Widths.clear();
+  TNameWidths& Cache = FNameWidths;
+  if (!(Cache.Font == GetFont()->LogFont()) || Cache.Widths.size() > 4096) {
+    Cache.Font = GetFont()->LogFont();
+    Cache.Widths.clear();
+    Cache.LastNames.clear();
   }
+  std::vector<std::string> Names = ItemTexts();
+  std::vector<int> Widths(Names.size());
   int M = 0;
-  const std::vector<std::string> Names = ItemTexts();
   for (std::size_t I = 0; I < Names.size(); ++I) {
-    const auto [Known, Fresh] = FNameWidths.Widths.try_emplace(Names[I], 0);
-    if (Fresh) Known->second = C->TextWidth(Names[I]);
-    M = std::max(M, Known->second + GetItemInfo(static_cast<int>(I)).Level * E);
+    if (I < Cache.LastNames.size() && Cache.LastNames[I] == Names[I]) {
+      Widths[I] = Cache.LastWidths[I];
+    } else {
+      const auto [Known, Fresh] = Cache.Widths.try_emplace(Names[I], 0);
+      if (Fresh) Known->second = C->TextWidth(Names[I]);
+      Widths[I] = Known->second;
+    }
+    M = std::max(M, Widths[I] + GetItemInfo(static_cast<int>(I)).Level * E);
   }
+  Cache.LastNames = std::move(Names);
+  Cache.LastWidths = std::move(Widths);
   SetColumnWidth(static_cast<std::uint16_t>(M + E + 4));
 }
 
