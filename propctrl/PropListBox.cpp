@@ -128,13 +128,20 @@ void TPropListBox::ClearItems() {
   }
   // The rows' objects are taken first and released after the rows went:
   // one pass over the items, no per-row changes of the native list.
-  const std::vector<TObject*> Objects = ItemObjects();
-  std::vector<std::unique_ptr<TObject>> Rows;
-  Rows.reserve(Objects.size());
-  for (TObject* O : Objects)
-    if (auto* Row = TPropRow::Of(O)) Rows.emplace_back(Row);
+  // Taken for the call: a nested clear (from a row's release) makes its own.
+  std::vector<TObject*> Objects = std::move(FOldRows);
+  ItemObjects(Objects);
   GetItems()->Clear();
-  for (std::unique_ptr<TObject>& Row : Rows) Retire(std::move(Row));
+  std::size_t Done = 0;
+  try {
+    for (; Done < Objects.size(); ++Done)
+      if (auto* Row = TPropRow::Of(Objects[Done])) Retire(std::unique_ptr<TObject>(Row));
+  } catch (...) {
+    for (++Done; Done < Objects.size(); ++Done) delete TPropRow::Of(Objects[Done]);
+    throw;
+  }
+  Objects.clear();
+  FOldRows = std::move(Objects);
 }
 
 void TPropListBox::FillListCallback(TPropertyEditorPtr Editor) { FTempList.push_back(std::move(Editor)); }
@@ -152,7 +159,8 @@ void TPropListBox::AppendTempList(int Index, int Level) {
     TLeftOver LeftOver{*this};
     // The rows go in as one batch (one native message, one redraw); a
     // name or attributes that raise part way still show the rows before.
-    std::vector<UniList::TNewItem> Rows;
+    std::vector<UniList::TNewItem> Rows = std::move(FBatch); // a nested batch makes its own
+    Rows.clear();
     Rows.reserve(FTempList.size());
     const auto Insert = [&] {
       try {
@@ -179,6 +187,8 @@ void TPropListBox::AppendTempList(int Index, int Level) {
       throw;
     }
     Insert();
+    Rows.clear();
+    FBatch = std::move(Rows);
     FTempList.clear();
     ApplyAliases();
   }
@@ -364,7 +374,8 @@ int TPropListBox::RowOf(std::uint64_t Serial, int Hint) const {
     const auto* Row = TPropRow::Of(GetItems()->Objects(Hint));
     if (Row && Row->Serial() == Serial) return Hint;
   }
-  const std::vector<TObject*> Objects = ItemObjects();
+  std::vector<TObject*> Objects;
+  ItemObjects(Objects);
   for (std::size_t I = 0; I < Objects.size(); ++I) {
     const auto* Row = TPropRow::Of(Objects[I]);
     if (Row && Row->Serial() == Serial) return static_cast<int>(I);

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -190,7 +191,12 @@ private:
     std::unordered_map<std::string, int> Widths;
     std::vector<std::string> LastNames; // by row, at the last measuring
     std::vector<int> LastWidths;
+    std::vector<std::string_view> Names; // room for the items' texts
   } FNameWidths;
+  // Room kept between rebuilds for the batches of rows going in and out
+  // (a large block freed after many small ones costs the heap a sweep).
+  std::vector<UniList::TNewItem> FBatch;
+  std::vector<platform::TObject*> FOldRows;
   mutable std::unique_ptr<platform::TStringList> FAliases;
   std::shared_ptr<TBusyState> FBusy;
   platform::TNotifyEvent FOnModified;

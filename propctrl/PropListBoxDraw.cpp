@@ -96,22 +96,24 @@ void TPropListBox::BestColumnWidth() {
     Cache.Font = GetFont()->LogFont();
     Cache.Widths.clear();
     Cache.LastNames.clear();
+    Cache.LastWidths.clear();
   }
-  std::vector<std::string> Names = ItemTexts();
-  std::vector<int> Widths(Names.size());
+  // Views of the items' own texts: nothing below changes the items.
+  std::vector<std::string_view>& Names = Cache.Names;
+  ItemTextViews(Names);
+  Cache.LastNames.resize(Names.size());
+  Cache.LastWidths.resize(Names.size(), -1);
   int M = 0;
   for (std::size_t I = 0; I < Names.size(); ++I) {
-    if (I < Cache.LastNames.size() && Cache.LastNames[I] == Names[I]) {
-      Widths[I] = Cache.LastWidths[I];
-    } else {
-      const auto [Known, Fresh] = Cache.Widths.try_emplace(Names[I], 0);
-      if (Fresh) Known->second = C->TextWidth(Names[I]);
-      Widths[I] = Known->second;
+    int& Width = Cache.LastWidths[I];
+    if (Width < 0 || Cache.LastNames[I] != Names[I]) {
+      Cache.LastNames[I].assign(Names[I]);
+      const auto [Known, Fresh] = Cache.Widths.try_emplace(Cache.LastNames[I], 0);
+      if (Fresh) Known->second = C->TextWidth(Cache.LastNames[I]);
+      Width = Known->second;
     }
-    M = std::max(M, Widths[I] + GetItemInfo(static_cast<int>(I)).Level * E);
+    M = std::max(M, Width + GetItemInfo(static_cast<int>(I)).Level * E);
   }
-  Cache.LastNames = std::move(Names);
-  Cache.LastWidths = std::move(Widths);
   SetColumnWidth(static_cast<std::uint16_t>(M + E + 4));
 }
 

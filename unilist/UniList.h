@@ -19,9 +19,11 @@
 
 #include "platform/controls/stdctrls/CustomListBox.h"
 #include "platform/core/GapVector.h"
+#include "platform/window/native/ListBoxConsts.h"
 #include "unilist/UniListTypes.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace UniList {
@@ -68,9 +70,11 @@ public:
   // with their records, unsorted as Items.Insert: the list is measured,
   // scrolled and redrawn once for all of them, not once per item.
   void InsertItems(int Index, const std::vector<TNewItem>& Items);
-  // Every item's object, or text, in the items' order.
-  std::vector<platform::TObject*> ItemObjects() const;
-  std::vector<std::string> ItemTexts() const;
+  // Every item's object, or text, in the items' order, into a vector the
+  // caller may keep for its room. The texts are views of the native list's
+  // own: good until the items next change.
+  void ItemObjects(std::vector<platform::TObject*>& Into) const;
+  void ItemTextViews(std::vector<std::string_view>& Into) const;
 
   // ---- outline
   void Expand(int Index);
@@ -153,6 +157,9 @@ private:
   TUniListStyle FListStyle = lsStandard;
   TUniListOptions FListOptions{loAutoCheck, loDrawFocus};
   platform::TGapVector<TItemInfo> FItemInfos;
+  // The arrays of the batch messages, kept for their room between calls.
+  std::vector<platform::TListBoxItem> FBatch;
+  mutable std::vector<platform::LONG_PTR> FReadBatch;
   // As wide as an item index, so a list of any length gets its records
   // back after its window is made again; -1 when no restore is under way.
   int FRestoreIndex = -1;

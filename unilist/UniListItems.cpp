@@ -250,40 +250,39 @@ void TUniList::ItemsAdded(int Position, int Added) {
 
 void TUniList::InsertItems(int Index, const std::vector<TNewItem>& Items) {
   const auto N = Items.size();
-  std::vector<const char*> Texts(N);
-  std::vector<LONG_PTR> Data(N);
-  for (std::size_t I = 0; I < N; ++I) {
-    Texts[I] = Items[I].Text.c_str();
-    Data[I] = reinterpret_cast<LONG_PTR>(Items[I].Object);
-  }
-  const TListBoxItemsIn In{static_cast<int>(N), Texts.data(), Data.data()};
+  // Taken for the call: a nested batch (from a handler) makes its own.
+  std::vector<TListBoxItem> Native = std::move(FBatch);
+  Native.clear();
+  for (const TNewItem& Item : Items) Native.push_back({Item.Text, reinterpret_cast<LONG_PTR>(Item.Object)});
+  const TListBoxItemsIn In{static_cast<int>(N), Native.data()};
   auto Alive = AliveToken();
   const auto At = static_cast<std::intptr_t>(SendMessage(
       Handle(), LB_INSERTITEMS, static_cast<WPARAM>(static_cast<std::intptr_t>(Index)), reinterpret_cast<LPARAM>(&In)));
   if (Alive.expired()) return; // a measuring handler freed the list
+  FBatch = std::move(Native);
   // The records came in with the items (ItemMessage): set them directly,
   // as the native list redraws every item anyway.
   for (std::size_t I = 0; I < N; ++I) Record(static_cast<int>(At) + static_cast<int>(I)) = Items[I].Info;
 }
 
-std::vector<TObject*> TUniList::ItemObjects() const {
+void TUniList::ItemObjects(std::vector<TObject*>& Into) const {
   HWND Wnd = const_cast<TUniList*>(this)->Handle();
-  std::vector<LONG_PTR> Data(static_cast<std::size_t>(std::max<LRESULT>(SendMessage(Wnd, LB_GETCOUNT, 0, 0), 0)));
+  std::vector<LONG_PTR> Data = std::move(FReadBatch);
+  Data.resize(static_cast<std::size_t>(std::max<LRESULT>(SendMessage(Wnd, LB_GETCOUNT, 0, 0), 0)));
   TListBoxItemsOut Out{static_cast<int>(Data.size()), nullptr, Data.data()};
   Data.resize(
       static_cast<std::size_t>(std::max<LRESULT>(SendMessage(Wnd, LB_GETITEMS, 0, reinterpret_cast<LPARAM>(&Out)), 0)));
-  std::vector<TObject*> Objects(Data.size());
-  for (std::size_t I = 0; I < Data.size(); ++I) Objects[I] = reinterpret_cast<TObject*>(Data[I]);
-  return Objects;
+  Into.resize(Data.size());
+  for (std::size_t I = 0; I < Data.size(); ++I) Into[I] = reinterpret_cast<TObject*>(Data[I]);
+  FReadBatch = std::move(Data);
 }
 
-std::vector<std::string> TUniList::ItemTexts() const {
+void TUniList::ItemTextViews(std::vector<std::string_view>& Into) const {
   HWND Wnd = const_cast<TUniList*>(this)->Handle();
-  std::vector<std::string> Texts(static_cast<std::size_t>(std::max<LRESULT>(SendMessage(Wnd, LB_GETCOUNT, 0, 0), 0)));
-  TListBoxItemsOut Out{static_cast<int>(Texts.size()), Texts.data(), nullptr};
-  Texts.resize(
+  Into.resize(static_cast<std::size_t>(std::max<LRESULT>(SendMessage(Wnd, LB_GETCOUNT, 0, 0), 0)));
+  TListBoxItemsOut Out{static_cast<int>(Into.size()), Into.data(), nullptr};
+  Into.resize(
       static_cast<std::size_t>(std::max<LRESULT>(SendMessage(Wnd, LB_GETITEMS, 0, reinterpret_cast<LPARAM>(&Out)), 0)));
-  return Texts;
 }
 
 void TUniList::DropRecords() {

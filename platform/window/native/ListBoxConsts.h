@@ -4,7 +4,7 @@
 
 #include "platform/window/WinTypes.h"
 
-#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -44,21 +44,27 @@ inline constexpr UINT LB_ITEMFROMPOINT = 0x01A9;
 //                   new item, LB_ERR for a place past the end, LB_ERRSPACE
 //                   for a negative count. Never sorts, as LB_INSERTSTRING.
 //   LB_GETITEMS     wParam: the first item (the count itself reads none);
-//                   lParam: a TListBoxItemsOut*. Copies up to Count items'
+//                   lParam: a TListBoxItemsOut*. Fills up to Count items'
 //                   texts and data (a null array is skipped) and answers
 //                   how many, LB_ERR for a first item outside the list.
 inline constexpr UINT LB_INSERTITEMS = 0x01C0;
 inline constexpr UINT LB_GETITEMS = 0x01C1;
 
+struct TListBoxItem {
+  std::string_view Text; // ignored by a list of data only
+  LONG_PTR Data = 0;
+};
+
 struct TListBoxItemsIn {
   int Count = 0;
-  const char* const* Texts = nullptr; // ignored by a list of data only
-  const LONG_PTR* Data = nullptr;     // null: every item's data is 0
+  const TListBoxItem* Items = nullptr;
 };
 
 struct TListBoxItemsOut {
   int Count = 0;
-  std::string* Texts = nullptr; // a list of data only leaves them empty
+  // Views of the list's own texts, good until its items next change; a
+  // list of data only gives empty ones.
+  std::string_view* Texts = nullptr;
   LONG_PTR* Data = nullptr;
 };
 

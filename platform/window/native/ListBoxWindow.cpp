@@ -175,7 +175,7 @@ LRESULT TListBoxWindow::InsertString(WPARAM Index, LPARAM LParam) {
 
 LRESULT TListBoxWindow::InsertItems(WPARAM Index, LPARAM Items) {
   const auto* In = reinterpret_cast<const TListBoxItemsIn*>(Items);
-  if (!In || In->Count < 0) return LB_ERRSPACE;
+  if (!In || In->Count < 0 || (In->Count > 0 && !In->Items)) return LB_ERRSPACE;
   const int N = In->Count;
   const bool HadItems = FItems.Count() > 0;
   const int At = FItems.InsertEmpty(AsIndex(Index), N, FItemHeight);
@@ -183,8 +183,8 @@ LRESULT TListBoxWindow::InsertItems(WPARAM Index, LPARAM Items) {
   const bool Strings = HasStrings();
   for (int I = 0; I < N; ++I) {
     TListBoxModel::TItem& Item = FItems.Item(At + I);
-    if (Strings && In->Texts && In->Texts[I]) Item.Text = In->Texts[I];
-    if (In->Data) Item.Data = In->Data[I];
+    if (Strings) Item.Text = In->Items[I].Text;
+    Item.Data = In->Items[I].Data;
   }
   if (N == 0) return At;
   if (Variable())
@@ -204,7 +204,7 @@ LRESULT TListBoxWindow::CopyItems(WPARAM First, LPARAM Items) const {
   const bool Strings = HasStrings();
   for (int I = 0; I < N; ++I) {
     const TListBoxModel::TItem& Item = FItems.Item(F + I);
-    if (Out->Texts) Out->Texts[I] = Strings ? Item.Text : std::string();
+    if (Out->Texts) Out->Texts[I] = Strings ? std::string_view(Item.Text) : std::string_view();
     if (Out->Data) Out->Data[I] = Item.Data;
   }
   return N;
