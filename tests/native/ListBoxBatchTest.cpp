@@ -35,9 +35,7 @@ protected:
     LRESULT Sel, Caret, Top;
     friend bool operator==(const TState&, const TState&) = default;
   };
-  TState State(HWND L) {
-    return {Items(L), Send(L, LB_GETCURSEL), Send(L, LB_GETCARETINDEX), Send(L, LB_GETTOPINDEX)};
-  }
+  TState State(HWND L) { return {Items(L), Send(L, LB_GETCURSEL), Send(L, LB_GETCARETINDEX), Send(L, LB_GETTOPINDEX)}; }
 };
 
 // One batch leaves the list as the same items inserted one by one would:
@@ -53,9 +51,9 @@ TEST_F(ListBoxBatchTest, ABatchEndsAsTheSameSingleInsertionsDo) {
     int Count;
   };
   const TCase Cases[] = {
-      {"into an empty list", 0, -1, 0, -1, 3},  {"first into an empty list", 0, -1, 0, 0, 1},
-      {"before the selection", 4, 2, 0, 0, 3},  {"at the selection", 4, 2, 0, 2, 2},
-      {"after the selection", 4, 1, 0, 3, 2},   {"appended to a list", 4, 3, 0, -1, 5},
+      {"into an empty list", 0, -1, 0, -1, 3},    {"first into an empty list", 0, -1, 0, 0, 1},
+      {"before the selection", 4, 2, 0, 0, 3},    {"at the selection", 4, 2, 0, 2, 2},
+      {"after the selection", 4, 1, 0, 3, 2},     {"appended to a list", 4, 3, 0, -1, 5},
       {"above a scrolled top", 30, 20, 12, 5, 4}, {"below a scrolled top", 30, 20, 12, 25, 4},
   };
   for (const TCase& C : Cases) {
@@ -156,8 +154,11 @@ TEST_F(ListBoxBatchTest, TheLastTopItemIsTheSameForEqualAndVariableHeights) {
     int ClientHeight;
   };
   const TCase Cases[] = {
-      {"many items, whole rows", 30, 100}, {"many items, a part row", 30, 95}, {"fewer than fit", 3, 100},
-      {"lower than one item", 5, 7},       {"no items", 0, 100},
+      {"many items, whole rows", 30, 100},
+      {"many items, a part row", 30, 95},
+      {"fewer than fit", 3, 100},
+      {"lower than one item", 5, 7},
+      {"no items", 0, 100},
   };
   MeasureHeight = 20;
   for (const TCase& C : Cases) {

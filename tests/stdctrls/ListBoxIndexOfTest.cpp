@@ -21,8 +21,8 @@ protected:
 
 TEST_F(ListBoxIndexOfTest, AnswersAsAStringListWithTheSameItems) {
   const std::vector<std::string> Items{"Caption", "caption", "", "Color", "Colour", "Align", "A"};
-  const std::vector<std::string> Queries{"Caption", "CAPTION", "",  "colour",          "Col",
-                                         "Colours", "a",       "Z", std::string("A\0", 2)};
+  const std::vector<std::string> Queries{
+      "Caption", "CAPTION", "", "colour", "Col", "Colours", "a", "Z", std::string("A\0", 2)};
   for (const bool Sorted : {false, true}) {
     auto* L = new TListBox(Form);
     L->SetParent(Form);
