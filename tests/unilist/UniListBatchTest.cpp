@@ -70,5 +70,26 @@ TEST_F(UniListTest, BatchRecordsSurviveAWindowRecreation) {
   EXPECT_EQ(L->GetItemInfo(0).Word(), Info(cbChecked, {isHidden}, 3, 5).Word());
 }
 
+// Inside an update bracket a changed cell is not invalidated by itself:
+// the bracket's end repaints the whole list, the cell with it.
+TEST_F(UniListTest, ACellChangedInsideAnUpdateIsRepaintedWhenItEnds) {
+  auto* L = MakeList({"a", "b", "c"});
+  L->SetListStyle(lsCheckBox);
+  Pump();
+  ValidateRect(L->Handle(), nullptr);
+  TRect Cell, Dirty;
+  L->CheckRect(1, Cell);
+  L->GetItems()->BeginUpdate();
+  L->SetChecked(1, true);
+  EXPECT_FALSE(GetUpdateRect(L->Handle(), &Dirty, false)) << "nothing drawn meanwhile";
+  L->GetItems()->EndUpdate();
+  ASSERT_TRUE(GetUpdateRect(L->Handle(), &Dirty, false));
+  EXPECT_TRUE(PtInRect(Dirty, TPoint{Cell.Left + 1, Cell.Top + 1}));
+  Pump();
+  ValidateRect(L->Handle(), nullptr);
+  L->SetChecked(2, true);
+  ASSERT_TRUE(GetUpdateRect(L->Handle(), &Dirty, false)) << "outside a bracket the cell itself";
+}
+
 } // namespace
 } // namespace zelmar_test

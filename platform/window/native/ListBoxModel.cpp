@@ -42,14 +42,6 @@ int TListBoxModel::Insert(int Index, TItem Item) {
   return Index;
 }
 
-int TListBoxModel::InsertEmpty(int Index, int N, int Height) {
-  if (Index == -1) Index = Count();
-  if (Index < 0 || Index > Count()) return -1;
-  std::vector<TItem>& All = FItems.Compact();
-  All.insert(All.begin() + Index, static_cast<std::size_t>(N), TItem{{}, 0, Height});
-  return Index;
-}
-
 template <class Match>
 int TListBoxModel::FindFrom(int Start, Match M) const {
   const int N = Count();

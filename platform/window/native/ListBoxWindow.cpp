@@ -178,14 +178,13 @@ LRESULT TListBoxWindow::InsertItems(WPARAM Index, LPARAM Items) {
   if (!In || In->Count < 0 || (In->Count > 0 && !In->Items)) return LB_ERRSPACE;
   const int N = In->Count;
   const bool HadItems = FItems.Count() > 0;
-  const int At = FItems.InsertEmpty(AsIndex(Index), N, FItemHeight);
-  if (At < 0) return LB_ERR;
   const bool Strings = HasStrings();
-  for (int I = 0; I < N; ++I) {
-    TListBoxModel::TItem& Item = FItems.Item(At + I);
-    if (Strings) Item.Text = In->Items[I].Text;
-    Item.Data = In->Items[I].Data;
-  }
+  const auto Make = [&](int I) {
+    const TListBoxItem& From = In->Items[I];
+    return TListBoxModel::TItem{Strings ? std::string(From.Text) : std::string(), From.Data, FItemHeight};
+  };
+  const int At = FItems.InsertMade(AsIndex(Index), N, Make);
+  if (At < 0) return LB_ERR;
   if (N == 0) return At;
   if (Variable())
     for (int I = At; I < At + N; ++I) MeasureItem(I);
