@@ -133,15 +133,35 @@ void TPropListBox::ClearItems() {
   ItemObjects(Objects);
   GetItems()->Clear();
   std::size_t Done = 0;
+  // Kept as spares only when no edit is under way: a busy list keeps every
+  // row it let go of as it was.
+  const bool Spare = FBusy->Depth == 0;
   try {
-    for (; Done < Objects.size(); ++Done)
-      if (auto* Row = TPropRow::Of(Objects[Done])) Retire(std::unique_ptr<TObject>(Row));
+    for (; Done < Objects.size(); ++Done) {
+      auto* Row = TPropRow::Of(Objects[Done]);
+      if (!Row) continue;
+      if (Spare && FSpareRows.size() < 4096) {
+        std::unique_ptr<TPropRow> Kept(Row);
+        Kept->Renew(nullptr);
+        FSpareRows.push_back(std::move(Kept));
+      } else {
+        Retire(std::unique_ptr<TObject>(Row));
+      }
+    }
   } catch (...) {
     for (++Done; Done < Objects.size(); ++Done) delete TPropRow::Of(Objects[Done]);
     throw;
   }
   Objects.clear();
   FOldRows = std::move(Objects);
+}
+
+std::unique_ptr<TPropRow> TPropListBox::NewRow(TPropertyEditorPtr Editor) {
+  if (FSpareRows.empty()) return std::make_unique<TPropRow>(std::move(Editor));
+  std::unique_ptr<TPropRow> Row = std::move(FSpareRows.back());
+  FSpareRows.pop_back();
+  Row->Renew(std::move(Editor));
+  return Row;
 }
 
 void TPropListBox::FillListCallback(TPropertyEditorPtr Editor) { FTempList.push_back(std::move(Editor)); }
@@ -175,7 +195,7 @@ void TPropListBox::AppendTempList(int Index, int Level) {
         if (!E) continue;
         std::string Name = E->GetName();
         const bool Sub = E->GetAttributes().Contains(paSubProperties);
-        auto Owned = std::make_unique<TPropRow>(std::move(E));
+        std::unique_ptr<TPropRow> Owned = NewRow(std::move(E));
         UniList::TNewItem& Row = Rows.emplace_back(); // room reserved: cannot fail
         Row.Text = std::move(Name);
         Row.Info.Level = static_cast<std::uint8_t>(Level);

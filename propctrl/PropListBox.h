@@ -54,6 +54,12 @@ public:
   explicit TPropRow(platform::TPropertyEditorPtr Editor) : FEditor(std::move(Editor)), FSerial(++LastSerial) {}
   platform::TPropertyEditor* Editor() const { return FEditor.get(); }
   std::uint64_t Serial() const { return FSerial; }
+  // The same object made a new row (the list keeps spare rows to save the
+  // heap work): the old editor goes, and a new serial tells it apart.
+  void Renew(platform::TPropertyEditorPtr Editor) {
+    FEditor = std::move(Editor);
+    FSerial = ++LastSerial;
+  }
   // The row an item's object is, or nullptr. The class is final, so its
   // exact type answers what a cast through the hierarchy would, cheaper.
   static TPropRow* Of(platform::TObject* Object) {
@@ -197,6 +203,10 @@ private:
   // (a large block freed after many small ones costs the heap a sweep).
   std::vector<UniList::TNewItem> FBatch;
   std::vector<platform::TObject*> FOldRows;
+  // Rows a clear let go of while no edit was under way, without editors,
+  // for the next rows to reuse.
+  std::vector<std::unique_ptr<TPropRow>> FSpareRows;
+  std::unique_ptr<TPropRow> NewRow(platform::TPropertyEditorPtr Editor);
   mutable std::unique_ptr<platform::TStringList> FAliases;
   std::shared_ptr<TBusyState> FBusy;
   platform::TNotifyEvent FOnModified;
