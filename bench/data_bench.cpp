@@ -8,6 +8,9 @@
 // peak resident memory is its own; the two alternate over several rounds
 // and the median of each is compared. A second, ten times smaller table
 // shows that the data set's memory does not grow with the row count.
+// The same rounds run again on a copy of the large table in WAL mode,
+// where the data set keeps one read transaction across its reads (on the
+// default journal it cannot: that would hold off other writers).
 // Then the same on a PostgreSQL server (data_bench_pg.h).
 //
 //   data_bench [rounds] [folder]
@@ -211,6 +214,16 @@ TSink RunRaw(const std::string& Path, int Jump) {
   return Sink;
 }
 
+// A copy of the table in WAL mode, made once.
+void MakeWalCopy(const std::string& From, const std::string& To) {
+  if (std::filesystem::exists(To)) return;
+  std::filesystem::copy_file(From, To);
+  sqlite3* Db = nullptr;
+  Check(sqlite3_open(To.c_str(), &Db), Db, "open");
+  Check(sqlite3_exec(Db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), Db, "wal");
+  sqlite3_close(Db);
+}
+
 struct TResult {
   double Seconds;
   double StepSeconds;
@@ -252,6 +265,34 @@ double Median(std::vector<double> V) {
   return V[V.size() / 2];
 }
 
+// Rounds on one file, the two sides alternating; the medians compared.
+struct TRatios {
+  std::vector<double> SetTimes, RawTimes, SetSteps, RawSteps, SetEnds, RawEnds, SetLocates, RawLocates;
+  long SetPeak = 0, RawPeak = 0;
+
+  void Run(const std::string& Path, int Rounds, const char* Label) {
+    for (int R = 0; R < Rounds; ++R) {
+      const TResult Raw = InChild([&] { return RunRaw(Path, 500000); });
+      const TResult Set = InChild([&] { return RunDataSet(Path, 500000); });
+      std::printf("%sround %d: dataset %.1f ms, raw %.1f ms, ratio %.2f (lower is better)\n", Label, R + 1,
+                  Set.Seconds * 1e3, Raw.Seconds * 1e3, Set.Seconds / Raw.Seconds);
+      SetTimes.push_back(Set.Seconds);
+      RawTimes.push_back(Raw.Seconds);
+      SetSteps.push_back(Set.StepSeconds);
+      RawSteps.push_back(Raw.StepSeconds);
+      SetEnds.push_back(Set.EndsSeconds);
+      RawEnds.push_back(Raw.EndsSeconds);
+      SetLocates.push_back(Set.LocateSeconds);
+      RawLocates.push_back(Raw.LocateSeconds);
+      SetPeak = std::max(SetPeak, Set.PeakKiB);
+      RawPeak = std::max(RawPeak, Raw.PeakKiB);
+    }
+  }
+  double Steps() const { return Median(SetSteps) / Median(RawSteps); }
+  double Ends() const { return Median(SetEnds) / Median(RawEnds); }
+  double Locates() const { return Median(SetLocates) / Median(RawLocates); }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -259,45 +300,40 @@ int main(int argc, char** argv) {
   const std::filesystem::path Folder = argc > 2 ? argv[2] : std::filesystem::temp_directory_path();
   const std::string Big = (Folder / "zelmar_data_bench_1000000.db").string();
   const std::string Small = (Folder / "zelmar_data_bench_100000.db").string();
+  const std::string WalBig = (Folder / "zelmar_data_bench_1000000_wal.db").string();
   // The tables are made by a child too, so the parent stays small.
   InChild([&] {
     MakeTable(Big, 1000000);
     MakeTable(Small, 100000);
+    MakeWalCopy(Big, WalBig);
     return TSink{};
   });
 
-  std::vector<double> SetTimes, RawTimes, SetSteps, RawSteps, SetEnds, RawEnds, SetLocates, RawLocates;
-  long SetPeak = 0, RawPeak = 0;
-  for (int R = 0; R < Rounds; ++R) {
-    const TResult Raw = InChild([&] { return RunRaw(Big, 500000); });
-    const TResult Set = InChild([&] { return RunDataSet(Big, 500000); });
-    std::printf("round %d: dataset %.1f ms, raw %.1f ms, ratio %.2f\n", R + 1, Set.Seconds * 1e3, Raw.Seconds * 1e3,
-                Set.Seconds / Raw.Seconds);
-    SetTimes.push_back(Set.Seconds);
-    SetSteps.push_back(Set.StepSeconds);
-    RawSteps.push_back(Raw.StepSeconds);
-    RawTimes.push_back(Raw.Seconds);
-    SetEnds.push_back(Set.EndsSeconds);
-    RawEnds.push_back(Raw.EndsSeconds);
-    SetLocates.push_back(Set.LocateSeconds);
-    RawLocates.push_back(Raw.LocateSeconds);
-    SetPeak = std::max(SetPeak, Set.PeakKiB);
-    RawPeak = std::max(RawPeak, Raw.PeakKiB);
-  }
+  TRatios Rollback;
+  Rollback.Run(Big, Rounds, "");
   const TResult SmallSet = InChild([&] { return RunDataSet(Small, 50000); });
   const TResult SmallRaw = InChild([&] { return RunRaw(Small, 50000); });
 
-  std::printf("sqlite dataset / raw sqlite = %.2f\n", Median(SetTimes) / Median(RawTimes));
+  std::printf("sqlite dataset / raw sqlite = %.2f (lower is better)\n",
+              Median(Rollback.SetTimes) / Median(Rollback.RawTimes));
   // The whole run is mostly the count and the walk to the middle, which
   // both sides pay alike; the steps alone show the window's own cost.
-  std::printf("  of which 1,000 Next + 1,000 Prior: dataset %.2f ms, raw %.2f ms, ratio %.2f\n", Median(SetSteps) * 1e3,
-              Median(RawSteps) * 1e3, Median(SetSteps) / Median(RawSteps));
-  std::printf("data set next/prior / raw sqlite = %.2f (lower is better)\n", Median(SetSteps) / Median(RawSteps));
-  std::printf("data set first/last / raw sqlite = %.2f (lower is better)\n", Median(SetEnds) / Median(RawEnds));
-  std::printf("data set locate / raw sqlite = %.2f (lower is better)\n", Median(SetLocates) / Median(RawLocates));
-  std::printf("peak resident memory, 1,000,000 rows: dataset %ld KiB, raw sqlite %ld KiB\n", SetPeak, RawPeak);
+  std::printf("  of which 1,000 Next + 1,000 Prior: dataset %.2f ms, raw %.2f ms, ratio %.2f (lower is better)\n",
+              Median(Rollback.SetSteps) * 1e3, Median(Rollback.RawSteps) * 1e3, Rollback.Steps());
+  std::printf("data set next/prior / raw sqlite = %.2f (lower is better)\n", Rollback.Steps());
+  std::printf("data set first/last / raw sqlite = %.2f (lower is better)\n", Rollback.Ends());
+  std::printf("data set locate / raw sqlite = %.2f (lower is better)\n", Rollback.Locates());
+  std::printf("peak resident memory, 1,000,000 rows: dataset %ld KiB, raw sqlite %ld KiB\n", Rollback.SetPeak,
+              Rollback.RawPeak);
   std::printf("peak resident memory,   100,000 rows: dataset %ld KiB, raw sqlite %ld KiB\n", SmallSet.PeakKiB,
               SmallRaw.PeakKiB);
+  std::fflush(stdout);
+
+  TRatios Wal;
+  Wal.Run(WalBig, Rounds, "wal ");
+  std::printf("data set next/prior / raw sqlite, WAL file = %.2f (lower is better)\n", Wal.Steps());
+  std::printf("data set first/last / raw sqlite, WAL file = %.2f (lower is better)\n", Wal.Ends());
+  std::printf("data set locate / raw sqlite, WAL file = %.2f (lower is better)\n", Wal.Locates());
   std::fflush(stdout);
   return bench::RunPostgresBench(Rounds, Folder) ? 0 : 1;
 }

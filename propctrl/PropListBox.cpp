@@ -108,12 +108,12 @@ void TPropListBox::CreateParams(TCreateParams& Params) {
 
 TPropertyEditor* TPropListBox::GetProps(int Index) const {
   if (FBusy->Stale || Index < 0 || Index >= GetItems()->Count()) return nullptr;
-  auto* Row = dynamic_cast<TPropRow*>(GetItems()->Objects(Index));
+  auto* Row = TPropRow::Of(GetItems()->Objects(Index));
   return Row ? Row->Editor() : nullptr;
 }
 
 void TPropListBox::ReleaseRow(int Index) {
-  auto* Row = dynamic_cast<TPropRow*>(GetItems()->Objects(Index));
+  auto* Row = TPropRow::Of(GetItems()->Objects(Index));
   if (!Row) return;
   if (FEditor && FEditor->GetProp() == Row->Editor()) FEditor->DropProp();
   GetItems()->PutObject(Index, nullptr);
@@ -128,18 +128,46 @@ void TPropListBox::ClearItems() {
   }
   // The rows' objects are taken first and released after the rows went:
   // one pass over the items, no per-row changes of the native list.
-  TStrings& Items = *GetItems();
-  std::vector<std::unique_ptr<TObject>> Rows;
-  Rows.reserve(static_cast<std::size_t>(Items.Count()));
-  for (int I = 0; I < Items.Count(); ++I)
-    if (auto* Row = dynamic_cast<TPropRow*>(Items.Objects(I))) Rows.emplace_back(Row);
-  Items.Clear();
-  for (std::unique_ptr<TObject>& Row : Rows) Retire(std::move(Row));
+  // Taken for the call: a nested clear (from a row's release) makes its own.
+  std::vector<TObject*> Objects = std::move(FOldRows);
+  ItemObjects(Objects);
+  GetItems()->Clear();
+  std::size_t Done = 0;
+  // Kept as spares only when no edit is under way: a busy list keeps every
+  // row it let go of as it was.
+  const bool Spare = FBusy->Depth == 0;
+  try {
+    for (; Done < Objects.size(); ++Done) {
+      auto* Row = TPropRow::Of(Objects[Done]);
+      if (!Row) continue;
+      if (Spare && FSpareRows.size() < 4096) {
+        std::unique_ptr<TPropRow> Kept(Row);
+        Kept->Renew(nullptr);
+        FSpareRows.push_back(std::move(Kept));
+      } else {
+        Retire(std::unique_ptr<TObject>(Row));
+      }
+    }
+  } catch (...) {
+    for (++Done; Done < Objects.size(); ++Done) delete TPropRow::Of(Objects[Done]);
+    throw;
+  }
+  Objects.clear();
+  FOldRows = std::move(Objects);
+}
+
+std::unique_ptr<TPropRow> TPropListBox::NewRow(TPropertyEditorPtr Editor) {
+  if (FSpareRows.empty()) return std::make_unique<TPropRow>(std::move(Editor));
+  std::unique_ptr<TPropRow> Row = std::move(FSpareRows.back());
+  FSpareRows.pop_back();
+  Row->Renew(std::move(Editor));
+  return Row;
 }
 
 void TPropListBox::FillListCallback(TPropertyEditorPtr Editor) { FTempList.push_back(std::move(Editor)); }
 
 void TPropListBox::ReleaseTempList() {
+  if (FTempList.empty()) return; // keeps its room for the next rebuild
   std::vector<TPropertyEditorPtr> Left = std::move(FTempList);
   FTempList.clear();
   for (TPropertyEditorPtr& E : Left) Retire(std::make_unique<TPropRow>(std::move(E)));
@@ -149,19 +177,38 @@ void TPropListBox::AppendTempList(int Index, int Level) {
   {
     TItemsUpdate Update(*this);
     TLeftOver LeftOver{*this};
-    // As wide as an item index: a list of any length keeps its positions.
-    int At = Index;
-    for (TPropertyEditorPtr& E : FTempList) {
-      if (!E) continue;
-      const std::string Name = E->GetName();
-      const bool Sub = E->GetAttributes().Contains(paSubProperties);
-      GetItems()->InsertObject(At, Name, new TPropRow(std::move(E)));
-      TItemInfo Info = GetItemInfo(At);
-      Info.Level = static_cast<std::uint8_t>(Level);
-      if (Sub) Info.States.Include(UniList::isCanExpand).Include(UniList::isCanCollapse);
-      SetItemInfo(At, Info);
-      ++At;
+    // The rows go in as one batch (one native message, one redraw); a
+    // name or attributes that raise part way still show the rows before.
+    std::vector<UniList::TNewItem> Rows = std::move(FBatch); // a nested batch makes its own
+    Rows.clear();
+    Rows.reserve(FTempList.size());
+    const auto Insert = [&] {
+      try {
+        InsertItems(Index, Rows);
+      } catch (...) {
+        for (UniList::TNewItem& Row : Rows) Retire(std::unique_ptr<TObject>(Row.Object));
+        throw;
+      }
+    };
+    try {
+      for (TPropertyEditorPtr& E : FTempList) {
+        if (!E) continue;
+        std::string Name = E->GetName();
+        const bool Sub = E->GetAttributes().Contains(paSubProperties);
+        std::unique_ptr<TPropRow> Owned = NewRow(std::move(E));
+        UniList::TNewItem& Row = Rows.emplace_back(); // room reserved: cannot fail
+        Row.Text = std::move(Name);
+        Row.Info.Level = static_cast<std::uint8_t>(Level);
+        if (Sub) Row.Info.States.Include(UniList::isCanExpand).Include(UniList::isCanCollapse);
+        Row.Object = Owned.release();
+      }
+    } catch (...) {
+      Insert();
+      throw;
     }
+    Insert();
+    Rows.clear();
+    FBatch = std::move(Rows);
     FTempList.clear();
     ApplyAliases();
   }
@@ -316,14 +363,14 @@ void TPropListBox::ExpandItem(int Index, TItemInfo ItemInfo) {
     // it (a new native item), hide it, or delete rows above it, and
     // OnListChanged may rebuild the list.
     std::uint64_t Serial = [&] {
-      const auto* Row = dynamic_cast<TPropRow*>(List.GetItems()->Objects(Index));
+      const auto* Row = TPropRow::Of(List.GetItems()->Objects(Index));
       return Row ? Row->Serial() : std::uint64_t{0};
     }();
     std::weak_ptr<TControl*> Alive = List.AliveToken();
     ~TAfter() {
       if (Alive.expired()) return; // OnListChanged freed the list
       try {
-        const int At = Serial ? List.RowOf(Serial) : Index;
+        const int At = Serial ? List.RowOf(Serial, Index) : Index;
         List.MarkExpanded(At);
         // Whatever happened, the row is the selected one; a hidden row
         // leaves none.
@@ -341,11 +388,17 @@ void TPropListBox::ExpandItem(int Index, TItemInfo ItemInfo) {
   AppendTempList(Index + 1, ItemInfo.Level + 1);
 }
 
-int TPropListBox::RowOf(std::uint64_t Serial) const {
-  const TStrings& Items = *GetItems();
-  for (int I = 0; I < Items.Count(); ++I) {
-    const auto* Row = dynamic_cast<const TPropRow*>(Items.Objects(I));
-    if (Row && Row->Serial() == Serial) return I;
+int TPropListBox::RowOf(std::uint64_t Serial, int Hint) const {
+  // Mostly the row is still where it was: one item read instead of all.
+  if (Hint >= 0 && Hint < RecordCount()) {
+    const auto* Row = TPropRow::Of(GetItems()->Objects(Hint));
+    if (Row && Row->Serial() == Serial) return Hint;
+  }
+  std::vector<TObject*> Objects;
+  ItemObjects(Objects);
+  for (std::size_t I = 0; I < Objects.size(); ++I) {
+    const auto* Row = TPropRow::Of(Objects[I]);
+    if (Row && Row->Serial() == Serial) return static_cast<int>(I);
   }
   return -1;
 }
@@ -353,8 +406,7 @@ int TPropListBox::RowOf(std::uint64_t Serial) const {
 // The base list marks the row it followed through the hook, which loses a
 // row that an alias renamed; the row with sub-rows below it is marked here.
 void TPropListBox::MarkExpanded(int Index) {
-  const int Count = GetItems()->Count();
-  if (Index < 0 || Index + 1 >= Count) return;
+  if (Index < 0 || Index + 1 >= RecordCount()) return;
   TItemInfo Info = GetItemInfo(Index);
   if (GetItemInfo(Index + 1).Level <= Info.Level) return;
   Info.States.Include(UniList::isExpanded);

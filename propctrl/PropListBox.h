@@ -24,12 +24,17 @@
 
 #include "platform/core/StringList.h"
 #include "platform/design/PropEdits.h"
+#include "platform/graphics/GdiObjects.h"
 #include "propctrl/LightDesigner.h"
 #include "propctrl/PropEditor.h"
 #include "unilist/UniList.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace PropCtrl {
@@ -49,6 +54,17 @@ public:
   explicit TPropRow(platform::TPropertyEditorPtr Editor) : FEditor(std::move(Editor)), FSerial(++LastSerial) {}
   platform::TPropertyEditor* Editor() const { return FEditor.get(); }
   std::uint64_t Serial() const { return FSerial; }
+  // The same object made a new row (the list keeps spare rows to save the
+  // heap work): the old editor goes, and a new serial tells it apart.
+  void Renew(platform::TPropertyEditorPtr Editor) {
+    FEditor = std::move(Editor);
+    FSerial = ++LastSerial;
+  }
+  // The row an item's object is, or nullptr. The class is final, so its
+  // exact type answers what a cast through the hierarchy would, cheaper.
+  static TPropRow* Of(platform::TObject* Object) {
+    return Object && typeid(*Object) == typeid(TPropRow) ? static_cast<TPropRow*>(Object) : nullptr;
+  }
 
 private:
   static inline std::uint64_t LastSerial = 0;
@@ -147,8 +163,9 @@ private:
   void Retire(std::unique_ptr<platform::TObject> Object);
   void ApplyAliases();
   void DeleteWithSubRows(int Index);
-  // Where the row with that serial number is now; -1 when it is gone.
-  int RowOf(std::uint64_t Serial) const;
+  // Where the row with that serial number is now (looked for at Hint
+  // first); -1 when it is gone.
+  int RowOf(std::uint64_t Serial, int Hint) const;
   void MarkExpanded(int Index);
   void ReleaseTempList();
   void WatchSelection(const platform::TComponentList& List);
@@ -173,6 +190,23 @@ private:
   std::uint16_t FDragX = 0;
   TPropEditor* FEditor = nullptr;
   std::vector<platform::TPropertyEditorPtr> FTempList;
+  // The names' widths measured so far, for the font they were measured in:
+  // most names of a rebuild were shown before, many in the same rows.
+  struct TNameWidths {
+    platform::TLogFont Font;
+    std::unordered_map<std::string, int> Widths;
+    std::vector<std::string> LastNames; // by row, at the last measuring
+    std::vector<int> LastWidths;
+    std::vector<std::string_view> Names; // room for the items' texts
+  } FNameWidths;
+  // Room kept between rebuilds for the batches of rows going in and out
+  // (a large block freed after many small ones costs the heap a sweep).
+  std::vector<UniList::TNewItem> FBatch;
+  std::vector<platform::TObject*> FOldRows;
+  // Rows a clear let go of while no edit was under way, without editors,
+  // for the next rows to reuse.
+  std::vector<std::unique_ptr<TPropRow>> FSpareRows;
+  std::unique_ptr<TPropRow> NewRow(platform::TPropertyEditorPtr Editor);
   mutable std::unique_ptr<platform::TStringList> FAliases;
   std::shared_ptr<TBusyState> FBusy;
   platform::TNotifyEvent FOnModified;

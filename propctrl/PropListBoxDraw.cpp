@@ -91,9 +91,29 @@ void TPropListBox::BestColumnWidth() {
   TWindowDCGuard DC(*C, HandleAllocated() ? Handle() : nullptr);
   C->SetFont(GetFont());
   const int E = PathExt().cx;
+  TNameWidths& Cache = FNameWidths;
+  if (!(Cache.Font == GetFont()->LogFont()) || Cache.Widths.size() > 4096) {
+    Cache.Font = GetFont()->LogFont();
+    Cache.Widths.clear();
+    Cache.LastNames.clear();
+    Cache.LastWidths.clear();
+  }
+  // Views of the items' own texts: nothing below changes the items.
+  std::vector<std::string_view>& Names = Cache.Names;
+  ItemTextViews(Names);
+  Cache.LastNames.resize(Names.size());
+  Cache.LastWidths.resize(Names.size(), -1);
   int M = 0;
-  for (int I = 0; I < GetItems()->Count(); ++I)
-    M = std::max(M, C->TextWidth(GetItems()->Strings(I)) + GetItemInfo(I).Level * E);
+  for (std::size_t I = 0; I < Names.size(); ++I) {
+    int& Width = Cache.LastWidths[I];
+    if (Width < 0 || Cache.LastNames[I] != Names[I]) {
+      Cache.LastNames[I].assign(Names[I]);
+      const auto [Known, Fresh] = Cache.Widths.try_emplace(Cache.LastNames[I], 0);
+      if (Fresh) Known->second = C->TextWidth(Cache.LastNames[I]);
+      Width = Known->second;
+    }
+    M = std::max(M, Width + GetItemInfo(static_cast<int>(I)).Level * E);
+  }
   SetColumnWidth(static_cast<std::uint16_t>(M + E + 4));
 }
 

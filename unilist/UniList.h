@@ -19,8 +19,11 @@
 
 #include "platform/controls/stdctrls/CustomListBox.h"
 #include "platform/core/GapVector.h"
+#include "platform/window/native/ListBoxConsts.h"
 #include "unilist/UniListTypes.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace UniList {
@@ -29,6 +32,13 @@ using platform::TMessage;
 using platform::TOwnerDrawState;
 using platform::TRect;
 using platform::TSize;
+
+// An item for InsertItems: its text, its object and its record.
+struct TNewItem {
+  std::string Text;
+  platform::TObject* Object = nullptr;
+  TItemInfo Info;
+};
 
 class TUniList : public platform::TListBox {
 public:
@@ -54,6 +64,17 @@ public:
   bool GetExpanded(int Index) const { return GetItemState(Index).Contains(isExpanded); }
   // The records themselves, for whoever needs them all at once.
   int RecordCount() const { return static_cast<int>(FItemInfos.size()); }
+
+  // ---- many items in one native message each way
+  // Inserts the items before Index (the count appends), in their order and
+  // with their records, unsorted as Items.Insert: the list is measured,
+  // scrolled and redrawn once for all of them, not once per item.
+  void InsertItems(int Index, const std::vector<TNewItem>& Items);
+  // Every item's object, or text, in the items' order, into a vector the
+  // caller may keep for its room. The texts are views of the native list's
+  // own: good until the items next change.
+  void ItemObjects(std::vector<platform::TObject*>& Into) const;
+  void ItemTextViews(std::vector<std::string_view>& Into) const;
 
   // ---- outline
   void Expand(int Index);
@@ -121,6 +142,7 @@ private:
   // Item messages: the inherited answer, checked, then the records.
   void ItemMessage(TMessage& Message);
   void ItemAdded(int Position);
+  void ItemsAdded(int Position, int Added);
   void ResetRecordsToNativeCount();
   // Every record goes, with the positions followed for the hooks.
   void DropRecords();
@@ -135,6 +157,9 @@ private:
   TUniListStyle FListStyle = lsStandard;
   TUniListOptions FListOptions{loAutoCheck, loDrawFocus};
   platform::TGapVector<TItemInfo> FItemInfos;
+  // The arrays of the batch messages, kept for their room between calls.
+  std::vector<platform::TListBoxItem> FBatch;
+  mutable std::vector<platform::LONG_PTR> FReadBatch;
   // As wide as an item index, so a list of any length gets its records
   // back after its window is made again; -1 when no restore is under way.
   int FRestoreIndex = -1;

@@ -23,6 +23,9 @@ void TUniList::CheckRect(int Index, TRect& Rect) {
 
 void TUniList::InvalidateCheck(int Index) {
   if (Index < 0 || Index >= Count() || !HandleAllocated()) return;
+  // Inside an update bracket of the items nothing is drawn, and its end
+  // repaints the whole list.
+  if (GetItems()->UpdateCount() > 0) return;
   // An item's rectangle costs a walk from the top item, and a cell out of
   // sight needs no repaint: every item is at least a pixel high, so none
   // past the top item by more than the client height shows. This keeps

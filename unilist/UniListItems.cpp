@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/SysConst.h"
+#include "platform/window/Dispatch.h"
 #include "platform/window/Messages.h"
 #include "platform/window/native/ListBoxConsts.h"
 
@@ -184,6 +185,9 @@ void TUniList::ItemMessage(TMessage& M) {
   case LB_ADDSTRING:
   case LB_INSERTSTRING:
   case LB_ADDFILE: ItemAdded(static_cast<int>(Result)); break;
+  case LB_INSERTITEMS:
+    ItemsAdded(static_cast<int>(Result), reinterpret_cast<const TListBoxItemsIn*>(M.LParam)->Count);
+    break;
   case LB_DELETESTRING: {
     const auto At = static_cast<std::intptr_t>(M.WParam);
     if (At >= 0 && At < Count()) {
@@ -227,6 +231,58 @@ void TUniList::ItemAdded(int Position) {
   else if (P > FRestoreIndex)
     std::rotate(Begin + FRestoreIndex, Begin + FRestoreIndex + 1, Begin + P + 1);
   if (++FRestoreIndex == Size) FRestoreIndex = -1;
+}
+
+void TUniList::ItemsAdded(int Position, int Added) {
+  if (FRestoreIndex >= 0) {
+    // Amid re-adding after a recreation: as that many single additions.
+    for (int K = 0; K < Added; ++K) ItemAdded(Position + K);
+    return;
+  }
+  const int P = std::clamp(Position, 0, Count());
+  std::vector<TItemInfo>& Records = FItemInfos.Compact();
+  Records.insert(Records.begin() + P, static_cast<std::size_t>(Added), TItemInfo{});
+  for (int* F : FFollowed)
+    if (*F >= P) *F += Added;
+}
+
+// ---- many items at once ----------------------------------------------------
+
+void TUniList::InsertItems(int Index, const std::vector<TNewItem>& Items) {
+  const auto N = Items.size();
+  // Taken for the call: a nested batch (from a handler) makes its own.
+  std::vector<TListBoxItem> Native = std::move(FBatch);
+  Native.clear();
+  for (const TNewItem& Item : Items) Native.push_back({Item.Text, reinterpret_cast<LONG_PTR>(Item.Object)});
+  const TListBoxItemsIn In{static_cast<int>(N), Native.data()};
+  auto Alive = AliveToken();
+  const auto At = static_cast<std::intptr_t>(SendMessage(
+      Handle(), LB_INSERTITEMS, static_cast<WPARAM>(static_cast<std::intptr_t>(Index)), reinterpret_cast<LPARAM>(&In)));
+  if (Alive.expired()) return; // a measuring handler freed the list
+  FBatch = std::move(Native);
+  // The records came in with the items (ItemMessage): set them directly,
+  // as the native list redraws every item anyway.
+  for (std::size_t I = 0; I < N; ++I) Record(static_cast<int>(At) + static_cast<int>(I)) = Items[I].Info;
+}
+
+void TUniList::ItemObjects(std::vector<TObject*>& Into) const {
+  HWND Wnd = const_cast<TUniList*>(this)->Handle();
+  std::vector<LONG_PTR> Data = std::move(FReadBatch);
+  Data.resize(static_cast<std::size_t>(std::max<LRESULT>(SendMessage(Wnd, LB_GETCOUNT, 0, 0), 0)));
+  TListBoxItemsOut Out{static_cast<int>(Data.size()), nullptr, Data.data()};
+  Data.resize(
+      static_cast<std::size_t>(std::max<LRESULT>(SendMessage(Wnd, LB_GETITEMS, 0, reinterpret_cast<LPARAM>(&Out)), 0)));
+  Into.resize(Data.size());
+  for (std::size_t I = 0; I < Data.size(); ++I) Into[I] = reinterpret_cast<TObject*>(Data[I]);
+  FReadBatch = std::move(Data);
+}
+
+void TUniList::ItemTextViews(std::vector<std::string_view>& Into) const {
+  HWND Wnd = const_cast<TUniList*>(this)->Handle();
+  Into.resize(static_cast<std::size_t>(std::max<LRESULT>(SendMessage(Wnd, LB_GETCOUNT, 0, 0), 0)));
+  TListBoxItemsOut Out{static_cast<int>(Into.size()), Into.data(), nullptr};
+  Into.resize(
+      static_cast<std::size_t>(std::max<LRESULT>(SendMessage(Wnd, LB_GETITEMS, 0, reinterpret_cast<LPARAM>(&Out)), 0)));
 }
 
 void TUniList::DropRecords() {

@@ -134,6 +134,7 @@ void TUniList::WndProc(TMessage& M) {
   switch (M.Msg) {
   case LB_ADDSTRING:
   case LB_INSERTSTRING:
+  case LB_INSERTITEMS:
   case LB_ADDFILE:
   case LB_DELETESTRING:
   case LB_RESETCONTENT:

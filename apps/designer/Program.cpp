@@ -2,6 +2,7 @@
 #include "propctrl/PropListBox.h"
 
 #include "apps/designer/CommandLine.h"
+#include "apps/designer/ExampleFormFile.h"
 #include "apps/designer/MainForm.h"
 #include "apps/designer/Render.h"
 #include "apps/designer/ServerSample.h"
@@ -31,9 +32,14 @@ namespace {
 // The package started its units when the program was loaded with it. As
 // a designer host the program then calls the Register procedures, which
 // put the package's classes on the palette pages that the state dump
-// lists; the package takes them back when it unloads.
+// lists; the package takes them back when it unloads. The program's own
+// classes and its example form's resource are registered with them, so a
+// reader can make the example form from its form file.
 struct TUnits {
-  TUnits() { platform::RegisterPackage(Zelmar::PackageInfo()); }
+  TUnits() {
+    platform::RegisterPackage(Zelmar::PackageInfo());
+    RegisterExampleForm();
+  }
 };
 
 // The forms the application owns are freed when the run ends, with their

@@ -3,6 +3,7 @@
 #include "platform/controls/Screen.h"
 #include "platform/controls/menus/MenuTracker.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/IdleHooks.h"
 #include "platform/window/Input.h"
 #include "platform/window/KeyState.h"
 #include "platform/window/MessageBox.h"
@@ -137,6 +138,7 @@ void TApplication::Idle() {
   TPoint P;
   GetCursorPos(P);
   UpdateMouseControl(P);
+  RunIdleHooks();
   bool Done = true;
   if (FOnIdle) FOnIdle(this, Done);
 }

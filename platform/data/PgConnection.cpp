@@ -82,6 +82,7 @@ void TConnection::Open(const std::string& ConnInfo) {
 void TConnection::Close() {
   if (FConn) PQfinish(FConn);
   FConn = nullptr;
+  FPrepared.clear();
 }
 
 void TConnection::Reconnect() {
@@ -90,6 +91,7 @@ void TConnection::Reconnect() {
     return;
   }
   PQreset(FConn);
+  FPrepared.clear(); // a new session has none
   if (PQstatus(FConn) != CONNECTION_OK)
     throw EPgError("Lost the connection to " + MaskedConnectionString(FConnInfo) +
                        " and could not connect again: " + Scrub(Tidy(PQerrorMessage(FConn))),
@@ -108,7 +110,31 @@ void TConnection::Fail(const PGresult* Res) const {
   throw EPgError(Scrub(Message), State ? State : "");
 }
 
-TResult TConnection::Exec(const std::string& Sql, const TParamList& Params) {
+TResult TConnection::Exec(const std::string& Sql, const TParamList& Params) { return Run(Sql.c_str(), Params, false); }
+
+TResult TConnection::ExecPrepared(const std::string& Sql, const TParamList& Params) {
+  if (!FConn) throw EPgError("Not connected to a server", "08003");
+  auto It = FPrepared.find(Sql);
+  if (It == FPrepared.end()) {
+    const std::string Name = "zelmar_read_" + std::to_string(++FStatements);
+    TResult Prepared(PQprepare(FConn, Name.c_str(), Sql.c_str(), static_cast<int>(Params.size()), nullptr));
+    if (!Prepared.Handle() || PQresultStatus(Prepared.Handle()) != PGRES_COMMAND_OK) Fail(Prepared.Handle());
+    It = FPrepared.emplace(Sql, Name).first;
+  }
+  try {
+    return Run(It->second.c_str(), Params, true);
+  } catch (const EPgError& E) {
+    // A table altered since may change what the statement returns; the
+    // server refuses the old plan then, and a new one serves.
+    if (E.SqlState() != "0A000" || InTransaction()) throw;
+    const std::string Name = It->second;
+    FPrepared.erase(It);
+    Exec("DEALLOCATE " + QuoteName(Name));
+    return Exec(Sql, Params);
+  }
+}
+
+TResult TConnection::Run(const char* Statement, const TParamList& Params, bool Prepared) {
   if (!FConn) throw EPgError("Not connected to a server", "08003");
   std::vector<const char*> Values;
   std::vector<int> Lengths;
@@ -119,8 +145,10 @@ TResult TConnection::Exec(const std::string& Sql, const TParamList& Params) {
     Formats.push_back(P.Binary ? 1 : 0);
   }
   // Always the extended protocol: one statement, never a script.
-  TResult Res(PQexecParams(FConn, Sql.c_str(), static_cast<int>(Params.size()), nullptr, Values.data(), Lengths.data(),
-                           Formats.data(), 0));
+  const int Count = static_cast<int>(Params.size());
+  TResult Res(Prepared
+                  ? PQexecPrepared(FConn, Statement, Count, Values.data(), Lengths.data(), Formats.data(), 0)
+                  : PQexecParams(FConn, Statement, Count, nullptr, Values.data(), Lengths.data(), Formats.data(), 0));
   const ExecStatusType Status = Res.Handle() ? PQresultStatus(Res.Handle()) : PGRES_FATAL_ERROR;
   if (Status != PGRES_COMMAND_OK && Status != PGRES_TUPLES_OK) Fail(Res.Handle());
   return Res;

@@ -9,6 +9,7 @@
 
 #include <libpq-fe.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,6 +73,11 @@ public:
   int BackendPid() const { return FConn ? PQbackendPID(FConn) : 0; }
 
   TResult Exec(const std::string& Sql, const TParamList& Params = {});
+  // Exec through a statement prepared on the server at its first use in
+  // the session, so a read repeated with new values is not parsed and
+  // planned again. A table changed meanwhile gets the statement prepared
+  // afresh.
+  TResult ExecPrepared(const std::string& Sql, const TParamList& Params);
   // The result's columns without running it: names and type oids.
   TResult Describe(const std::string& Sql, int ParamCount);
 
@@ -80,7 +86,13 @@ private:
   [[noreturn]] void Fail(const PGresult* Res) const;
   std::string Scrub(std::string Text) const;
 
+  // Statement: the text, or a prepared statement's name.
+  TResult Run(const char* Statement, const TParamList& Params, bool Prepared);
+
   PGconn* FConn = nullptr;
+  // The statements prepared in this session, by their text.
+  std::map<std::string, std::string> FPrepared;
+  int FStatements = 0; // names them, never one twice in a session
   std::string FConnInfo;
   std::string FPassword;
 };

@@ -95,9 +95,9 @@ TPgDataSet::TRows TPgDataSet::FetchAfter(const TKey& Key, long long Skip, int Li
   if (!FKeyed) return FetchRange(std::stoll(Key[0]) + 1 + Skip, Limit);
   TParamList Binds;
   const std::string Where = Compare(FKeyNames, ">", Binds, Key);
-  return ReadRows(FConn->Exec("SELECT " + FColumns + " FROM " + FTable + " WHERE " + Where + " ORDER BY " +
-                                  Join(FKeyNames, " ASC") + Window(Binds, Limit, Skip),
-                              Binds),
+  return ReadRows(FConn->ExecPrepared("SELECT " + FColumns + " FROM " + FTable + " WHERE " + Where + " ORDER BY " +
+                                          Join(FKeyNames, " ASC") + Window(Binds, Limit, Skip),
+                                      Binds),
                   false, 0);
 }
 
@@ -110,9 +110,9 @@ TPgDataSet::TRows TPgDataSet::FetchBefore(const TKey& Key, long long Skip, int L
   }
   TParamList Binds;
   const std::string Where = Compare(FKeyNames, "<", Binds, Key);
-  return ReadRows(FConn->Exec("SELECT " + FColumns + " FROM " + FTable + " WHERE " + Where + " ORDER BY " +
-                                  Join(FKeyNames, " DESC") + Window(Binds, Limit, Skip),
-                              Binds),
+  return ReadRows(FConn->ExecPrepared("SELECT " + FColumns + " FROM " + FTable + " WHERE " + Where + " ORDER BY " +
+                                          Join(FKeyNames, " DESC") + Window(Binds, Limit, Skip),
+                                      Binds),
                   true, 0);
 }
 
@@ -120,9 +120,9 @@ TPgDataSet::TRows TPgDataSet::FetchFirst(int Limit) {
   Limit = Fit(Limit);
   if (!FKeyed) return FetchRange(0, Limit);
   TParamList Binds;
-  return ReadRows(FConn->Exec("SELECT " + FColumns + " FROM " + FTable + " ORDER BY " + Join(FKeyNames, " ASC") +
-                                  Window(Binds, Limit, 0),
-                              Binds),
+  return ReadRows(FConn->ExecPrepared("SELECT " + FColumns + " FROM " + FTable + " ORDER BY " +
+                                          Join(FKeyNames, " ASC") + Window(Binds, Limit, 0),
+                                      Binds),
                   false, 0);
 }
 
@@ -130,9 +130,9 @@ TPgDataSet::TRows TPgDataSet::FetchLast(int Limit) {
   Limit = Fit(Limit);
   if (!FKeyed) return FetchBefore({std::to_string(FCount)}, 0, Limit);
   TParamList Binds;
-  return ReadRows(FConn->Exec("SELECT " + FColumns + " FROM " + FTable + " ORDER BY " + Join(FKeyNames, " DESC") +
-                                  Window(Binds, Limit, 0),
-                              Binds),
+  return ReadRows(FConn->ExecPrepared("SELECT " + FColumns + " FROM " + FTable + " ORDER BY " +
+                                          Join(FKeyNames, " DESC") + Window(Binds, Limit, 0),
+                                      Binds),
                   true, 0);
 }
 
@@ -141,9 +141,9 @@ TPgDataSet::TRows TPgDataSet::FetchFrom(const TKey& Key, int Limit) {
   if (!FKeyed) return FetchRange(std::stoll(Key[0]), Limit);
   TParamList Binds;
   const std::string Where = Compare(FKeyNames, ">=", Binds, Key);
-  return ReadRows(FConn->Exec("SELECT " + FColumns + " FROM " + FTable + " WHERE " + Where + " ORDER BY " +
-                                  Join(FKeyNames, " ASC") + Window(Binds, Limit, 0),
-                              Binds),
+  return ReadRows(FConn->ExecPrepared("SELECT " + FColumns + " FROM " + FTable + " WHERE " + Where + " ORDER BY " +
+                                          Join(FKeyNames, " ASC") + Window(Binds, Limit, 0),
+                                      Binds),
                   false, 0);
 }
 
@@ -158,7 +158,7 @@ int TPgDataSet::CountBefore(const TKey& Key) {
   TParamList Binds;
   const std::string Where = Compare(FKeyNames, "<", Binds, Key);
   return static_cast<int>(
-      std::stoll(FConn->Exec("SELECT count(*) FROM " + FTable + " WHERE " + Where, Binds).Text(0, 0)));
+      std::stoll(FConn->ExecPrepared("SELECT count(*) FROM " + FTable + " WHERE " + Where, Binds).Text(0, 0)));
 }
 
 void TPgDataSet::SetWindow(TRows Before, TRows From) {

@@ -137,7 +137,10 @@ void TSQLiteDataSet::InternalOpen() {
 }
 
 void TSQLiteDataSet::InternalClose() {
+  EndRead();
+  FHoldReads = false;
   ResetWindow();
+  FSpare.clear();
   FStatements.reset();
   FRead = {};
   FWrite = {};
@@ -149,7 +152,9 @@ void TSQLiteDataSet::InternalClose() {
 void TSQLiteDataSet::OpenDatabase() {
   // No CREATE flag: a mistyped name must not leave an empty database behind.
   // A "file:" URI may ask for more (mode=ro, immutable=1).
-  const int Flags = (GetReadOnly() ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
+  // No mutex: a set, and so its connection, is used by one thread at a time.
+  const int Flags =
+      (GetReadOnly() ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
   try {
     SQLite::Open(FDatabaseName, Flags, &FDb);
   } catch (const EDatabaseError& E) {
@@ -344,6 +349,9 @@ TDataValue TSQLiteDataSet::BindValueOf(const TField& Field, const TDataValue& Va
 
 void TSQLiteDataSet::WriteInTransaction(const std::string& Sql, const std::vector<TDataValue>& Binds,
                                         bool ExpectOneRow) {
+  // A kept read would see no later writes, and would make this set's own
+  // write fail on its out-of-date snapshot: every set reads afresh after.
+  EndReads();
   SQLite::Exec(FDb, "BEGIN IMMEDIATE");
   try {
     {
@@ -388,6 +396,7 @@ bool TSQLiteDataSet::StandOnWritten(const std::vector<TDataValue>& Key, int Fall
 }
 
 int TSQLiteDataSet::FindOrdinal(const std::vector<TDataValue>& Key) {
+  BeginRead();
   TStatement& S = FStatements->Range;
   BindParams(S);
   if (int I = S.ParamIndex(":zelmar_limit")) S.Bind(I, TDataValue{std::int64_t{-1}});
@@ -514,6 +523,7 @@ bool TSQLiteDataSet::ReadBack(const std::function<bool()>& Read) {
 }
 
 bool TSQLiteDataSet::InternalRefresh() {
+  EndRead(); // what others committed is the point of refreshing
   FCount = CountRows();
   if (FIndex < 0) return InternalFirst();
   const std::vector<TDataValue> Key = CurrentKey();

@@ -13,6 +13,18 @@
 // Another connection's lock is waited for up to BusyTimeout milliseconds
 // before an action fails with a message that names the lock.
 //
+// On a file in WAL mode, where a reader holds up no writer, consecutive
+// reads share one read transaction, so SQLite takes its locks once for a
+// run of moves rather than once per read. It ends before any write by a
+// SQLite set of this thread, at Refresh and Close, when the application's
+// message loop goes idle, at EndRead, and at the first read ReadHold
+// after it began; the next read then sees what other connections have
+// committed. A program without the message loop that keeps a set open
+// while others write calls EndRead when it pauses, so the WAL file can be
+// checkpointed past the set's snapshot. On any other file each read is a
+// transaction of its own, as a kept one there would hold off every other
+// connection's writes.
+//
 // Writes: each insert, edit and delete is one statement with every value
 // bound (names quoted, values never in the SQL text), in its own
 // transaction, locating the record by its key. A failed write raises
@@ -35,6 +47,8 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Params.h"
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,7 +87,7 @@ public:
   static constexpr int WindowHalf = 128;
   // First and Last read this many rows; a step past them reads the
   // usual WindowHalf + 1.
-  static constexpr int EndRows = 4;
+  static constexpr int EndRows = 1;
   // Each read stops early once its rows hold this much, so a table of
   // large values keeps a short window (one row at the least).
   static constexpr std::size_t WindowBytes = 4 << 20;
@@ -81,6 +95,18 @@ public:
   int WindowRows() const { return static_cast<int>(FWindow.size()); }
   // While open: why the records cannot be written; empty when they can.
   const std::string& ReadOnlyReason() const { return FReadOnlyReason; }
+
+  // How long one read transaction serves the reads that follow it (100
+  // ms unless set); zero makes each read a transaction of its own.
+  std::chrono::milliseconds GetReadHold() const { return FReadHold; }
+  void SetReadHold(std::chrono::milliseconds Value) { FReadHold = std::max(Value, std::chrono::milliseconds{0}); }
+  // Ends the read transaction kept between reads, if any: the next read
+  // sees what other connections have committed meanwhile.
+  void EndRead();
+  // Whether a read transaction is kept now.
+  bool HoldsRead() const { return FReadHeld; }
+  // EndRead for every SQLite set of this thread.
+  static void EndReads();
 
 protected:
   void InternalOpen() override;
@@ -134,6 +160,10 @@ private:
   void DefineTableWrites(bool IsView);
   void DefineSelectFields();
   void PrepareReads();
+  // Before every read: keeps (or begins) the read transaction where the
+  // file allows it, ending one older than ReadHold first.
+  void BeginRead();
+  bool IsWalFile();
   void BindParams(SQLite::TStatement& S);
 
   // Reads: rows after (ascending) or before (descending) a key, skipping
@@ -143,10 +173,15 @@ private:
   TRows FetchFirst(int Limit);
   TRows FetchLast(int Limit);
   TRows FetchFrom(const std::vector<TDataValue>& Key, int Limit);
-  TRows ReadRows(SQLite::TStatement& S, bool Reverse);
-  TRow ReadRow(SQLite::TStatement& S);
+  // Limit: the rows asked for, to make room for them.
+  TRows ReadRows(SQLite::TStatement& S, bool Reverse, int Limit);
+  // The statement's row into Row, reusing the storage Row has.
+  void ReadRow(SQLite::TStatement& S, TRow& Row);
+  // Rows the window has let go of, kept for their storage.
+  void Recycle(TRows& Rows);
   // A column's value in field I's type, where it converts.
   TDataValue FitToField(int I, TDataValue V) const;
+  void FitInPlace(int I, TDataValue& V) const;
   // The statement that reads Columns of the first row matching Search, in
   // key order, bound; reused while the search's shape repeats.
   SQLite::TStatement& PrepareSearch(const TSearch& Search, const std::string& Columns);
@@ -198,7 +233,19 @@ private:
   TShape FRead;
   TShape FWrite;
 
+  // The file is in WAL mode: reads may keep their transaction.
+  bool FHoldReads = false;
+  bool FReadHeld = false;
+  std::chrono::steady_clock::time_point FReadSince;
+  std::chrono::milliseconds FReadHold{100};
+
   TRows FWindow;
+  // Rows read before, whose vectors and texts the next reads fill again.
+  TRows FSpare;
+  std::vector<TFieldType> FFieldTypes;
+  // The key's columns a read selects before the fields' (none when the
+  // key is a field itself, an INTEGER PRIMARY KEY).
+  int FKeyColumns = 0;
   int FIndex = -1;
   int FRecNo = 0;
   int FCount = 0;

@@ -24,6 +24,7 @@ std::string FieldTest(const std::string& Column, const std::string& Mark, bool T
 } // namespace
 
 TStatement& TSQLiteDataSet::PrepareSearch(const TSearch& Search, const std::string& Columns) {
+  BeginRead();
   std::string Where;
   std::vector<TDataValue> Binds;
   for (std::size_t I = 0; I < Search.Fields.size(); ++I) {

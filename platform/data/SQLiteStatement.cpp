@@ -163,6 +163,31 @@ TDataValue TStatement::Column(int Index) const {
   }
 }
 
+void TStatement::ColumnInto(int Index, TDataValue& Value) const {
+  const int Type = sqlite3_column_type(FStmt, Index);
+  if (Type == SQLITE_INTEGER) {
+    Value = static_cast<std::int64_t>(sqlite3_column_int64(FStmt, Index));
+    return;
+  }
+  if (Type == SQLITE_FLOAT) {
+    Value = sqlite3_column_double(FStmt, Index);
+    return;
+  }
+  if (Type == SQLITE_NULL) {
+    Value = TDataValue{};
+    return;
+  }
+  const auto* Bytes = static_cast<const char*>(Type == SQLITE_TEXT ? sqlite3_column_text(FStmt, Index)
+                                                                   : sqlite3_column_blob(FStmt, Index));
+  const auto Size = static_cast<std::size_t>(sqlite3_column_bytes(FStmt, Index));
+  std::string* Text = std::get_if<std::string>(&Value);
+  if (!Text) Text = &Value.emplace<std::string>();
+  if (Size)
+    Text->assign(Bytes, Size);
+  else
+    Text->clear();
+}
+
 void Exec(sqlite3* Db, const char* Sql) {
   char* Error = nullptr;
   const int Rc = Call([&] { return sqlite3_exec(Db, Sql, nullptr, nullptr, &Error); });

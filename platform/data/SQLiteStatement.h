@@ -59,6 +59,8 @@ public:
   // Resets and clears the bindings, ending the statement's read.
   void Reset();
   TDataValue Column(int Index) const;
+  // Column into Value, reusing the text Value holds already.
+  void ColumnInto(int Index, TDataValue& Value) const;
 
 private:
   sqlite3* FDb = nullptr;

@@ -44,6 +44,12 @@ void TSQLiteDataSet::PrepareReads() {
   const std::string& From = FRead.Source;
   const std::string Columns = Join(FRead.Columns, "", ", ");
   S.Count = TStatement(FDb, "SELECT count(*) FROM " + From);
+  S.Begin = TStatement(FDb, "BEGIN");
+  S.Commit = TStatement(FDb, "COMMIT");
+  S.JournalMode = TStatement(FDb, "PRAGMA main.journal_mode");
+  FHoldReads = IsWalFile();
+  FFieldTypes.clear();
+  for (int I = 0; I < FieldCount(); ++I) FFieldTypes.push_back(Fields(I)->DataType());
   if (!FKeyed) {
     S.Range = TStatement(FDb, "SELECT " + Columns + " FROM " + From + " LIMIT :zelmar_limit OFFSET :zelmar_offset");
     return;
@@ -56,7 +62,11 @@ void TSQLiteDataSet::PrepareReads() {
   }
   const std::string Key = "(" + Join(KeyNames, "", ", ") + ")";
   const std::string Bound = "(" + Marks + ")";
-  const std::string Select = "SELECT " + Join(KeyNames, "", ", ") + ", " + Columns + " FROM " + From;
+  // An INTEGER PRIMARY KEY column is the rowid: read once, as its field.
+  const TKeyPart& K0 = FRead.Key.front();
+  FKeyColumns = FRead.Key.size() == 1 && K0.FromRowid && K0.Field >= 0 ? 0 : static_cast<int>(FRead.Key.size());
+  const std::string Select =
+      "SELECT " + (FKeyColumns ? Join(KeyNames, "", ", ") + ", " : std::string()) + Columns + " FROM " + From;
   const std::string Asc = " ORDER BY " + Join(KeyNames, " ASC", ", ");
   const std::string Desc = " ORDER BY " + Join(KeyNames, " DESC", ", ");
   const std::string Window = " LIMIT :zelmar_limit OFFSET :zelmar_offset";
@@ -74,7 +84,12 @@ int TSQLiteDataSet::BindKey(TStatement& S, int First, const std::vector<TDataVal
 }
 
 TDataValue TSQLiteDataSet::FitToField(int I, TDataValue V) const {
-  const TFieldType Type = Fields(I)->DataType();
+  FitInPlace(I, V);
+  return V;
+}
+
+void TSQLiteDataSet::FitInPlace(int I, TDataValue& V) const {
+  const TFieldType Type = FFieldTypes[static_cast<std::size_t>(I)];
   // SQLite keeps any value in any column; convert what differs from the
   // field's type where it converts, and keep the rest as stored.
   const bool Fits = IsNullValue(V) || Type == ftUnknown ||
@@ -84,25 +99,44 @@ TDataValue TSQLiteDataSet::FitToField(int I, TDataValue V) const {
   if (!Fits) try {
       V = Fields(I)->Convert(V);
     } catch (const EDatabaseError&) {}
-  return V;
 }
 
-TSQLiteDataSet::TRow TSQLiteDataSet::ReadRow(TStatement& S) {
-  TRow Row;
-  const int KeyCount = FKeyed ? static_cast<int>(FRead.Key.size()) : 0;
-  Row.Key.reserve(KeyCount);
-  for (int K = 0; K < KeyCount; ++K) Row.Key.push_back(S.Column(K));
-  Row.Values.reserve(FieldCount());
-  for (int I = 0; I < FieldCount(); ++I) Row.Values.push_back(FitToField(I, S.Column(KeyCount + I)));
-  return Row;
+void TSQLiteDataSet::ReadRow(TStatement& S, TRow& Row) {
+  const int KeyCount = FKeyed ? FKeyColumns : 0;
+  Row.Key.resize(static_cast<std::size_t>(KeyCount));
+  for (int K = 0; K < KeyCount; ++K) S.ColumnInto(K, Row.Key[K]);
+  Row.Values.resize(static_cast<std::size_t>(FieldCount()));
+  for (int I = 0; I < FieldCount(); ++I) {
+    S.ColumnInto(KeyCount + I, Row.Values[I]);
+    FitInPlace(I, Row.Values[I]);
+  }
+  if (FKeyed && KeyCount == 0) Row.Key.assign(1, Row.Values[static_cast<std::size_t>(FRead.Key.front().Field)]);
 }
 
-TSQLiteDataSet::TRows TSQLiteDataSet::ReadRows(TStatement& S, bool Reverse) {
+void TSQLiteDataSet::Recycle(TRows& Rows) {
+  // Small rows only, and no more than a window's worth: the spare rows
+  // must not hold on to large values or grow the set's memory.
+  constexpr std::size_t SmallRow = 4096;
+  for (TRow& R : Rows)
+    if (FSpare.size() < 2 * WindowHalf + 1 && R.Values.capacity() > 0 && RowBytes(R) <= SmallRow)
+      FSpare.push_back(std::move(R));
+  Rows.clear();
+}
+
+TSQLiteDataSet::TRows TSQLiteDataSet::ReadRows(TStatement& S, bool Reverse, int Limit) {
+  BeginRead();
   TRows Rows;
+  Rows.reserve(static_cast<std::size_t>(std::clamp(Limit, 0, WindowHalf + 1)));
   std::size_t Bytes = 0;
   try {
     while (Bytes < WindowBytes && S.Step()) {
-      Rows.push_back(ReadRow(S));
+      if (FSpare.empty())
+        Rows.emplace_back();
+      else {
+        Rows.push_back(std::move(FSpare.back()));
+        FSpare.pop_back();
+      }
+      ReadRow(S, Rows.back());
       Bytes += RowBytes(Rows.back());
     }
   } catch (...) {
@@ -129,7 +163,7 @@ TSQLiteDataSet::TRows TSQLiteDataSet::FetchAfter(const std::vector<TDataValue>& 
     TStatement& S = FStatements->Range;
     BindParams(S);
     BindRange(S, Limit, Offset);
-    TRows Rows = ReadRows(S, false);
+    TRows Rows = ReadRows(S, false, Limit);
     std::vector<std::vector<TDataValue>*> Keys;
     for (TRow& R : Rows) Keys.push_back(&R.Key);
     NumberRows(Keys, Offset);
@@ -138,7 +172,7 @@ TSQLiteDataSet::TRows TSQLiteDataSet::FetchAfter(const std::vector<TDataValue>& 
   TStatement& S = FStatements->After;
   BindKey(S, 1, Key);
   BindRange(S, Limit, Skip);
-  return ReadRows(S, false);
+  return ReadRows(S, false, Limit);
 }
 
 TSQLiteDataSet::TRows TSQLiteDataSet::FetchBefore(const std::vector<TDataValue>& Key, int Skip, int Limit) {
@@ -149,7 +183,7 @@ TSQLiteDataSet::TRows TSQLiteDataSet::FetchBefore(const std::vector<TDataValue>&
     TStatement& S = FStatements->Range;
     BindParams(S);
     BindRange(S, static_cast<int>(End - Start), Start);
-    TRows Rows = ReadRows(S, false);
+    TRows Rows = ReadRows(S, false, static_cast<int>(End - Start));
     std::vector<std::vector<TDataValue>*> Keys;
     for (TRow& R : Rows) Keys.push_back(&R.Key);
     NumberRows(Keys, Start);
@@ -158,21 +192,21 @@ TSQLiteDataSet::TRows TSQLiteDataSet::FetchBefore(const std::vector<TDataValue>&
   TStatement& S = FStatements->Before;
   BindKey(S, 1, Key);
   BindRange(S, Limit, Skip);
-  return ReadRows(S, true);
+  return ReadRows(S, true, Limit);
 }
 
 TSQLiteDataSet::TRows TSQLiteDataSet::FetchFirst(int Limit) {
   if (!FKeyed) return FetchAfter({TDataValue{std::int64_t{-1}}}, 0, Limit);
   TStatement& S = FStatements->First;
   BindRange(S, Limit, 0);
-  return ReadRows(S, false);
+  return ReadRows(S, false, Limit);
 }
 
 TSQLiteDataSet::TRows TSQLiteDataSet::FetchLast(int Limit) {
   if (!FKeyed) return FetchBefore({TDataValue{std::int64_t{FCount}}}, 0, Limit);
   TStatement& S = FStatements->Last;
   BindRange(S, Limit, 0);
-  return ReadRows(S, true);
+  return ReadRows(S, true, Limit);
 }
 
 TSQLiteDataSet::TRows TSQLiteDataSet::FetchFrom(const std::vector<TDataValue>& Key, int Limit) {
@@ -180,10 +214,11 @@ TSQLiteDataSet::TRows TSQLiteDataSet::FetchFrom(const std::vector<TDataValue>& K
   TStatement& S = FStatements->From;
   BindKey(S, 1, Key);
   BindRange(S, Limit, 0);
-  return ReadRows(S, false);
+  return ReadRows(S, false, Limit);
 }
 
 int TSQLiteDataSet::CountRows() {
+  BeginRead();
   TStatement& S = FStatements->Count;
   if (!FKeyed) BindParams(S);
   S.Step();
@@ -194,6 +229,7 @@ int TSQLiteDataSet::CountRows() {
 
 int TSQLiteDataSet::CountBefore(const std::vector<TDataValue>& Key) {
   if (!FKeyed) return static_cast<int>(std::get<std::int64_t>(Key[0]));
+  BeginRead();
   TStatement& S = FStatements->CountBefore;
   BindKey(S, 1, Key);
   S.Step();
@@ -203,6 +239,7 @@ int TSQLiteDataSet::CountBefore(const std::vector<TDataValue>& Key) {
 }
 
 void TSQLiteDataSet::SetWindow(TRows Before, TRows From) {
+  Recycle(FWindow);
   FIndex = static_cast<int>(Before.size());
   FWindow = std::move(Before);
   FWindow.insert(FWindow.end(), std::make_move_iterator(From.begin()), std::make_move_iterator(From.end()));
@@ -212,7 +249,7 @@ bool TSQLiteDataSet::LocateFrom(const std::vector<TDataValue>& Key, int KnownRec
   TRows From = FetchFrom(Key, WindowHalf + 1);
   if (Exact && (From.empty() || From.front().Key != Key)) return false;
   if (From.empty()) {
-    FWindow.clear();
+    Recycle(FWindow);
     FIndex = -1;
     return false;
   }
@@ -226,7 +263,7 @@ bool TSQLiteDataSet::LocateFrom(const std::vector<TDataValue>& Key, int KnownRec
 }
 
 void TSQLiteDataSet::ResetWindow() {
-  FWindow.clear();
+  Recycle(FWindow);
   FIndex = -1;
   FRecNo = 0;
   FCount = 0;

@@ -12,6 +12,7 @@
 #include "platform/data/controls/DBEdit.h"
 #include "platform/data/controls/DBText.h"
 #include "platform/window/Beep.h"
+#include "platform/window/MessageLoop.h"
 
 namespace zelmar_test {
 namespace {
@@ -104,6 +105,26 @@ TEST_F(DBControlsTest, TypingEditsTheRecordAndEnterPostsIt) {
 
 // Leaving a field is no post: the record stays in edit, so Cancel undoes
 // every field typed, the first one too, and Post takes them all.
+// A set keeps its read transaction on a WAL file only while the program
+// is busy: once the message loop goes idle, another connection's commit
+// is what the next read shows.
+TEST_F(DBControlsTest, TheLoopGoingIdleEndsTheReadASetKeeps) {
+  Set->Close();
+  ExecSql(Path, "PRAGMA journal_mode=WAL");
+  Set->SetReadHold(std::chrono::milliseconds{60000});
+  Set->Open();
+  Set->Last();
+  ASSERT_TRUE(Set->HoldsRead());
+  ExecSql(Path, "UPDATE people SET name = 'Ann B.' WHERE id = 1");
+  Set->First();
+  EXPECT_EQ(Name->GetText(), "Ann") << "the kept read";
+  PumpMessages(); // the loop the modal waits use: the pending messages, then idle
+  EXPECT_FALSE(Set->HoldsRead());
+  Set->Last();
+  Set->First();
+  EXPECT_EQ(Name->GetText(), "Ann B.");
+}
+
 TEST_F(DBControlsTest, LeavingWritesTheFieldAndTheRecordWaitsForPostOrCancel) {
   int NameExits = 0;
   Name->SetOnExit(TNotifyEvent([&](TObject*) { ++NameExits; }));

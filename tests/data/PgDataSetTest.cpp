@@ -1,8 +1,8 @@
 // TPgDataSet against a real server, what the shared behaviour table cannot
 // show: several users at once (a row another changed or deleted, Refresh),
 // the server's errors (a refused login, constraints, a serialization
-// failure, a timeout, a lost connection, a server stopped and restarted)
-// and a password that no message shows.
+// failure, a timeout, a lost connection, a server stopped and restarted),
+// a table altered between reads and a password that no message shows.
 #include "PgTestSupport.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -262,6 +262,24 @@ TEST_F(PgDataSetTest, AStatementThatTimesOutIsRefusedAndTheEditKept) {
   ASSERT_EQ(Other.Exec("ROLLBACK"), "");
   A->Post();
   EXPECT_EQ(Stored(1), "waited:1.5");
+}
+
+// The reads are statements prepared once on the server; a table altered
+// between two of them is read as it is now.
+TEST_F(PgDataSetTest, ATableAlteredBetweenReadsIsReadAsItIsNow) {
+  A->Open();
+  A->Last();
+  A->First();
+  Db.Exec(R"(ALTER TABLE items ALTER COLUMN "Amount" TYPE numeric(12, 2); ALTER TABLE items ADD COLUMN x int)");
+  Db.Exec(R"(UPDATE items SET "Name" = 'ALPHA' WHERE "ID" = 1)");
+  A->Last();
+  EXPECT_EQ(A->FieldByName("Name")->AsString(), "epsilon");
+  EXPECT_DOUBLE_EQ(A->FieldByName("Amount")->AsFloat(), 5.5);
+  A->First();
+  EXPECT_EQ(A->FieldByName("Name")->AsString(), "ALPHA");
+  A->MoveBy(3);
+  EXPECT_EQ(A->FieldByName("Name")->AsString(), "delta");
+  EXPECT_DOUBLE_EQ(A->FieldByName("Amount")->AsFloat(), 4.5);
 }
 
 TEST_F(PgDataSetTest, ALostConnectionIsReportedThenReconnectedOnTheNextAction) {

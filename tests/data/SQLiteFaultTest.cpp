@@ -21,9 +21,10 @@ protected:
   // A fresh file with rows 1..3 and the set open on row 2.
   void Fresh() {
     Set.reset();
-    std::filesystem::remove(Path);
-    ExecSql(Path, "CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT NOT NULL);"
-                  "INSERT INTO t VALUES (1, 'one'), (2, 'two'), (3, 'three');");
+    for (const char* Suffix : {"", "-wal", "-shm"}) std::filesystem::remove(Path + Suffix);
+    ExecSql(Path, std::string(Wal ? "PRAGMA journal_mode=WAL;" : "") +
+                      "CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT NOT NULL);"
+                      "INSERT INTO t VALUES (1, 'one'), (2, 'two'), (3, 'three');");
     Set = std::make_unique<TSQLiteDataSet>(nullptr);
     Set->SetName("Set");
     Set->SetDatabaseName(Path);
@@ -81,6 +82,8 @@ protected:
   std::string Path = Dir.File("fault.db");
   std::unique_ptr<TSQLiteDataSet> Set;
   std::vector<std::string> Warnings;
+  // The file in WAL mode, where the set keeps a read transaction.
+  bool Wal = false;
 };
 
 // The race of two writers, made certain: every call after the commit fails
@@ -163,50 +166,52 @@ TEST_F(SQLiteFaultTest, EveryCallOfEveryActionCanFail) {
       {"move that posts", Typed("new"), [&] { Set->First(); }, Before + ",4new", dsInsert},
   };
   int Points = 0;
-  for (int Code : {SQLITE_IOERR, SQLITE_BUSY, SQLITE_FULL, SQLITE_NOMEM}) {
-    for (const TCase& C : Cases) {
-      SCOPED_TRACE(std::string(C.What) + ", " + sqlite3_errstr(Code));
-      Points += EachCall(Code, C.Setup, C.Action, [&](bool Raised) {
-        if (!Raised) {
-          EXPECT_EQ(Rows(), C.Stored) << "stored once";
-          if (!Set->LastWarning().empty()) Set->Refresh(); // the read-back failed: read again
-          ExpectConsistent();
-          Set->Next();
-          ExpectConsistent();
-          return;
-        }
-        if (std::string_view(C.What) == "move that posts" && Set->State() == dsBrowse) {
-          // The post before the move succeeded; the move failed.
-          EXPECT_EQ(Rows(), C.Stored) << "stored once";
-          ExpectConsistent();
-          Set->First();
-          ExpectConsistent();
-          return;
-        }
-        EXPECT_EQ(Rows(), C.Stored == "0zero," + Before ? C.Stored : Before) << "a failure stores nothing";
-        ASSERT_EQ(Set->State(), C.Failed);
-        if (C.Failed == dsInactive) {
-          EXPECT_EQ(Set->FieldCount(), 0);
-          Set->Open();
-        } else if (C.Failed != dsBrowse) {
-          const std::string V = Set->FieldByName("v")->AsString();
-          EXPECT_TRUE(V == "new" || V == "zwei" || V == "two") << "the typed values stay: " << V;
-          Set->Post();
-          EXPECT_EQ(Rows(), C.Stored) << "the next try stores it once";
-        } else {
-          // The record shown is the file's (a refresh that failed may not
-          // count the row added meanwhile yet).
-          if (!Set->IsEmpty()) {
-            const std::string Id = Set->FieldByName("id")->AsString();
-            EXPECT_EQ(Set->FieldByName("v")->AsString(), Db("SELECT v FROM t WHERE id = " + Id));
+  for (bool WalFile : {false, true})
+    for (int Code : {SQLITE_IOERR, SQLITE_BUSY, SQLITE_FULL, SQLITE_NOMEM}) {
+      Wal = WalFile;
+      for (const TCase& C : Cases) {
+        SCOPED_TRACE(std::string(C.What) + ", " + sqlite3_errstr(Code) + (Wal ? ", WAL" : ""));
+        Points += EachCall(Code, C.Setup, C.Action, [&](bool Raised) {
+          if (!Raised) {
+            EXPECT_EQ(Rows(), C.Stored) << "stored once";
+            if (!Set->LastWarning().empty()) Set->Refresh(); // the read-back failed: read again
+            ExpectConsistent();
+            Set->Next();
+            ExpectConsistent();
+            return;
           }
-          C.Action();
-          EXPECT_EQ(Rows(), C.Stored);
-        }
-        ExpectConsistent();
-      });
+          if (std::string_view(C.What) == "move that posts" && Set->State() == dsBrowse) {
+            // The post before the move succeeded; the move failed.
+            EXPECT_EQ(Rows(), C.Stored) << "stored once";
+            ExpectConsistent();
+            Set->First();
+            ExpectConsistent();
+            return;
+          }
+          EXPECT_EQ(Rows(), C.Stored == "0zero," + Before ? C.Stored : Before) << "a failure stores nothing";
+          ASSERT_EQ(Set->State(), C.Failed);
+          if (C.Failed == dsInactive) {
+            EXPECT_EQ(Set->FieldCount(), 0);
+            Set->Open();
+          } else if (C.Failed != dsBrowse) {
+            const std::string V = Set->FieldByName("v")->AsString();
+            EXPECT_TRUE(V == "new" || V == "zwei" || V == "two") << "the typed values stay: " << V;
+            Set->Post();
+            EXPECT_EQ(Rows(), C.Stored) << "the next try stores it once";
+          } else {
+            // The record shown is the file's (a refresh that failed may not
+            // count the row added meanwhile yet).
+            if (!Set->IsEmpty()) {
+              const std::string Id = Set->FieldByName("id")->AsString();
+              EXPECT_EQ(Set->FieldByName("v")->AsString(), Db("SELECT v FROM t WHERE id = " + Id));
+            }
+            C.Action();
+            EXPECT_EQ(Rows(), C.Stored);
+          }
+          ExpectConsistent();
+        });
+      }
     }
-  }
   std::printf("SQLite calls made to fail: %d\n", Points);
   EXPECT_GT(Points, 500) << "every action reaches SQLite many times";
 }

@@ -5,6 +5,8 @@
 #include "platform/window/Messages.h"
 #include "platform/window/native/ListBoxConsts.h"
 
+#include <string>
+
 namespace platform {
 namespace {
 
@@ -27,6 +29,16 @@ TListBoxStrings::TListBoxStrings(TCustomListBox* ListBox)
 
 void TListBoxStrings::Insert(int Index, std::string S) {
   InsertWith(FListBox->GetSorted() ? LB_ADDSTRING : LB_INSERTSTRING, Index, S);
+}
+
+int TListBoxStrings::IndexOf(std::string_view S) const {
+  // The native search takes a C string and compares as CompareText does;
+  // a text with a NUL in it is left to the item by item search.
+  if (S.find('\0') != std::string_view::npos) return TNativeItemStrings::IndexOf(S);
+  const std::string Text(S);
+  const LRESULT Found = SendMessage(FListBox->Handle(), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                    reinterpret_cast<LPARAM>(Text.c_str()));
+  return Found < 0 ? -1 : static_cast<int>(Found);
 }
 
 void TListBoxStrings::SetUpdateState(bool Updating) {

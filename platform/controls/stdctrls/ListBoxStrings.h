@@ -14,6 +14,8 @@ public:
   explicit TListBoxStrings(TCustomListBox* ListBox);
 
   void Insert(int Index, std::string S) override;
+  // One native search instead of reading every item.
+  int IndexOf(std::string_view S) const override;
 
 protected:
   void SetUpdateState(bool Updating) override;

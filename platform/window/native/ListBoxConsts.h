@@ -4,6 +4,8 @@
 
 #include "platform/window/WinTypes.h"
 
+#include <string_view>
+
 namespace platform {
 
 inline constexpr UINT LB_ADDSTRING = 0x0180;
@@ -33,6 +35,38 @@ inline constexpr UINT LB_GETITEMHEIGHT = 0x01A1;
 inline constexpr UINT LB_FINDSTRINGEXACT = 0x01A2;
 inline constexpr UINT LB_SETCOUNT = 0x01A7;
 inline constexpr UINT LB_ITEMFROMPOINT = 0x01A9;
+
+// This platform's own item messages, beside the classic ones: many items
+// in one message, so a list filled in one go is measured, scrolled and
+// redrawn once, and read back without a message per item.
+//   LB_INSERTITEMS  wParam: the place (-1 appends); lParam: a
+//                   const TListBoxItemsIn*. Answers the index of the first
+//                   new item, LB_ERR for a place past the end, LB_ERRSPACE
+//                   for a negative count. Never sorts, as LB_INSERTSTRING.
+//   LB_GETITEMS     wParam: the first item (the count itself reads none);
+//                   lParam: a TListBoxItemsOut*. Fills up to Count items'
+//                   texts and data (a null array is skipped) and answers
+//                   how many, LB_ERR for a first item outside the list.
+inline constexpr UINT LB_INSERTITEMS = 0x01C0;
+inline constexpr UINT LB_GETITEMS = 0x01C1;
+
+struct TListBoxItem {
+  std::string_view Text; // ignored by a list of data only
+  LONG_PTR Data = 0;
+};
+
+struct TListBoxItemsIn {
+  int Count = 0;
+  const TListBoxItem* Items = nullptr;
+};
+
+struct TListBoxItemsOut {
+  int Count = 0;
+  // Views of the list's own texts, good until its items next change; a
+  // list of data only gives empty ones.
+  std::string_view* Texts = nullptr;
+  LONG_PTR* Data = nullptr;
+};
 
 inline constexpr LRESULT LB_OKAY = 0;
 inline constexpr LRESULT LB_ERR = -1;

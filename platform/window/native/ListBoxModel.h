@@ -6,6 +6,7 @@
 #include "platform/core/GapVector.h"
 #include "platform/window/WinTypes.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,10 @@ public:
   int Add(TItem Item, bool Sorted);
   // Index -1 appends; past the end is refused (-1).
   int Insert(int Index, TItem Item);
+  // Count items at once, item I made by Make(I), in their order; the same
+  // answers as Insert.
+  template <class TMake>
+  int InsertMade(int Index, int Count, TMake Make);
   void Delete(int Index) { FItems.Erase(static_cast<std::size_t>(Index)); }
   void Clear() { FItems.clear(); }
   // New items are empty, surplus ones dropped from the end.
@@ -51,5 +56,24 @@ private:
 
   TGapVector<TItem> FItems;
 };
+
+template <class TMake>
+int TListBoxModel::InsertMade(int Index, int N, TMake Make) {
+  if (Index == -1) Index = Count();
+  if (Index < 0 || Index > Count()) return -1;
+  std::vector<TItem>& All = FItems.Compact();
+  const auto At = static_cast<std::size_t>(Index);
+  if (At == All.size()) {
+    // Appended, the common case: each item made in its place.
+    if (All.capacity() < All.size() + static_cast<std::size_t>(N))
+      All.reserve(std::max(All.size() + static_cast<std::size_t>(N), 2 * All.capacity()));
+    for (int I = 0; I < N; ++I) All.push_back(Make(I));
+  } else {
+    // Room made once for all of them, then filled.
+    All.insert(All.begin() + Index, static_cast<std::size_t>(N), TItem{});
+    for (int I = 0; I < N; ++I) All[At + static_cast<std::size_t>(I)] = Make(I);
+  }
+  return Index;
+}
 
 } // namespace platform

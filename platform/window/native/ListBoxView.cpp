@@ -46,8 +46,12 @@ TRect TListBoxWindow::ItemRect(int Index) const {
 
 int TListBoxWindow::MaxTop() const {
   const int Room = ClientHeight();
+  const int N = FItems.Count();
+  // Items of one height: as many as fit, without walking them.
+  if (!Variable() && FItemHeight > 0)
+    return std::min(N - std::min(N, std::max(Room, 0) / FItemHeight), std::max(0, N - 1));
   int Used = 0;
-  int Top = FItems.Count();
+  int Top = N;
   while (Top > 0 && Used + HeightOf(Top - 1) <= Room) Used += HeightOf(--Top);
   return std::min(Top, std::max(0, FItems.Count() - 1));
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace platform {
 namespace {
@@ -102,6 +103,7 @@ LRESULT TListBoxWindow::ItemsMessage(UINT Msg, WPARAM WParam, LPARAM LParam, boo
   switch (Msg) {
   case LB_ADDSTRING: return AddString(LParam);
   case LB_INSERTSTRING: return InsertString(WParam, LParam);
+  case LB_INSERTITEMS: return InsertItems(WParam, LParam);
   case LB_DELETESTRING: return DeleteString(WParam);
   case LB_RESETCONTENT: return ResetContent();
   case LB_SETCOUNT: return SetCount(WParam);
@@ -132,6 +134,7 @@ LRESULT TListBoxWindow::QueryMessage(UINT Msg, WPARAM WParam, LPARAM LParam, boo
   case LB_GETCOUNT: return FItems.Count();
   case LB_GETTEXT: return GetText(WParam, LParam);
   case LB_GETTEXTLEN: return GetTextLen(WParam);
+  case LB_GETITEMS: return CopyItems(WParam, LParam);
   case LB_GETITEMDATA: return FItems.Valid(AsIndex(WParam)) ? FItems.Item(AsIndex(WParam)).Data : LB_ERR;
   case LB_GETCURSEL: return FCurSel;
   case LB_GETSEL:
@@ -168,6 +171,42 @@ LRESULT TListBoxWindow::AddString(LPARAM LParam) {
 LRESULT TListBoxWindow::InsertString(WPARAM Index, LPARAM LParam) {
   const int At = FItems.Insert(AsIndex(Index), NewItem(LParam));
   return At < 0 ? LB_ERR : Inserted(At);
+}
+
+LRESULT TListBoxWindow::InsertItems(WPARAM Index, LPARAM Items) {
+  const auto* In = reinterpret_cast<const TListBoxItemsIn*>(Items);
+  if (!In || In->Count < 0 || (In->Count > 0 && !In->Items)) return LB_ERRSPACE;
+  const int N = In->Count;
+  const bool HadItems = FItems.Count() > 0;
+  const bool Strings = HasStrings();
+  const auto Make = [&](int I) {
+    const TListBoxItem& From = In->Items[I];
+    return TListBoxModel::TItem{Strings ? std::string(From.Text) : std::string(), From.Data, FItemHeight};
+  };
+  const int At = FItems.InsertMade(AsIndex(Index), N, Make);
+  if (At < 0) return LB_ERR;
+  if (N == 0) return At;
+  if (Variable())
+    for (int I = At; I < At + N; ++I) MeasureItem(I);
+  // Selection and caret stay on their items, as after N single insertions.
+  if (FCurSel >= At) FCurSel += N;
+  if (FCaret >= At && HadItems) FCaret += N;
+  ItemsChanged();
+  return At;
+}
+
+LRESULT TListBoxWindow::CopyItems(WPARAM First, LPARAM Items) const {
+  auto* Out = reinterpret_cast<TListBoxItemsOut*>(Items);
+  const int F = AsIndex(First);
+  if (!Out || F < 0 || F > FItems.Count()) return LB_ERR;
+  const int N = std::clamp(Out->Count, 0, FItems.Count() - F);
+  const bool Strings = HasStrings();
+  for (int I = 0; I < N; ++I) {
+    const TListBoxModel::TItem& Item = FItems.Item(F + I);
+    if (Out->Texts) Out->Texts[I] = Strings ? std::string_view(Item.Text) : std::string_view();
+    if (Out->Data) Out->Data[I] = Item.Data;
+  }
+  return N;
 }
 
 LRESULT TListBoxWindow::Inserted(int Index) {

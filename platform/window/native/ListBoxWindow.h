@@ -35,6 +35,8 @@ private:
   // Items (ListBoxWindow.cpp).
   LRESULT AddString(LPARAM LParam);
   LRESULT InsertString(WPARAM Index, LPARAM LParam);
+  LRESULT InsertItems(WPARAM Index, LPARAM Items);
+  LRESULT CopyItems(WPARAM First, LPARAM Items) const;
   LRESULT DeleteString(WPARAM Index);
   LRESULT ResetContent();
   LRESULT SetCount(WPARAM Count);
