@@ -110,11 +110,11 @@ int TEditLayout::CharWidth(HDC DC, std::string_view Text, std::size_t& Pos) cons
 // way, not searched for back from where the line overflows.
 void TEditLayout::WrapLine(HDC DC, std::string_view Rest, int Start, int Limit, std::vector<TLine>& Out) {
   while (true) {
-    // The longest prefix that fits, at least one character, and the end of
-    // its last space.
-    std::size_t Fit = 0, AfterSpace = 0;
+    // The longest prefix that fits (up to Pos), at least one character, and
+    // the end of its last space.
+    std::size_t Pos = 0, AfterSpace = 0;
     int Used = 0;
-    for (std::size_t Pos = 0; Pos < Rest.size();) {
+    while (Pos < Rest.size()) {
       const auto Byte = static_cast<unsigned char>(Rest[Pos]);
       // ASCII from the table here, without a call for each byte.
       std::size_t Next = Pos + 1;
@@ -126,13 +126,13 @@ void TEditLayout::WrapLine(HDC DC, std::string_view Rest, int Start, int Limit, 
       }
       if (Used > Limit && Pos > 0) break;
       if (Byte == ' ') AfterSpace = Next;
-      Fit = Pos = Next;
+      Pos = Next;
     }
-    if (Fit == Rest.size()) {
+    if (Pos == Rest.size()) {
       Out.push_back({Start, static_cast<int>(Rest.size())});
       return;
     }
-    const int Break = static_cast<int>(AfterSpace > 0 ? AfterSpace : Fit);
+    const int Break = static_cast<int>(AfterSpace > 0 ? AfterSpace : Pos);
     Out.push_back({Start, Break});
     Start += Break;
     Rest.remove_prefix(static_cast<std::size_t>(Break));
