@@ -106,13 +106,11 @@ int TEditLayout::CharWidth(HDC DC, std::string_view Text, std::size_t& Pos) cons
 }
 
 // Widths add up character by character, so a line is measured once, left
-// to right, however long it is; the last space that fits is noted on the
-// way, not searched for back from where the line overflows.
+// to right, however long it is.
 void TEditLayout::WrapLine(HDC DC, std::string_view Rest, int Start, int Limit, std::vector<TLine>& Out) {
   while (true) {
-    // The longest prefix that fits (up to Pos), at least one character, and
-    // the end of its last space.
-    std::size_t Pos = 0, AfterSpace = 0;
+    // The longest prefix that fits (up to Pos), at least one character.
+    std::size_t Pos = 0;
     int Used = 0;
     while (Pos < Rest.size()) {
       const auto Byte = static_cast<unsigned char>(Rest[Pos]);
@@ -121,18 +119,20 @@ void TEditLayout::WrapLine(HDC DC, std::string_view Rest, int Start, int Limit, 
       if (Byte < 0x80) {
         Used += FAsciiWidths[Byte];
       } else {
-        Next = Pos;
-        Used += CharWidth(DC, Rest, Next);
+        std::size_t End = Pos;
+        Used += CharWidth(DC, Rest, End);
+        Next = End;
       }
       if (Used > Limit && Pos > 0) break;
-      if (Byte == ' ') AfterSpace = Next;
       Pos = Next;
     }
     if (Pos == Rest.size()) {
       Out.push_back({Start, static_cast<int>(Rest.size())});
       return;
     }
-    const int Break = static_cast<int>(AfterSpace > 0 ? AfterSpace : Pos);
+    // After the last space that fits, else inside the word.
+    const std::size_t Space = Rest.substr(0, Pos).rfind(' ');
+    const int Break = static_cast<int>(Space == std::string_view::npos ? Pos : Space + 1);
     Out.push_back({Start, Break});
     Start += Break;
     Rest.remove_prefix(static_cast<std::size_t>(Break));
