@@ -256,7 +256,11 @@ std::string AdjustLineBreaks(std::string_view Text, std::string_view Break) {
   // memory, not a byte at a time. The next LF is kept until passed, so a
   // text of CRs alone is not searched to its end for each line.
   std::string Out;
-  Out.reserve(Text.size());
+  // A longer break than a Linux text's LFs: room for one every sixteen
+  // bytes (lines are longer as a rule), so a long text is not moved once
+  // more as it grows; room not written to costs no memory.
+  const std::size_t Room = Text.size() + (Break.size() > 1 ? Text.size() / 16 : 0);
+  Out.reserve(Room);
   const char* const End = Text.data() + Text.size();
   const char* From = Text.data();
   const auto* Lf = static_cast<const char*>(std::memchr(From, '\n', Text.size()));
