@@ -5,7 +5,12 @@
 // typed and painted, in the middle of the text (where the text's bytes
 // after the caret move with each key) and at its end.
 //
-//   memo_bench [keys]
+// Loads and splits take turns, each round freeing all it made, so both
+// meet the allocator and the page cache in the same state: run in two
+// blocks, the later splits of a block came out twice as slow as the first
+// and the ratio looked better than it was.
+//
+//   memo_bench [keys]     (keys 0: the load alone, for a profiler)
 
 #include "platform/controls/Application.h"
 #include "platform/controls/Form.h"
@@ -115,38 +120,56 @@ double ReadAndSplitSeconds(const std::string& Path) {
   return Seconds;
 }
 
+double Median(std::vector<double> T) {
+  std::sort(T.begin(), T.end());
+  return T[T.size() / 2];
+}
+
 template <class F>
 double Median(int Rounds, F&& Fn) {
   std::vector<double> T;
   for (int R = 0; R < Rounds; ++R) T.push_back(Fn());
-  std::sort(T.begin(), T.end());
-  return T[T.size() / 2];
+  return Median(std::move(T));
+}
+
+// Load against read and split, in turns.
+void LoadAgainstSplit(const std::string& Path, int Rounds) {
+  std::vector<double> Loads, Splits;
+  for (int R = 0; R < Rounds; ++R) {
+    Loads.push_back(LoadSeconds(Path));
+    Splits.push_back(ReadAndSplitSeconds(Path));
+  }
+  std::printf("memo load 50 MB / read and split = %.2f (lower is better)\n", Median(Loads) / Median(Splits));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-  const int Keys = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
+  const int Keys = argc > 1 ? std::max(0, std::atoi(argv[1])) : 100;
   ResetWindowSystem();
   SetVirtualClock(true);
   Application->Initialize();
-  const std::string Small = MakeText(50 << 10);
-  const std::string Large = MakeText(50 << 20);
-  for (const bool AtEnd : {false, true}) {
-    const double SmallKey = Median(3, [&] { return KeySeconds(Small, Keys, AtEnd); });
-    const double LargeKey = Median(3, [&] { return KeySeconds(Large, Keys, AtEnd); });
-    std::printf("memo key%s, 50 MB text / 50 KB text = %.2f (lower is better)\n", AtEnd ? " at the end" : "",
-                LargeKey / SmallKey);
-  }
-
   const std::string Path = (std::filesystem::temp_directory_path() / "zelmar-memo-bench.txt").string();
   {
     std::ofstream Out(Path, std::ios::binary);
-    Out << Large;
+    Out << MakeText(50 << 20);
   }
-  const double Load = Median(3, [&] { return LoadSeconds(Path); });
-  const double Split = Median(3, [&] { return ReadAndSplitSeconds(Path); });
-  std::printf("memo load 50 MB / read and split = %.2f (lower is better)\n", Load / Split);
+  if (Keys == 0) {
+    for (int R = 0; R < 5; ++R) LoadSeconds(Path);
+    std::filesystem::remove(Path);
+    return 0;
+  }
+  {
+    const std::string Small = MakeText(50 << 10);
+    const std::string Large = MakeText(50 << 20);
+    for (const bool AtEnd : {false, true}) {
+      const double SmallKey = Median(3, [&] { return KeySeconds(Small, Keys, AtEnd); });
+      const double LargeKey = Median(3, [&] { return KeySeconds(Large, Keys, AtEnd); });
+      std::printf("memo key%s, 50 MB text / 50 KB text = %.2f (lower is better)\n", AtEnd ? " at the end" : "",
+                  LargeKey / SmallKey);
+    }
+  }
+  LoadAgainstSplit(Path, 5);
   std::filesystem::remove(Path);
   return 0;
 }

@@ -217,8 +217,14 @@ void TWinControl::SetParentWindow(HWND Value) {
 std::string TWinControl::RealGetText() const { return FHandle ? GetWindowText(FHandle) : FText; }
 
 void TWinControl::RealSetText(const std::string& Value) {
-  FText = Value;
-  if (FHandle) SetWindowText(FHandle, Value);
+  // The window keeps the text while it lives (DestroyWnd takes it back), so
+  // a long text is not held twice.
+  if (!FHandle) {
+    FText = Value;
+    return;
+  }
+  std::string().swap(FText);
+  SetWindowText(FHandle, Value);
 }
 
 // ---- children ------------------------------------------------------------

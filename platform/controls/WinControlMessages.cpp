@@ -149,6 +149,9 @@ HWND TWinControl::ChildWindowWithId(int Id) const {
 }
 
 void TWinControl::WMNCDestroy(TMessage& M) {
+  // A window that goes without DestroyWnd (with its parent's) leaves its
+  // text behind all the same.
+  if (FHandle && !GetControlState().Contains(csDestroyingHandle)) FText = RealGetText();
   DefaultHandler(M);
   if (FHandle) DetachWindow(FHandle);
   FHandle = nullptr;

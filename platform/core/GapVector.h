@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <iterator>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -69,6 +70,22 @@ public:
     if (End <= FGapStart) return {{Slots + I, Count}, {}};
     if (I >= FGapStart) return {{Slots + I + FGapCount, Count}, {}};
     return {{Slots + I, FGapStart - I}, {Slots + FGapStart + FGapCount, End - FGapStart}};
+  }
+  // Replaces everything by Count values, with a gap of Room after them:
+  // each value is written once, the gap's slots only for the room.
+  void Assign(const T* Values, std::size_t Count, std::size_t Room) {
+    std::vector<T> Fresh;
+    Fresh.reserve(Count + Room);
+    Fresh.insert(Fresh.end(), Values, Values + Count);
+    Fresh.resize(Count + Room);
+    FSlots.swap(Fresh);
+    FGapStart = Count;
+    FGapCount = Room;
+  }
+  // Takes the values over, without a gap.
+  void Assign(std::vector<T>&& Values) {
+    FSlots = std::move(Values);
+    FGapStart = FGapCount = 0;
   }
   void clear() {
     FSlots.clear();

@@ -4,6 +4,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/SysConst.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -121,17 +122,26 @@ bool IsSpecialFile(const std::string& Path) {
 std::string ReadFileText(const std::string& FileName) {
   TFileHandle File(::open(FileName.c_str(), O_RDONLY | O_CLOEXEC));
   if (File.Get() < 0) throw EFOpenError(Format(SFOpenError.Load(), {FileName, Reason(errno)}));
+  // Read straight into the result, sized from the file's length (a byte
+  // more, to see the end without growing): a long file is neither copied
+  // through a buffer nor moved as the string grows. A device or pipe has
+  // no length and grows the string as it comes.
   std::string Text;
-  char Buffer[65536];
+  struct stat Info;
+  if (::fstat(File.Get(), &Info) == 0 && S_ISREG(Info.st_mode) && Info.st_size > 0)
+    Text.resize(static_cast<std::size_t>(Info.st_size) + 1);
+  std::size_t Used = 0;
   for (;;) {
-    ssize_t Count = ::read(File.Get(), Buffer, sizeof(Buffer));
+    if (Used == Text.size()) Text.resize(std::max<std::size_t>(Text.size() * 2, 65536));
+    const ssize_t Count = ::read(File.Get(), Text.data() + Used, Text.size() - Used);
     if (Count == 0) break;
     if (Count < 0) {
       if (errno == EINTR) continue;
       throw EFOpenError(Format(SFOpenError.Load(), {FileName, Reason(errno)}));
     }
-    Text.append(Buffer, static_cast<std::size_t>(Count));
+    Used += static_cast<std::size_t>(Count);
   }
+  Text.resize(Used);
   return Text;
 }
 

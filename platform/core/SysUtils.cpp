@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -251,17 +252,29 @@ std::string BoolToStr(bool B, bool UseBoolStrs) {
 }
 
 std::string AdjustLineBreaks(std::string_view Text, std::string_view Break) {
+  // Line by line, each copied whole: a long text is copied at the speed of
+  // memory, not a byte at a time. The next LF is kept until passed, so a
+  // text of CRs alone is not searched to its end for each line.
   std::string Out;
-  Out.reserve(Text.size());
-  for (std::size_t I = 0; I < Text.size(); ++I) {
-    const char C = Text[I];
-    if (C != '\r' && C != '\n') {
-      Out += C;
-      continue;
-    }
+  // A longer break than a Linux text's LFs: room for one every sixteen
+  // bytes (lines are longer as a rule), so a long text is not moved once
+  // more as it grows; room not written to costs no memory.
+  const std::size_t Room = Text.size() + (Break.size() > 1 ? Text.size() / 16 : 0);
+  Out.reserve(Room);
+  const char* const End = Text.data() + Text.size();
+  const char* From = Text.data();
+  const auto* Lf = static_cast<const char*>(std::memchr(From, '\n', Text.size()));
+  while (From < End) {
+    if (Lf && Lf < From) Lf = static_cast<const char*>(std::memchr(From, '\n', static_cast<std::size_t>(End - From)));
+    const char* Stop = Lf ? Lf : End;
+    const auto* Cr = static_cast<const char*>(std::memchr(From, '\r', static_cast<std::size_t>(Stop - From)));
+    const char* At = Cr ? Cr : Lf;
+    if (!At) break;
+    Out.append(From, static_cast<std::size_t>(At - From));
     Out += Break;
-    if (C == '\r' && I + 1 < Text.size() && Text[I + 1] == '\n') ++I;
+    From = At + (*At == '\r' && At + 1 < End && At[1] == '\n' ? 2 : 1);
   }
+  Out.append(From, static_cast<std::size_t>(End - From));
   return Out;
 }
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -91,11 +90,13 @@ bool SetWindowText(HWND Wnd, const std::string& Text) {
 std::string GetWindowText(HWND Wnd) {
   int Length = GetWindowTextLength(Wnd);
   if (Length <= 0) return {};
-  std::vector<char> Buffer(static_cast<std::size_t>(Length) + 1, '\0');
-  LRESULT Copied = SendMessage(Wnd, WM_GETTEXT, Buffer.size(), reinterpret_cast<LPARAM>(Buffer.data()));
+  // Straight into the result (its terminator takes the one the message
+  // writes), so a long text is copied once.
+  std::string Text(static_cast<std::size_t>(Length), '\0');
+  LRESULT Copied = SendMessage(Wnd, WM_GETTEXT, Text.size() + 1, reinterpret_cast<LPARAM>(Text.data()));
   if (Copied < 0) Copied = 0;
-  return std::string(Buffer.data(),
-                     std::min<std::size_t>(static_cast<std::size_t>(Copied), static_cast<std::size_t>(Length)));
+  Text.resize(std::min<std::size_t>(static_cast<std::size_t>(Copied), Text.size()));
+  return Text;
 }
 
 int GetWindowTextLength(HWND Wnd) {

@@ -82,6 +82,21 @@ TEST_F(TControlTest, RecreatingTheWindowKeepsCaptionBoundsAndTheControlsOwnState
   EXPECT_TRUE(K->Focused()) << "the focus comes back";
 }
 
+// The window holds the text while it lives; when it goes, with its parent's
+// window or by itself, the control keeps what it last showed.
+TEST_F(TControlTest, TheTextOutlivesTheWindow) {
+  MakeForm();
+  auto* K = new TKeeper(Form, &Log, "Keeper");
+  K->SetParent(Form);
+  K->SetCaption("set");
+  SetWindowText(K->Handle(), "changed in the window");
+  DestroyWindow(Form->Handle());
+  EXPECT_FALSE(K->HandleAllocated());
+  EXPECT_EQ(K->GetText(), "changed in the window");
+  K->HandleNeeded();
+  EXPECT_EQ(GetWindowText(K->Handle()), "changed in the window");
+}
+
 TEST_F(TControlTest, AChildsCommandComesBackToItReflected) {
   MakeForm();
   auto* K = new TKeeper(Form, &Log, "Keeper");

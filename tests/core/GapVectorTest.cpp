@@ -131,6 +131,26 @@ INSTANTIATE_TEST_SUITE_P(
                       TRunCase{"EverythingAwayAndBack", {{0, 10, ""}, {0, 0, "new"}, {3, 0, " text"}, {0, 8, ""}}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+// A text put in whole, with room after it or none, takes edits anywhere,
+// more than the room included, as one built by edits does.
+TEST(GapVector, AssignedValuesTakeEditsAsBuiltOnes) {
+  const std::string Text = "0123456789";
+  for (const std::size_t Room : {0u, 1u, 4u}) {
+    TGapVector<char> Gap;
+    Gap.Replace(0, 0, "old", 3);
+    Gap.Assign(Text.data(), Text.size(), Room);
+    EXPECT_EQ(Joined(Gap.Parts(0, Gap.size())), Text);
+    Gap.Replace(10, 0, "abcdef", 6);
+    Gap.Replace(2, 3, "x", 1);
+    EXPECT_EQ(Joined(Gap.Parts(0, Gap.size())), "01x56789abcdef") << "room " << Room;
+  }
+  TGapVector<int> Lines;
+  Lines.Assign(std::vector<int>{1, 2, 3});
+  const int Two[] = {7, 8};
+  Lines.Replace(1, 1, Two, 2);
+  EXPECT_EQ(Lines.Compact(), (std::vector<int>{1, 7, 8, 3}));
+}
+
 TEST(GapVector, CompactLeavesOnlyTheLiveValues) {
   TGapVector<std::string> V;
   V.Insert(0, std::string(100, 'a'));

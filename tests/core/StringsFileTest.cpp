@@ -12,6 +12,7 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace platform;
@@ -68,6 +69,32 @@ TEST_F(StringsFile, LoadReadsEveryLineBreak) {
   TStringList L;
   L.LoadFromFile((Dir / "crlf.txt").string());
   EXPECT_EQ("a\nb\nc\nd\n", L.Text());
+}
+
+// The file is read into a buffer sized from its length; a pipe has none
+// and the buffer grows as the bytes come. Both longer than one read, with
+// a NUL byte and a break at the end of the first 64 KB.
+TEST_F(StringsFile, LoadReadsALongFileAndAPipeWhole) {
+  std::string Bytes;
+  for (int I = 0; Bytes.size() < 300000; ++I) Bytes += "line " + std::to_string(I) + (I % 3 ? "\n" : "\r\n");
+  Bytes[65535] = '\r';
+  Bytes[1000] = '\0';
+  TStringList Expected;
+  Expected.SetText(Bytes);
+  WriteBytes(Dir / "long.txt", Bytes);
+  TStringList FromFile;
+  FromFile.LoadFromFile((Dir / "long.txt").string());
+  EXPECT_TRUE(FromFile.Equals(&Expected));
+  EXPECT_EQ(FromFile.Strings(0), "line 0");
+
+  const std::string Fifo = (Dir / "pipe").string();
+  ASSERT_EQ(0, ::mkfifo(Fifo.c_str(), 0600));
+  std::thread Writer([&] { WriteBytes(Fifo, Bytes); });
+  TStringList FromPipe;
+  FromPipe.LoadFromFile(Fifo);
+  Writer.join();
+  EXPECT_TRUE(FromPipe.Equals(&Expected));
+  EXPECT_EQ(FromPipe.Count(), Expected.Count());
 }
 
 TEST_F(StringsFile, LoadFailuresNameTheFileAndKeepTheList) {

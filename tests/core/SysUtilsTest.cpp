@@ -204,7 +204,9 @@ TEST(SysUtils, AdjustLineBreaksMakesEveryKindOfBreakOne) {
       {"a\nb", "a\nb", "a\r\nb"},
       {"a\r\nb\r\n", "a\nb\n", "a\r\nb\r\n"},
       {"a\rb\r", "a\nb\n", "a\r\nb\r\n"},
-      {"\n\r\r\n\n\r", "\n\n\n\n\n", "\r\n\r\n\r\n\r\n\r\n"}, // LF, CR, CRLF, LF, CR
+      {"\n\r\r\n\n\r", "\n\n\n\n\n", "\r\n\r\n\r\n\r\n\r\n"},        // LF, CR, CRLF, LF, CR
+      {"a\nb\rc\nd\r\ne", "a\nb\nc\nd\ne", "a\r\nb\r\nc\r\nd\r\ne"}, // a CR between two LFs
+      {"a\rb\rc\nd", "a\nb\nc\nd", "a\r\nb\r\nc\r\nd"},              // CRs before the only LF
   };
   for (const Case& C : Cases) {
     EXPECT_EQ(C.Lf, AdjustLineBreaks(C.Text)) << C.Text;

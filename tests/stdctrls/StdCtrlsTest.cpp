@@ -265,6 +265,21 @@ TEST_F(StdCtrlsTest, MemoLinesLeaveWithLineFeedsAndReadEveryKindOfBreak) {
   std::filesystem::remove_all(Dir);
 }
 
+// Each line comes out whole and alone: empty, of one byte, of several-byte
+// characters, and longer than 64 KB (more than a line read's size word).
+TEST_F(StdCtrlsTest, MemoLinesReadEachLineWhole) {
+  auto* M = Make<TMemo>(Rect(10, 130, 300, 230), "Memo");
+  M->SetWordWrap(false);
+  Pump();
+  const std::string Long(70000, 'w');
+  const std::vector<std::string> Lines = {"", "x", "caf\xC3\xA9 \xE2\x82\xAC", Long, "last"};
+  std::string Text;
+  for (const std::string& L : Lines) Text += L + "\n";
+  M->GetLines()->SetText(Text);
+  ASSERT_EQ(M->GetLines()->Count(), static_cast<int>(Lines.size()));
+  for (std::size_t I = 0; I < Lines.size(); ++I) EXPECT_EQ(M->GetLines()->Strings(static_cast<int>(I)), Lines[I]) << I;
+}
+
 TEST_F(StdCtrlsTest, EditSettingsReachTheWindow) {
   auto* E = Make<TEdit>(Rect(10, 240, 200, 261), "Edit");
   E->SetMaxLength(5);

@@ -7,6 +7,9 @@
 #include "platform/window/WindowData.h"
 #include "platform/window/native/EditConsts.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace platform {
 namespace {
 
@@ -29,7 +32,18 @@ std::string TMemoStrings::Get(int Index) const {
   HWND Wnd = FMemo->Handle();
   const LRESULT Start = SendMessage(Wnd, EM_LINEINDEX, static_cast<WPARAM>(Index), 0);
   const LRESULT Length = SendMessage(Wnd, EM_LINELENGTH, static_cast<WPARAM>(Start), 0);
-  return GetWindowText(Wnd).substr(static_cast<std::size_t>(Start), static_cast<std::size_t>(Length));
+  // The line alone, not a copy of the whole text for each line read. The
+  // buffer's first word gives its size, so a longer line comes out of the
+  // whole text.
+  if (Length > 0xFFFF)
+    return GetWindowText(Wnd).substr(static_cast<std::size_t>(Start), static_cast<std::size_t>(Length));
+  std::string Line(std::max<std::size_t>(static_cast<std::size_t>(Length), sizeof(WORD)), '\0');
+  const auto Size = static_cast<WORD>(Length);
+  std::memcpy(Line.data(), &Size, sizeof Size);
+  const LRESULT Copied =
+      SendMessage(Wnd, EM_GETLINE, static_cast<WPARAM>(Index), reinterpret_cast<LPARAM>(Line.data()));
+  Line.resize(static_cast<std::size_t>(std::max<LRESULT>(Copied, 0)));
+  return Line;
 }
 
 int TMemoStrings::LineStart(int Index) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -20,9 +21,8 @@ int TEditLayout::Width(HDC DC, std::string_view Text) {
   return Text.empty() || !DC ? 0 : DC->GetTextExtentPoint(Text).cx;
 }
 
-void TEditLayout::Assign(const std::vector<TLine>& Lines) {
-  FLines.clear();
-  FLines.Replace(0, 0, Lines.data(), Lines.size());
+void TEditLayout::Assign(std::vector<TLine> Lines) {
+  FLines.Assign(std::move(Lines));
   FShiftFrom = FShift = 0;
 }
 
@@ -37,7 +37,7 @@ void TEditLayout::Build(HDC DC, const TTextParts& Text, bool Multiline, bool Wra
     for (int C = 1; C < 0x80; ++C) FAsciiWidths[C] = TEditLayout::Width(DC, std::string(1, static_cast<char>(C)));
   std::vector<TLine> Lines;
   LayOut(DC, Text, 0, N + 1, Wrap, Width, Lines);
-  Assign(Lines);
+  Assign(std::move(Lines));
 }
 
 void TEditLayout::Update(HDC DC, const TTextParts& Text, int Start, int Removed, int Inserted, bool Multiline,
@@ -109,26 +109,30 @@ int TEditLayout::CharWidth(HDC DC, std::string_view Text, std::size_t& Pos) cons
 // to right, however long it is.
 void TEditLayout::WrapLine(HDC DC, std::string_view Rest, int Start, int Limit, std::vector<TLine>& Out) {
   while (true) {
-    // The longest prefix that fits, at least one character.
-    std::size_t Fit = 0;
+    // The longest prefix that fits (up to Pos), at least one character.
+    std::size_t Pos = 0;
     int Used = 0;
-    for (std::size_t Pos = 0; Pos < Rest.size();) {
-      std::size_t Next = Pos;
-      Used += CharWidth(DC, Rest, Next);
+    while (Pos < Rest.size()) {
+      const auto Byte = static_cast<unsigned char>(Rest[Pos]);
+      // ASCII from the table here, without a call for each byte.
+      std::size_t Next = Pos + 1;
+      if (Byte < 0x80) {
+        Used += FAsciiWidths[Byte];
+      } else {
+        std::size_t End = Pos;
+        Used += CharWidth(DC, Rest, End);
+        Next = End;
+      }
       if (Used > Limit && Pos > 0) break;
-      Fit = Next;
       Pos = Next;
     }
-    if (Fit == Rest.size()) {
+    if (Pos == Rest.size()) {
       Out.push_back({Start, static_cast<int>(Rest.size())});
       return;
     }
-    int Break = static_cast<int>(Fit);
-    for (int I = Break; I > 0; --I)
-      if (Rest[static_cast<std::size_t>(I - 1)] == ' ') {
-        Break = I;
-        break;
-      }
+    // After the last space that fits, else inside the word.
+    const std::size_t Space = Rest.substr(0, Pos).rfind(' ');
+    const int Break = static_cast<int>(Space == std::string_view::npos ? Pos : Space + 1);
     Out.push_back({Start, Break});
     Start += Break;
     Rest.remove_prefix(static_cast<std::size_t>(Break));

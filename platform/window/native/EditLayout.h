@@ -69,7 +69,7 @@ private:
   bool StartsTextLine(const TTextParts& Text, int Pos) const { return Pos == 0 || Text[Pos - 1] == '\n'; }
   // Makes Index the first line whose stored start is off by the shift.
   void ShiftFrom(int Index);
-  void Assign(const std::vector<TLine>& Lines);
+  void Assign(std::vector<TLine> Lines);
 
   TGapVector<TLine> FLines;
   int FShiftFrom = 0;

@@ -43,10 +43,9 @@ TEditText::TChange TEditText::TakeChange() {
 void TEditText::SetText(std::string_view Text) {
   // The gap ends up after the text, with room to type into, so the first
   // key into a long text moves bytes but copies none to a new buffer. A
-  // fresh buffer: the old one's memory goes (and Text may lie in it).
-  TGapVector<char> Fresh;
-  Fresh.Replace(0, 0, Text.data(), Text.size());
-  FText = std::move(Fresh);
+  // fresh buffer (Assign makes one before it lets the old go): the old
+  // one's memory goes, and Text may lie in it.
+  FText.Assign(Text.data(), Text.size(), Text.size() / 16 + 16);
   FChange = TChange{};
   FHasChange = true;
   FAnchor = FCaret = 0;
