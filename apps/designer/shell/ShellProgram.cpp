@@ -1,0 +1,45 @@
+#include "apps/designer/shell/ShellProgram.h"
+
+#include "apps/designer/Render.h"
+#include "apps/designer/shell/DesignerForm.h"
+#include "apps/designer/shell/FormFiles.h"
+#include "platform/controls/Application.h"
+#include "platform/core/Reader.h"
+#include "platform/core/SafeFile.h"
+
+#include <memory>
+
+namespace designer {
+
+using namespace platform;
+
+void CreateDesigner(const std::string& FormFile) {
+  auto* Designer = Application->CreateForm<TDesignerForm>();
+  const std::string File = FormFile.empty() ? StartFormFile() : FormFile;
+  if (!File.empty()) Designer->OpenFile(File);
+}
+
+void CreateRunForm(const std::string& FormFile) {
+  std::unique_ptr<TComponent> Root(ReadComponentFromText(ReadFileText(FormFile), Application));
+  auto* Form = dynamic_cast<TForm*>(Root.get());
+  if (!Form) throw EReadError(FormFile + " holds no form");
+  Root.release();
+  Application->SetMainForm(Form);
+}
+
+std::vector<std::string> RenderDesigner(const std::string& Dir, const std::string& FormFile) {
+  CreateDesigner(FormFile);
+  auto* Designer = static_cast<TDesignerForm*>(Application->GetMainForm());
+  Designer->Show();
+  std::vector<std::string> Paths;
+  Paths.push_back(RenderWindow(Designer->Handle(), Dir, "Designer"));
+  Paths.push_back(RenderWindow(Designer->Designed()->Handle(), Dir, "DesignedForm"));
+  Designer->RunCommand();
+  if (TForm* Run = Designer->RunForm()) {
+    Paths.push_back(RenderWindow(Run->Handle(), Dir, "RunForm"));
+    Designer->StopCommand();
+  }
+  return Paths;
+}
+
+} // namespace designer
