@@ -21,6 +21,8 @@ PACKAGES=(
   libx11-dev libxfixes-dev xvfb xdotool xclip imagemagick
   # a window manager for the end-to-end tests, and xprop to read what it sees
   openbox x11-utils
+  # the JSON library the designer's state dump is written with
+  nlohmann-json3-dev
 )
 
 missing=()

@@ -72,6 +72,49 @@ TEST(JsonWriterTest, CommasAndNesting) {
   EXPECT_FALSE(V["no"].BoolValue);
 }
 
+TEST(JsonWriterTest, KeysAndValuesWithAnyBytesMakeAValidDocument) {
+  TJsonWriter J;
+  J.BeginObject();
+  J.Member("bad \xFF key", "bad \xC0\xAF value\x7F");
+  J.Key("list");
+  J.BeginArray();
+  J.String(std::string("nul\0", 4));
+  J.EndArray();
+  J.EndObject();
+  EXPECT_EQ(J.Text(), "{\"bad \xEF\xBF\xBD key\":\"bad \xEF\xBF\xBD\xEF\xBF\xBD value\\u007f\","
+                      "\"list\":[\"nul\\u0000\"]}");
+  const TJson V = ParseJson(J.Text());
+  EXPECT_EQ(V["bad \xEF\xBF\xBD key"].Str(), "bad \xEF\xBF\xBD\xEF\xBF\xBD value\x7F");
+}
+
+// An open object keeps its place while its parent's earlier members and the
+// arrays inside it grow, as the dump's forms and controls do.
+TEST(JsonWriterTest, DeepAndWideDocumentsKeepTheirOrder) {
+  TJsonWriter J;
+  J.BeginArray();
+  for (int Form = 0; Form < 50; ++Form) {
+    J.BeginObject();
+    J.Member("z", Form);
+    J.Key("controls");
+    J.BeginArray();
+    for (int C = 0; C < 40; ++C) {
+      J.BeginObject();
+      J.Member("n", C);
+      J.EndObject();
+    }
+    J.EndArray();
+    J.Member("a", -Form);
+    J.EndObject();
+  }
+  J.EndArray();
+  const TJson V = ParseJson(J.Text());
+  ASSERT_EQ(V.Items.size(), 50u);
+  EXPECT_EQ(V.Items[49]["controls"].Items[39]["n"].Int(), 39);
+  EXPECT_EQ(V.Items[49]["a"].Int(), -49);
+  // Members come out in the order they were written, not sorted.
+  EXPECT_EQ(J.Text().substr(0, 20), R"([{"z":0,"controls":[)");
+}
+
 TEST(JsonReaderTest, RejectsWhatIsNotJson) {
   for (const char* Bad : {"", "{", "[1,]", "{\"a\":1,}", "{'a':1}", "\"raw\ttab\"", "01", "1.", "-", "nul",
                           "{\"a\":1}{", "\"\\ud800\"", "\"\\x41\"", "{\"a\":1,\"a\":2}"}) {

@@ -1,8 +1,8 @@
 #include "apps/designer/probe/Json.h"
 
-#include <cstdio>
-
 namespace designer {
+
+using nlohmann::ordered_json;
 
 namespace {
 
@@ -12,6 +12,7 @@ namespace {
 std::size_t Utf8Length(std::string_view Text, std::size_t I) {
   const auto Byte = [&](std::size_t K) { return static_cast<unsigned char>(Text[K]); };
   const unsigned char B = Byte(I);
+  if (B < 0x80) return 1;
   std::size_t N = 0;
   unsigned char Min = 0x80, Max = 0xBF; // the allowed range of the second byte
   if (B >= 0xC2 && B <= 0xDF)
@@ -35,97 +36,70 @@ std::size_t Utf8Length(std::string_view Text, std::size_t I) {
 
 } // namespace
 
-std::string JsonQuote(std::string_view Text) {
+std::string ValidUtf8(std::string_view Text) {
   std::string Out;
-  Out.reserve(Text.size() + 2);
-  Out += '"';
+  Out.reserve(Text.size());
   for (std::size_t I = 0; I < Text.size();) {
-    const unsigned char C = static_cast<unsigned char>(Text[I]);
-    if (C >= 0x80) {
-      const std::size_t N = Utf8Length(Text, I);
-      if (N == 0) {
-        Out += "\xEF\xBF\xBD"; // U+FFFD for one stray byte
-        ++I;
-      } else {
-        Out.append(Text.substr(I, N));
-        I += N;
-      }
-      continue;
+    const std::size_t N = Utf8Length(Text, I);
+    if (N == 0) {
+      Out += "\xEF\xBF\xBD";
+      ++I;
+    } else {
+      Out.append(Text.substr(I, N));
+      I += N;
     }
-    switch (C) {
-    case '"': Out += "\\\""; break;
-    case '\\': Out += "\\\\"; break;
-    case '\b': Out += "\\b"; break;
-    case '\f': Out += "\\f"; break;
-    case '\n': Out += "\\n"; break;
-    case '\r': Out += "\\r"; break;
-    case '\t': Out += "\\t"; break;
-    default:
-      if (C < 0x20 || C == 0x7F) {
-        char Buf[8];
-        std::snprintf(Buf, sizeof Buf, "\\u%04x", C);
-        Out += Buf;
-      } else
-        Out += static_cast<char>(C);
-    }
-    ++I;
   }
-  Out += '"';
   return Out;
 }
 
-void TJsonWriter::BeforeValue() {
-  if (FAfterKey) {
-    FAfterKey = false;
-    return;
+std::string JsonText(const ordered_json& Value) {
+  // The strings are valid already; the library's replacement is only a
+  // second guard.
+  const std::string Raw = Value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+  // The library leaves DEL as it is. Outside strings a JSON text has no
+  // DEL, and in UTF-8 the byte is never part of a longer sequence, so each
+  // one is a character of a string.
+  std::string Out;
+  Out.reserve(Raw.size());
+  for (const char C : Raw)
+    if (C == '\x7F')
+      Out += "\\u007f";
+    else
+      Out += C;
+  return Out;
+}
+
+std::string JsonQuote(std::string_view Text) { return JsonText(ordered_json(ValidUtf8(Text))); }
+
+ordered_json& TJsonWriter::Add(ordered_json Value) {
+  if (FOpen.empty()) {
+    FRoot = std::move(Value);
+    return FRoot;
   }
-  if (!FHasValue.empty()) {
-    if (FHasValue.back()) FText += ',';
-    FHasValue.back() = true;
+  ordered_json& Parent = *FOpen.back();
+  if (Parent.is_array()) {
+    Parent.push_back(std::move(Value));
+    return Parent.back();
   }
+  ordered_json& Place = Parent[ValidUtf8(FKey)];
+  Place = std::move(Value);
+  return Place;
 }
 
-void TJsonWriter::Open(char Bracket) {
-  BeforeValue();
-  FText += Bracket;
-  FHasValue.push_back(false);
-}
+void TJsonWriter::BeginObject() { FOpen.push_back(&Add(ordered_json::object())); }
+void TJsonWriter::BeginArray() { FOpen.push_back(&Add(ordered_json::array())); }
+void TJsonWriter::EndObject() { FOpen.pop_back(); }
+void TJsonWriter::EndArray() { FOpen.pop_back(); }
 
-void TJsonWriter::Close(char Bracket) {
-  FHasValue.pop_back();
-  FText += Bracket;
-}
+void TJsonWriter::Key(std::string_view Name) { FKey = Name; }
+void TJsonWriter::String(std::string_view Value) { Add(ValidUtf8(Value)); }
+void TJsonWriter::Int(std::int64_t Value) { Add(Value); }
+void TJsonWriter::Bool(bool Value) { Add(Value); }
+void TJsonWriter::Null() { Add(nullptr); }
 
-void TJsonWriter::BeginObject() { Open('{'); }
-void TJsonWriter::EndObject() { Close('}'); }
-void TJsonWriter::BeginArray() { Open('['); }
-void TJsonWriter::EndArray() { Close(']'); }
-
-void TJsonWriter::Key(std::string_view Name) {
-  BeforeValue();
-  FText += JsonQuote(Name);
-  FText += ':';
-  FAfterKey = true;
-}
-
-void TJsonWriter::String(std::string_view Value) {
-  BeforeValue();
-  FText += JsonQuote(Value);
-}
-
-void TJsonWriter::Int(std::int64_t Value) {
-  BeforeValue();
-  FText += std::to_string(Value);
-}
-
-void TJsonWriter::Bool(bool Value) {
-  BeforeValue();
-  FText += Value ? "true" : "false";
-}
-
-void TJsonWriter::Null() {
-  BeforeValue();
-  FText += "null";
+const std::string& TJsonWriter::Text() const {
+  FText = JsonText(FRoot);
+  return FText;
 }
 
 } // namespace designer

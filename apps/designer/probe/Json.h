@@ -1,9 +1,12 @@
 #pragma once
-// A small JSON writer for the state dump: objects, arrays, strings and
-// numbers, written straight into one string. Strings are escaped so that
-// any bytes a control holds make a valid document: quotes, backslashes and
-// control characters are escaped, and bytes that are not UTF-8 become
-// U+FFFD, as a JSON text must be Unicode.
+// The state dump's JSON writer: objects, arrays, strings and numbers, built
+// as a document of nlohmann's library in the order they are written and
+// serialised by it. Strings are made valid first so that any bytes a
+// control holds make a valid document: bytes that are not UTF-8 become
+// U+FFFD one for one, as a JSON text must be Unicode, and DEL is written
+// escaped like the other control characters.
+
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <string>
@@ -11,6 +14,15 @@
 #include <vector>
 
 namespace designer {
+
+// Text with each byte that does not begin a well-formed UTF-8 sequence
+// (a stray byte, a cut sequence, an overlong form, a surrogate, a value
+// past U+10FFFF) replaced by U+FFFD.
+std::string ValidUtf8(std::string_view Text);
+
+// The JSON text of a document, compact, its strings written as JsonQuote
+// writes them.
+std::string JsonText(const nlohmann::ordered_json& Value);
 
 // The JSON string literal of Text, quotes included.
 std::string JsonQuote(std::string_view Text);
@@ -51,18 +63,20 @@ public:
   }
 
   // The document; valid once every object and array is closed.
-  const std::string& Text() const { return FText; }
+  const std::string& Text() const;
 
 private:
-  // Writes the comma before a value that follows another one.
-  void BeforeValue();
-  void Open(char Bracket);
-  void Close(char Bracket);
+  // Places Value in the open object (under the last key) or array, or
+  // makes it the document; the place it now has.
+  nlohmann::ordered_json& Add(nlohmann::ordered_json Value);
 
-  std::string FText;
-  // One entry per open object or array: whether it has a value yet.
-  std::vector<bool> FHasValue;
-  bool FAfterKey = false;
+  nlohmann::ordered_json FRoot;
+  // The open objects and arrays, outermost first. Each is an element of the
+  // one before, which gets no other element while it is open, so the
+  // pointers stay good.
+  std::vector<nlohmann::ordered_json*> FOpen;
+  std::string FKey;
+  mutable std::string FText;
 };
 
 } // namespace designer
