@@ -81,7 +81,9 @@ void E2eTest::Restart() {
 void E2eTest::StartProgram() {
   std::vector<std::string> Args = ProgramArgs();
   Args.insert(Args.end(), {"--state", StateFile});
-  Program.Start(ProgramPath, Args, {"DISPLAY=" + Display}, Temp / "designer.out", Temp / "designer.err");
+  // The recent-files list goes to the test's folder, not the user's.
+  Program.Start(ProgramPath, Args, {"DISPLAY=" + Display, "XDG_CONFIG_HOME=" + Temp / "config"}, Temp / "designer.out",
+                Temp / "designer.err");
   // Dump 0 comes by itself once the main form shows.
   const auto End = std::chrono::steady_clock::now() + StepLimit;
   while (!std::filesystem::exists(StateFile) && Program.Running() && std::chrono::steady_clock::now() < End)

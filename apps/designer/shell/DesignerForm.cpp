@@ -6,6 +6,7 @@
 #include "platform/controls/Application.h"
 #include "platform/core/SysUtils.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/VirtualKeys.h"
 #include "propctrl/PropListBox.h"
 
 #include <filesystem>
@@ -42,6 +43,7 @@ TDesignerForm::TDesignerForm(TComponent* AOwner, std::string RecentStore)
   SetClientWidth(980);
   SetClientHeight(680);
   SetOnCloseQuery([this](TObject*, bool& CanClose) { CloseQuery(CanClose); });
+  SetKeyPreview(true);
   FillRecentMenu();
   NewForm();
 }
@@ -177,7 +179,9 @@ void TDesignerForm::MakePanes() {
   FSide->SetParent(this);
   FSide->SetAlign(alRight);
   FComponentBox = new TComboBox(this);
-  FComponentBox->SetName("ComponentBox");
+  // Named as the example form's inspector parts are, so tools that drive
+  // one drive the other.
+  FComponentBox->SetName("InspectorTarget");
   FComponentBox->SetStyle(csDropDownList);
   FComponentBox->SetHeight(ComponentBoxHeight);
   FComponentBox->SetParent(FSide);
@@ -185,6 +189,8 @@ void TDesignerForm::MakePanes() {
   FComponentBox->SetOnChange([this](TObject*) { ComponentChosen(); });
   FInspector = new PropCtrl::TPropListBox(this);
   FInspector->SetName("Inspector");
+  FInspector->Editor()->SetName("InspectorEditor");
+  FInspector->GetPickList()->SetName("InspectorPickList");
   FInspector->SetParent(FSide);
   FInspector->SetAlign(alClient);
   FInspector->SetOnModified([this](TObject*) { DesignModified(); });
@@ -220,6 +226,16 @@ void TDesignerForm::FillRecentMenu() {
     File->Insert(At + 1 + static_cast<int>(I), Item);
   }
   FRecentLine->SetVisible(!Files.empty());
+}
+
+void TDesignerForm::KeyDown(WORD& Key, TShiftState Shift) {
+  if (Key == VK_ESCAPE && FSurface && FSurface->DropClass()) {
+    PaletteSelected(nullptr);
+    FPalette->SetSelected(nullptr);
+    Key = 0;
+    return;
+  }
+  TForm::KeyDown(Key, Shift);
 }
 
 void TDesignerForm::CloseQuery(bool& CanClose) { CanClose = CanClose && ConfirmDiscard(); }

@@ -120,6 +120,8 @@ public:
 
 protected:
   void Notification(platform::TComponent* AComponent, platform::TOperation Operation) override;
+  // Escape lets a chosen palette class go, wherever the focus is.
+  void KeyDown(platform::WORD& Key, platform::TShiftState Shift) override;
 
 private:
   // DesignerForm.cpp

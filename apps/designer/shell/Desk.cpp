@@ -1,9 +1,11 @@
 #include "apps/designer/shell/Desk.h"
 
 #include "platform/graphics/Colors.h"
+#include "platform/window/Focus.h"
 #include "platform/window/Messages.h"
 #include "platform/window/ScrollBars.h"
 #include "platform/window/Styles.h"
+#include "platform/window/WindowPos.h"
 
 #include <algorithm>
 
@@ -33,6 +35,8 @@ constexpr int LineStep = 16;
 const TClassInfo& TDesk::ClassInfo() { return ClassInfoOf<TDesk, TCustomControl>("TDesk"); }
 
 TDesk::TDesk(TComponent* AOwner) : TCustomControl(AOwner) {
+  // Tab reaches the desk, which hands the keys on to the designed form.
+  SetTabStop(true);
   FSheet = new TSheet(this);
   FSheet->SetName("Sheet");
   FSheet->SetParent(this);
@@ -126,6 +130,10 @@ void TDesk::Scroll(int Bar, WORD Code) {
 }
 
 void TDesk::Dispatch(TMessage& M) {
+  if (M.Msg == WM_SETFOCUS && FForm && FForm->HandleAllocated() && IsWindowVisible(FForm->Handle())) {
+    platform::SetFocus(FForm->Handle());
+    return;
+  }
   if (M.Msg == WM_HSCROLL || M.Msg == WM_VSCROLL) {
     Scroll(M.Msg == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(static_cast<std::uintptr_t>(M.WParam)));
     return;

@@ -6,6 +6,8 @@
 // The form keeps its own Left and Top (they are what its form file says
 // and what a run of it uses): it sits on an inner sheet that the desk
 // moves so that the form shows at the margin, whatever its Left and Top.
+// The desk is a tab stop that gives the focus to the form, where the
+// design surface takes the keys.
 
 #include "platform/controls/CustomControl.h"
 #include "platform/controls/Form.h"

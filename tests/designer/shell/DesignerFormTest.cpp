@@ -8,6 +8,8 @@
 #include "apps/designer/shell/Desk.h"
 #include "platform/controls/stdctrls/ButtonControl.h"
 #include "platform/core/SafeFile.h"
+#include "platform/window/Messages.h"
+#include "platform/window/ScrollBars.h"
 #include "platform/window/Styles.h"
 #include "platform/window/WindowData.h"
 #include "platform/window/WindowPos.h"
@@ -154,6 +156,37 @@ TEST_F(DesignerFormTest, AFormOpenedBeforeTheWindowShowsIsFramedAtTheMarginAllTh
   const TPoint Corner = D->Desk()->ClientToScreen({0, 0});
   EXPECT_EQ(R.Left - Corner.X, designer::TDesk::Margin);
   EXPECT_EQ(R.Top - Corner.Y, designer::TDesk::Margin);
+}
+
+TEST_F(DesignerFormTest, AFormLargerThanTheDeskScrollsAndKeepsItsPlace) {
+  std::string Big = SmallForm;
+  Big.replace(Big.find("Width = 300"), 11, "Width = 1500");
+  Big.replace(Big.find("Height = 200"), 12, "Height = 1200");
+  ASSERT_TRUE(D->OpenFile(Write("Big.zfm", Big)));
+  Pump();
+  designer::TDesk* Desk = D->Desk();
+  SCROLLINFO Info;
+  Info.fMask = SIF_RANGE | SIF_PAGE;
+  ASSERT_TRUE(GetScrollInfo(Desk->Handle(), SB_HORZ, Info));
+  EXPECT_EQ(Info.nMax, 1500 + 2 * designer::TDesk::Margin - 1);
+  EXPECT_EQ(static_cast<int>(Info.nPage), Desk->GetClientRect().Width());
+  const TPoint Corner = Desk->ClientToScreen({0, 0});
+  auto FormAt = [&] {
+    TRect R;
+    GetWindowRect(D->Designed()->Handle(), R);
+    return TPoint{R.Left - Corner.X, R.Top - Corner.Y};
+  };
+  Desk->Perform(WM_HSCROLL, SB_LINEDOWN, 0);
+  Desk->Perform(WM_VSCROLL, SB_PAGEDOWN, 0);
+  EXPECT_EQ(Desk->ScrollPos().X, 16);
+  EXPECT_EQ(Desk->ScrollPos().Y, Desk->GetClientRect().Height());
+  EXPECT_EQ(FormAt().X, designer::TDesk::Margin - 16);
+  EXPECT_EQ(FormAt().Y, designer::TDesk::Margin - Desk->GetClientRect().Height());
+  EXPECT_EQ(GetScrollPos(Desk->Handle(), SB_HORZ), 16);
+  // Never past the end.
+  Desk->Perform(WM_HSCROLL, SB_BOTTOM, 0);
+  EXPECT_EQ(Desk->ScrollPos().X, 1500 + 2 * designer::TDesk::Margin - Desk->GetClientRect().Width());
+  EXPECT_EQ(D->Designed()->GetLeft(), 10) << "scrolling moves the frame, not the form";
 }
 
 TEST_F(DesignerFormTest, AFileThatIsNoFormFileIsReportedAndTheFormStays) {
