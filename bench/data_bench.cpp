@@ -271,8 +271,8 @@ int main(int argc, char** argv) {
   for (int R = 0; R < Rounds; ++R) {
     const TResult Raw = InChild([&] { return RunRaw(Big, 500000); });
     const TResult Set = InChild([&] { return RunDataSet(Big, 500000); });
-    std::printf("round %d: dataset %.1f ms, raw %.1f ms, ratio %.2f\n", R + 1, Set.Seconds * 1e3, Raw.Seconds * 1e3,
-                Set.Seconds / Raw.Seconds);
+    std::printf("round %d: dataset %.1f ms, raw %.1f ms, ratio %.2f (lower is better)\n", R + 1, Set.Seconds * 1e3,
+                Raw.Seconds * 1e3, Set.Seconds / Raw.Seconds);
     SetTimes.push_back(Set.Seconds);
     SetSteps.push_back(Set.StepSeconds);
     RawSteps.push_back(Raw.StepSeconds);
@@ -287,11 +287,11 @@ int main(int argc, char** argv) {
   const TResult SmallSet = InChild([&] { return RunDataSet(Small, 50000); });
   const TResult SmallRaw = InChild([&] { return RunRaw(Small, 50000); });
 
-  std::printf("sqlite dataset / raw sqlite = %.2f\n", Median(SetTimes) / Median(RawTimes));
+  std::printf("sqlite dataset / raw sqlite = %.2f (lower is better)\n", Median(SetTimes) / Median(RawTimes));
   // The whole run is mostly the count and the walk to the middle, which
   // both sides pay alike; the steps alone show the window's own cost.
-  std::printf("  of which 1,000 Next + 1,000 Prior: dataset %.2f ms, raw %.2f ms, ratio %.2f\n", Median(SetSteps) * 1e3,
-              Median(RawSteps) * 1e3, Median(SetSteps) / Median(RawSteps));
+  std::printf("  of which 1,000 Next + 1,000 Prior: dataset %.2f ms, raw %.2f ms, ratio %.2f (lower is better)\n",
+              Median(SetSteps) * 1e3, Median(RawSteps) * 1e3, Median(SetSteps) / Median(RawSteps));
   std::printf("data set next/prior / raw sqlite = %.2f (lower is better)\n", Median(SetSteps) / Median(RawSteps));
   std::printf("data set first/last / raw sqlite = %.2f (lower is better)\n", Median(SetEnds) / Median(RawEnds));
   std::printf("data set locate / raw sqlite = %.2f (lower is better)\n", Median(SetLocates) / Median(RawLocates));

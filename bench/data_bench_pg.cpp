@@ -171,8 +171,8 @@ bool RunPostgresBench(int Rounds, const std::filesystem::path& Folder) {
   for (int R = 0; Ok && R < Rounds; ++R) {
     const TChildResult Raw = RunInChild([&] { return RunRaw(ConnInfo, "items_1000000", 500000); });
     const TChildResult Set = RunInChild([&] { return RunDataSet(ConnInfo, "items_1000000", 500000); });
-    std::printf("postgres round %d: dataset %.1f ms, raw %.1f ms, ratio %.2f\n", R + 1, Set.Seconds * 1e3,
-                Raw.Seconds * 1e3, Set.Seconds / Raw.Seconds);
+    std::printf("postgres round %d: dataset %.1f ms, raw %.1f ms, ratio %.2f (lower is better)\n", R + 1,
+                Set.Seconds * 1e3, Raw.Seconds * 1e3, Set.Seconds / Raw.Seconds);
     SetTimes.push_back(Set.Seconds);
     RawTimes.push_back(Raw.Seconds);
     SetSteps.push_back(Set.PartSeconds);
@@ -183,14 +183,14 @@ bool RunPostgresBench(int Rounds, const std::filesystem::path& Folder) {
   if (Ok) {
     const TChildResult SmallSet = RunInChild([&] { return RunDataSet(ConnInfo, "items_100000", 50000); });
     const TChildResult SmallRaw = RunInChild([&] { return RunRaw(ConnInfo, "items_100000", 50000); });
-    std::printf("postgres dataset / raw libpq = %.2f\n", MedianOf(SetTimes) / MedianOf(RawTimes));
-    std::printf("  of which 1,000 Next + 1,000 Prior: dataset %.2f ms, raw %.2f ms, ratio %.2f\n",
+    std::printf("postgres dataset / raw libpq = %.2f (lower is better)\n", MedianOf(SetTimes) / MedianOf(RawTimes));
+    std::printf("  of which 1,000 Next + 1,000 Prior: dataset %.2f ms, raw %.2f ms, ratio %.2f (lower is better)\n",
                 MedianOf(SetSteps) * 1e3, MedianOf(RawSteps) * 1e3, MedianOf(SetSteps) / MedianOf(RawSteps));
     std::printf("postgres peak resident memory, 1,000,000 rows: dataset %ld KiB, raw libpq %ld KiB\n", SetPeak,
                 RawPeak);
     std::printf("postgres peak resident memory,   100,000 rows: dataset %ld KiB, raw libpq %ld KiB\n", SmallSet.PeakKiB,
                 SmallRaw.PeakKiB);
-    std::printf("postgres dataset peak memory, 1,000,000 / 100,000 rows = %.2f\n",
+    std::printf("postgres dataset peak memory, 1,000,000 / 100,000 rows = %.2f (lower is better, 1 is flat)\n",
                 static_cast<double>(SetPeak) / static_cast<double>(SmallSet.PeakKiB));
   }
   std::system((Script + " remove '" + Server.string() + "'").c_str());

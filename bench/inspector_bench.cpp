@@ -262,7 +262,7 @@ int main() {
     Inspector.push_back(Seconds([&] { InspectorRun(*List, *Wide); }, Batch));
     Framework.push_back(Seconds([&] { FrameworkRun(Rows, List->GetDesigner(), *Wide); }, Batch));
   }
-  std::printf("inspector / framework = %.2f\n", Median(Inspector) / Median(Framework));
+  std::printf("inspector / framework = %.2f (lower is better)\n", Median(Inspector) / Median(Framework));
   // For scale: only putting the same number of named rows into a plain
   // list box of the platform, without any property editor.
   auto* Plain = new TListBox(Form.get());
@@ -281,7 +281,8 @@ int main() {
           Items->EndUpdate();
         },
         Batch));
-  std::printf("plain list box filled with as many rows / framework = %.2f\n", Median(Fill) / Median(Framework));
+  std::printf("plain list box filled with as many rows / framework = %.2f (lower is better)\n",
+              Median(Fill) / Median(Framework));
   std::fflush(stdout);
 
   // The example form's controls: the one with the most rows.
@@ -311,7 +312,8 @@ int main() {
     Rebuild.push_back(Seconds([&] { List->Select(Largest->Control); }, Batch));
     Repaint.push_back(Seconds([&] { List->Repaint(); }, Batch));
   }
-  std::printf("rebuild (%s, %d rows) / repaint = %.2f\n", Largest->Name, Most, Median(Rebuild) / Median(Repaint));
+  std::printf("rebuild (%s, %d rows) / repaint = %.2f (lower is better)\n", Largest->Name, Most,
+              Median(Rebuild) / Median(Repaint));
   std::fflush(stdout);
   Form.reset();
   PropCtrl::Finalize();

@@ -28,7 +28,7 @@ install(TARGETS zelmar ${ZELMAR_INSTALLED_LIBS} zelmar-platform zelmar-platform-
 install(EXPORT ZelmarTargets NAMESPACE Zelmar:: DESTINATION ${ZELMAR_INSTALL_CMAKEDIR})
 
 # Headers keep their paths under include/zelmar, as the sources name them.
-foreach(dir platform calc unilist buttons uniedit navigator editors package)
+foreach(dir platform calc unilist buttons uniedit navigator editors propctrl package)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zelmar
           FILES_MATCHING PATTERN "*.h")
 endforeach()

@@ -2,7 +2,6 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Published.h"
-#include "platform/core/SysUtils.h"
 
 namespace PropCtrl {
 
@@ -45,21 +44,10 @@ void TLightDesigner::SetSelections(const TComponentList& List) {
 }
 
 void TLightDesigner::GetComponentNames(const TTypeInfo& TypeData, const TGetStrProc& Proc) {
-  TComponent* Root = GetRoot();
-  if (!Root || TypeData.Kind != tkClass || !TypeData.ClassData) return;
-  for (int I = 0; I < Root->ComponentCount(); ++I) {
-    TComponent* C = Root->Components(I);
-    if (C->InheritsFrom(*TypeData.ClassData)) Proc(C->GetName());
-  }
+  GetRootComponentNames(GetRoot(), TypeData, Proc);
 }
 
-TComponent* TLightDesigner::GetComponent(const std::string& Name) {
-  TComponent* Root = GetRoot();
-  if (!Root) return nullptr;
-  for (int I = 0; I < Root->ComponentCount(); ++I)
-    if (CompareText(Root->Components(I)->GetName(), Name) == 0) return Root->Components(I);
-  return nullptr;
-}
+TComponent* TLightDesigner::GetComponent(const std::string& Name) { return FindRootComponent(GetRoot(), Name); }
 
 std::string TLightDesigner::GetComponentName(TComponent* Component) {
   return Component ? Component->GetNamePath() : std::string();

@@ -6,12 +6,16 @@ using namespace platform;
 
 const TClassInfo& TBand::ClassInfo() { return ClassInfoOf<TBand, TPanel>("TBand"); }
 
-TBand::TBand(TComponent* AOwner, TWinControl* Parent, const std::string& Name, TAlign Align, int Extent,
-             const TRect& Padding)
-    : TPanel(AOwner), FPadding(Padding) {
-  SetName(Name);
+TBand::TBand(TComponent* AOwner) : TPanel(AOwner) {
   SetCaption("");
   SetBevelOuter(bvNone);
+}
+
+TBand::TBand(TComponent* AOwner, TWinControl* Parent, const std::string& Name, TAlign Align, int Extent,
+             const TRect& Padding)
+    : TBand(AOwner) {
+  FPadding = Padding;
+  SetName(Name);
   // The extent across the band; the alignment gives the rest. Bands along
   // one edge start with that edge in one place, so they keep the order in
   // which they were made: the first made lies outermost.
@@ -21,6 +25,12 @@ TBand::TBand(TComponent* AOwner, TWinControl* Parent, const std::string& Name, T
   SetBounds(Align == alRight ? Far - W : 0, Align == alBottom ? Far - H : 0, W, H);
   SetParent(Parent);
   SetAlign(Align);
+}
+
+void TBand::SetPadding(int TRect::*Side, int Value) {
+  if (FPadding.*Side == Value) return;
+  FPadding.*Side = Value;
+  Realign();
 }
 
 void TBand::AdjustClientRect(TRect& Rect) {

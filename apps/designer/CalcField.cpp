@@ -23,27 +23,13 @@ std::string EvaluateForDisplay(calc::TCalculator& Calculator, const std::string&
   }
 }
 
-TCalcField::TCalcField(TComponent* Owner, TWinControl* Parent) : FEdit(new TEdit(Owner)), FResult(new TLabel(Owner)) {
-  FEdit->SetName("Expression");
-  FEdit->SetParent(Parent);
-  FResult->SetName("ExpressionResult");
-  FResult->SetShowHint(true);
-  FResult->SetParent(Parent);
-  FEdit->SetOnChange([this](TObject*) { Changed(); });
-}
-
-TCalcField::~TCalcField() { FEdit->SetOnChange({}); }
-
-void TCalcField::Stack() {
-  // Started below everything else, in this order: an aligned control keeps
-  // its place along the edge.
-  FEdit->SetBounds(0, 10000, 100, 21);
-  FEdit->SetAlign(alTop);
-  FResult->SetBounds(0, 20000, 100, 18);
-  FResult->SetAlign(alTop);
+void TCalcField::Attach(TEdit* Edit, TLabel* Result) {
+  FEdit = Edit;
+  FResult = Result;
 }
 
 void TCalcField::Changed() {
+  if (!FEdit || !FResult) return;
   const std::string Text = EvaluateForDisplay(FCalculator, FEdit->GetText());
   FResult->SetCaption(Text);
   // A text wider than the window can show is read whole in the hint.

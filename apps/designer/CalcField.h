@@ -1,10 +1,11 @@
 #pragma once
-// The expression field of the example form: what is typed into it is
-// evaluated through a TCalculator on every change, and the answer (or the
-// message of the error) is shown in a label on a line of its own under it,
-// as wide as the field's parent, with the whole text as its hint too.
-// Variables assigned in the text persist in the calculator, as in a
-// TCalculator's program.
+// The expression field of the example form: what is typed into its edit
+// is evaluated through a TCalculator on every change, and the answer (or
+// the message of the error) is shown in a label on a line of its own under
+// it, with the whole text as its hint too. Variables assigned in the text
+// persist in the calculator, as in a TCalculator's program. The edit and
+// the label come from the form file; the form's handler of the edit's
+// OnChange calls Changed.
 
 #include "calc/Calculator.h"
 #include "platform/controls/stdctrls/CustomEdit.h"
@@ -20,25 +21,21 @@ std::string EvaluateForDisplay(calc::TCalculator& Calculator, const std::string&
 
 class TCalcField {
 public:
-  // Creates the edit and the label on Parent, owned by Owner.
-  TCalcField(platform::TComponent* Owner, platform::TWinControl* Parent);
-  // The edit outlives this object (its owner frees it later): unhook it.
-  ~TCalcField();
+  TCalcField() = default;
   TCalcField(const TCalcField&) = delete;
   TCalcField& operator=(const TCalcField&) = delete;
 
+  // The edit read and the label written; nullptr: not yet attached.
+  void Attach(platform::TEdit* Edit, platform::TLabel* Result);
   platform::TEdit* Edit() const { return FEdit; }
   platform::TLabel* Result() const { return FResult; }
-  // The edit and under it the result, each across the parent (alTop),
-  // below what is already aligned there.
-  void Stack();
-
-private:
+  // Evaluates the edit's text into the label.
   void Changed();
 
+private:
   calc::TCalculator FCalculator;
-  platform::TEdit* FEdit;
-  platform::TLabel* FResult;
+  platform::TEdit* FEdit = nullptr;
+  platform::TLabel* FResult = nullptr;
 };
 
 } // namespace designer

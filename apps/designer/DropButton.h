@@ -49,3 +49,9 @@ private:
 };
 
 } // namespace designer
+
+template <>
+struct platform::Published<designer::TDropButton> {
+  using T = designer::TDropButton;
+  static constexpr auto Props = std::tuple{Prop<&T::GetOnChoose, &T::SetOnChoose>("OnChoose")};
+};

@@ -9,9 +9,11 @@
 //                mouse and by Space
 //   LinesEdit    a multi-line edit
 //
-// What is done goes to the form's status line through Report.
+// The edits and their captions come from the form file; this is what they
+// do: the form's handlers of their events call in here, and what is done
+// goes to the form's status line through Report.
 
-#include "platform/controls/stdctrls/Label.h"
+#include "platform/core/Component.h"
 #include "uniedit/UniEdit.h"
 
 #include <functional>
@@ -24,13 +26,13 @@ public:
   using TReport = std::function<void(const std::string&)>;
   static constexpr int NumberLow = 0, NumberHigh = 10, NumberReset = 5;
 
-  // Creates the captions and edits on Parent, owned by Owner, in the
-  // column at X (W wide) from Top down.
-  TExampleEdits(platform::TComponent* Owner, platform::TWinControl* Parent, int X, int Top, int W, TReport Report);
-  // The edits outlive this object (their owner frees them later): unhook them.
-  ~TExampleEdits();
+  explicit TExampleEdits(TReport Report) : FReport(std::move(Report)) {}
   TExampleEdits(const TExampleEdits&) = delete;
   TExampleEdits& operator=(const TExampleEdits&) = delete;
+
+  // Finds the edits among Root's components by name, and fills the pick
+  // list, which a form file does not hold.
+  void Attach(platform::TComponent& Root);
 
   UniEdit::TUniEdit* Pick() const { return FPick; }
   UniEdit::TUniEdit* Number() const { return FNumber; }
@@ -39,16 +41,15 @@ public:
   UniEdit::TUniEdit* Push() const { return FPush; }
   UniEdit::TUniEdit* Lines() const { return FLines; }
 
-private:
-  UniEdit::TUniEdit* Make(const std::string& Name, UniEdit::TUniEditStyle Style, UniEdit::TUniEditOptions Options,
-                          const platform::TRect& R, const std::string& Text);
-  void Caption(const std::string& Name, const std::string& Text, int Y);
+  // The pick list closed (before the text takes the chosen item).
+  void PickClosed(bool Accept);
+  // The number's up/down buttons and its ellipsis button.
   void Step(bool Down);
+  void Reset();
+  // Sender, an edit of a button style, toggled itself.
   void Toggled(platform::TObject* Sender);
 
-  platform::TComponent* FOwner;
-  platform::TWinControl* FParent;
-  int FX, FW;
+private:
   TReport FReport;
   UniEdit::TUniEdit* FPick = nullptr;
   UniEdit::TUniEdit* FNumber = nullptr;

@@ -11,13 +11,9 @@ const TClassInfo& TExampleInspector::ClassInfo() {
   return ClassInfoOf<TExampleInspector, TCustomPanel>("TExampleInspector");
 }
 
-TExampleInspector::TExampleInspector(TComponent* Root, TWinControl* Parent, const TRect& R)
-    : TCustomPanel(Root), FRoot(Root) {
-  SetName("InspectorPanel");
+TExampleInspector::TExampleInspector(TComponent* Root) : TCustomPanel(Root), FRoot(Root) {
   SetCaption("");
   SetBevelOuter(bvNone);
-  SetBoundsRect(R);
-  SetParent(Parent);
   // Owned by the panel, not the root: the inspector does not offer itself.
   FTarget = new TComboBox(this);
   FTarget->SetName("InspectorTarget");
@@ -31,7 +27,7 @@ TExampleInspector::TExampleInspector(TComponent* Root, TWinControl* Parent, cons
   FTarget->SetOnChange(TNotifyEvent(this, &TExampleInspector::TargetChosen));
   FInspector = new PropCtrl::TPropListBox(this);
   FInspector->SetName("Inspector");
-  FInspector->SetBounds(208, 0, R.Width() - 208, R.Height());
+  FInspector->SetBounds(208, 0, GetWidth() - 208, GetHeight());
   FInspector->SetParent(this);
   FInspector->SetAlign(alClient);
   FInspector->GetDesigner()->SetForm(Root);
@@ -42,6 +38,7 @@ TExampleInspector::TExampleInspector(TComponent* Root, TWinControl* Parent, cons
 
 void TExampleInspector::FillTargets() {
   FTargets.clear();
+  if (!FRoot) return;
   FTargets.push_back(FRoot);
   for (int I = 0; I < FRoot->ComponentCount(); ++I) {
     TComponent* C = FRoot->Components(I);

@@ -3,7 +3,7 @@
 // of the example form (the form itself first) and, beside it, a
 // TPropListBox showing the published properties of the one chosen. The
 // designer's root is the example form, so reference properties offer its
-// components.
+// components. It stays empty until FillTargets.
 
 #include "platform/controls/CustomPanel.h"
 #include "platform/controls/stdctrls/CustomComboBox.h"
@@ -19,8 +19,10 @@ public:
   static const platform::TClassInfo& ClassInfo();
   const platform::TClassInfo& ClassType() const override { return ClassInfo(); }
 
-  // Root: the example form, whose controls are offered; Parent holds the panel.
-  TExampleInspector(platform::TComponent* Root, platform::TWinControl* Parent, const platform::TRect& Bounds);
+  // Its owner is the root whose controls are offered (the example form).
+  // The combo box and the list are its own parts, made here: a form file
+  // names the panel only.
+  explicit TExampleInspector(platform::TComponent* Root);
 
   platform::TComboBox* Target() const { return FTarget; }
   PropCtrl::TPropListBox* Inspector() const { return FInspector; }
@@ -39,3 +41,10 @@ private:
 };
 
 } // namespace designer
+
+template <>
+struct platform::Published<designer::TExampleInspector> {
+  using T = designer::TExampleInspector;
+  static constexpr auto Props = std::tuple{Prop<&T::GetAlign, &T::SetAlign>("Align", platform::alNone),
+                                           Prop<&T::GetTabOrder, &T::SetTabOrder>("TabOrder", -1)};
+};

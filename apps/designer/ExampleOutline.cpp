@@ -19,13 +19,10 @@ std::vector<int> TExampleOutline::ChildrenOf(int Node) const {
 }
 
 void TExampleOutline::Attach(TUniList* List) {
-  {
-    platform::TStringsUpdate Update(*List->GetItems(), List->AliveToken());
-    int Index = 0;
-    for (int Root : ChildrenOf(-1)) InsertNode(List, Index++, Root, 0);
-  }
-  List->SetOnExpand(
-      TExpandEvent([this, List](platform::TObject*, int Index, TItemInfo Info) { Expanding(List, Index, Info); }));
+  platform::TStringsUpdate Update(*List->GetItems(), List->AliveToken());
+  List->GetItems()->Clear();
+  int Index = 0;
+  for (int Root : ChildrenOf(-1)) InsertNode(List, Index++, Root, 0);
 }
 
 void TExampleOutline::InsertNode(TUniList* List, int Index, int Node, int Level) {

@@ -21,14 +21,15 @@ class TExampleOutline {
 public:
   TExampleOutline();
 
-  // Fills List with the roots and answers its expand requests.
+  // Fills List with the roots; the list's OnExpand handler calls Expanding.
   void Attach(UniList::TUniList* List);
+  // Inserts the children of the item Index (Info its item info) below it.
+  void Expanding(UniList::TUniList* List, int Index, UniList::TItemInfo Info);
 
   const std::vector<TOutlineNode>& Nodes() const { return FNodes; }
   std::vector<int> ChildrenOf(int Node) const;
 
 private:
-  void Expanding(UniList::TUniList* List, int Index, UniList::TItemInfo Info);
   // Inserts node Node as item Index, one level under Level.
   void InsertNode(UniList::TUniList* List, int Index, int Node, int Level);
 

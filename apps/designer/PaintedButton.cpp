@@ -15,10 +15,7 @@ const TClassInfo& TPaintedButton::ClassInfo() {
   return ClassInfoOf<TPaintedButton, UniButton::TUniButton>("TPaintedButton");
 }
 
-TPaintedButton::TPaintedButton(TComponent* AOwner, TWinControl* Parent) : TUniButton(AOwner) {
-  SetParent(Parent);
-  SetStyle(UniButton::bsOwnerDraw);
-}
+TPaintedButton::TPaintedButton(TComponent* AOwner) : TUniButton(AOwner) {}
 
 void TPaintedButton::Dispatch(TMessage& Message) {
   if (Message.Msg == CN_DRAWITEM) {

@@ -13,8 +13,10 @@ public:
   static const platform::TClassInfo& ClassInfo();
   const platform::TClassInfo& ClassType() const override { return ClassInfo(); }
 
-  // On Parent from the start: the kind is a style bit of the window.
-  TPaintedButton(platform::TComponent* AOwner, platform::TWinControl* Parent);
+  // Drawn as above once of the owner-drawn kind (ButtonStyle bsOwnerDraw,
+  // as its form file says): the kind is a style bit of the window, so it is
+  // set once the button has a parent.
+  explicit TPaintedButton(platform::TComponent* AOwner);
 
   void Dispatch(platform::TMessage& Message) override;
 

@@ -2,6 +2,7 @@
 #include "propctrl/PropListBox.h"
 
 #include "apps/designer/CommandLine.h"
+#include "apps/designer/ExampleFormFile.h"
 #include "apps/designer/MainForm.h"
 #include "apps/designer/Render.h"
 #include "apps/designer/ServerSample.h"
@@ -33,12 +34,15 @@ namespace {
 // The package started its units when the program was loaded with it. As
 // a designer host the program then calls the Register procedures, which
 // put the package's classes on the palette pages that the state dump
-// lists; the package takes them back when it unloads. The designer and a
+// lists; the package takes them back when it unloads. The program's own
+// classes and its example form's resource are registered with them, so a
+// reader can make the example form from its form file. The designer and a
 // run of a form file add the platform's own controls (StandardClasses.h);
 // the showcase shows the package's palette alone.
 struct TUnits {
   explicit TUnits(bool Standard) : FStandard(Standard) {
     platform::RegisterPackage(Zelmar::PackageInfo());
+    RegisterExampleForm();
     if (FStandard) RegisterStandardClasses();
   }
   ~TUnits() {

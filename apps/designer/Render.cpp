@@ -29,7 +29,8 @@ std::vector<std::string> RenderForms(const std::string& Dir) {
   std::vector<std::string> Paths;
   for (int I = 0; I < Screen->FormCount(); ++I) {
     TCustomForm* F = Screen->Forms(I);
-    if (F->GetVisible()) Paths.push_back(Save(F->Handle(), Dir, F->GetName()));
+    // A form framed in a control is drawn with the window it lies in.
+    if (F->GetVisible() && !F->GetParent()) Paths.push_back(Save(F->Handle(), Dir, F->GetName()));
   }
   return Paths;
 }

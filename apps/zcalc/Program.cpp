@@ -24,7 +24,31 @@ std::string_view UsageText() {
          "\n"
          "Every other argument is an expression, also one that begins with \"-\".\n"
          "An error prints its message on standard error; the later inputs are\n"
-         "still evaluated, and the exit status is then 1 instead of 0.\n";
+         "still evaluated, and the exit status is then 1 instead of 0.\n"
+         "\n"
+         "Expressions (the whole language: docs/calc-language.md)\n"
+         "  Operators, loosest first; those on one line bind equally, left to right:\n"
+         "    ;                      a list: the answer is the last one's\n"
+         "    |  ^  &                bitwise or, EXCLUSIVE OR, and (of 32-bit whole parts)\n"
+         "    <  <=  ==  <>  !=  >=  >   comparisons: 1 if true, else 0\n"
+         "    +  -                   add, subtract\n"
+         "    *  /  %  %%            multiply, divide, remainder of the whole parts,\n"
+         "                           percent: a %% b is a * b / 100\n"
+         "    ~  !  +  -             prefix: bitwise not, !x is 1 if x is not 0, signs\n"
+         "    **                     power: one per operand, no sign after it: 2**(-1)\n"
+         "  Numbers: 12  1.5  2e3  1.5e-2; hexadecimal 0x1F $1F 1Fh; binary 0b101 101b\n"
+         "  Angles: 30`15`20 is 30 degrees 15 minutes 20 seconds, read as radians\n"
+         "  Names: pi; sin cos tan atan ln exp, in radians; variables: x = 2\n"
+         "  Examples:\n"
+         "    1 + 2 * 3              -> 7\n"
+         "    2**10                  -> 1024\n"
+         "    -2**2                  -> -4\n"
+         "    6 ^ 3                  -> 5\n"
+         "    7 % 3                  -> 1\n"
+         "    200 + 10 %% 50         -> 205\n"
+         "    0x1F + 101b            -> 36\n"
+         "    sin(30`)               -> 0.5\n"
+         "    x = 3; x * x           -> 9\n";
 }
 
 int RunProgram(std::span<const std::string_view> Args, const TConsole& Console) {

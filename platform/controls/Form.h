@@ -30,6 +30,7 @@
 // host's automation) is called with the form; it may set ModalResult or
 // feed input that the loop then takes.
 
+#include "platform/controls/DesignHook.h"
 #include "platform/controls/WinControl.h"
 #include "platform/controls/menus/Menu.h"
 
@@ -121,6 +122,11 @@ public:
   const TNotifyEvent& GetOnDeactivate() const { return FOnDeactivate; }
   void SetOnDeactivate(const TNotifyEvent& Value) { FOnDeactivate = Value; }
 
+  // The designer that takes the input of the form's designing controls
+  // (DesignHook.h); not owned, nullptr when the form is not designed.
+  TDesignHook* Designer() const { return FDesigner; }
+  void SetDesigner(TDesignHook* Value) { FDesigner = Value; }
+
   // Raises OnCreate; the application calls it for forms it creates, the
   // form reader when it has read a form.
   void DoCreate();
@@ -168,6 +174,7 @@ private:
   bool FCreated = false;
   TModalResult FModalResult = mrNone;
   TMainMenu* FMenu = nullptr;
+  TDesignHook* FDesigner = nullptr;
   // While shown modally: the window it belongs to (see ShowModal).
   HWND FModalOwner = nullptr;
   TNotifyEvent FOnCreate;

@@ -21,7 +21,8 @@ TTimer::~TTimer() {
 
 void TTimer::UpdateTimer() {
   if (FWindow.HandleAllocated()) KillTimer(FWindow.Handle(), TimerId);
-  if (ComponentState().Contains(csLoading)) return;
+  // A designed timer keeps its settings but never ticks.
+  if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning)) return;
   if (FEnabled && FInterval != 0 && FOnTimer) SetTimer(FWindow.Handle(), TimerId, FInterval, nullptr);
 }
 

@@ -2,6 +2,8 @@
 // recreation), the list of children, and geometry.
 #include "platform/controls/WinControl.h"
 
+#include "platform/controls/DesignHook.h"
+
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/window/Dispatch.h"
@@ -147,6 +149,7 @@ void TWinControl::CreateWnd() {
   EnsureWindowClass(Params);
   CreateWindowHandle(Params);
   if (!FHandle) throw EInvalidOperation(Format("Error creating window of control '%s'", {GetName()}));
+  if (ComponentState().Contains(csDesigning)) QuietNativeChildren(*this);
   SendFont(false);
 }
 

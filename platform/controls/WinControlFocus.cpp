@@ -14,6 +14,10 @@ namespace platform {
 // ---- focus ---------------------------------------------------------------
 
 bool TWinControl::CanFocus() const {
+  // A designed control leaves the keys to the designer, which the designed
+  // form (the one without a designing parent) holds.
+  if (ComponentState().Contains(csDesigning) && GetParent() && GetParent()->ComponentState().Contains(csDesigning))
+    return false;
   for (const TControl* C = this; C; C = C->GetParent())
     if (!C->GetVisible() || !C->GetEnabled()) return false;
   return true;

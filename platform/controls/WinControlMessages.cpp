@@ -4,6 +4,7 @@
 #include "platform/controls/WinControl.h"
 
 #include "platform/controls/Application.h"
+#include "platform/controls/DesignHook.h"
 #include "platform/controls/Screen.h"
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/Gdi.h"
@@ -25,7 +26,7 @@ LRESULT ControlWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
   if (!Control) return DefWindowProc(Wnd, Msg, WParam, LParam);
   TMessage M{Msg, WParam, LParam, 0};
   try {
-    Control->WndProc(M);
+    if (!RouteDesignMessage(*Control, M)) Control->WndProc(M);
   } catch (const Exception& E) {
     // A failing handler must not leave the loop: the application reports it.
     Application->HandleException(E);
@@ -178,6 +179,8 @@ void TWinControl::WMEraseBkgnd(TMessage& M) {
     return;
   }
   FillRect(E.DC, GetClientRect(), BrushColor());
+  if (ComponentState().Contains(csDesigning))
+    if (TDesignHook* Hook = FindDesignHook(this)) Hook->PaintGrid(*this, E.DC);
   M.Result = 1;
 }
 

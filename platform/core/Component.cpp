@@ -1,5 +1,7 @@
 #include "platform/core/Component.h"
 
+#include "platform/core/ClassInfo.h"
+
 #include "platform/core/ClassesConst.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -203,6 +205,8 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
   // By index, read afresh: a notified component may delete another one.
   for (std::size_t I = 0; I < FComponents.size(); ++I) FComponents[I]->Notification(AComponent, Operation);
 }
+
+bool TComponent::HasDesignPosition() const { return !ClassType().FindStreamedProp("Left"); }
 
 void TComponent::Loaded() { FComponentState.Exclude(csLoading); }
 

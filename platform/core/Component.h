@@ -111,6 +111,18 @@ public:
   // "inherited" and the reader finds them instead of creating them.
   void SetAncestor(bool Value);
 
+  // Where a designer shows a component that is not a control (its box on
+  // the designed form). Form files keep it as Left and Top when it is not
+  // (0, 0) and the class publishes no Left of its own.
+  int DesignLeft() const { return FDesignLeft; }
+  int DesignTop() const { return FDesignTop; }
+  void SetDesignPosition(int Left, int Top) {
+    FDesignLeft = Left;
+    FDesignTop = Top;
+  }
+  // Whether the form files keep the design position (no published Left).
+  bool HasDesignPosition() const;
+
   // Form-file hooks. GetChildren hands the components that are written
   // nested inside this one: the root's are the owned ones without a parent
   // component. A child read inside this one is owned by GetChildOwner
@@ -150,6 +162,8 @@ private:
   TComponent* FOwner = nullptr;
   std::string FName;
   std::int32_t FTag = 0;
+  int FDesignLeft = 0;
+  int FDesignTop = 0;
   std::vector<TComponent*> FComponents;
   std::vector<TComponent*> FFreeNotifies;
   // The owned components by name, letters folded to upper case.

@@ -92,6 +92,7 @@ TComponent* TReader::StartRoot(const THeader& Header, TComponent* Root, TCompone
     if (!Class) ClassNotFound(Header);
     Guarded(Header.Line, Header.Column, Header.ClassName, [&] { Root = Class->CreateComponent(Owner); });
     FCreated.push_back(Root);
+    if (FDesigning) Root->SetDesigning(true);
   }
   StartLoading(Root, Fresh);
   FRootTextName = Header.Name;

@@ -12,6 +12,9 @@
 // another component (a second window of one form class) takes the first
 // free "Name_N"; references in the text still find it by its own name.
 //
+// A component that is no control may carry its design position as Left
+// and Top (Writer.h).
+//
 // Malformed or hostile input raises EReadError naming the line and column:
 // an unknown class (EClassNotFound, an EReadError) or property, a value of
 // the wrong type or out of range, truncated text, objects nested deeper
@@ -54,6 +57,9 @@ public:
   // Class and its ancestors is bound to the root's component of its name;
   // a field without one, or with one of another class, is an EReadError.
   void SetFieldClass(const TClassInfo* Class) { FFieldClass = Class; }
+  // A new root is put in the design state (csDesigning) as soon as it is
+  // made, so everything read into it is designed before it loads.
+  void SetDesigning(bool Value) { FDesigning = Value; }
 
   // Reads the text into Root, or, with Root nullptr, into a new component of
   // the class the text names, owned by Owner. Returns the root.
@@ -92,6 +98,7 @@ private:
   std::int64_t ReadSetValue(const TPropInfo& Prop, const std::string& Path);
   double ReadFloatValue(const TPropInfo& Prop, const std::string& Path);
   std::string ReadStringValue();
+  void ReadDesignPosition(TComponent& Instance, bool Left);
   void ReadReference(TObject* Target, const TPropInfo& Prop, const std::string& Path);
   void ReadMethod(TObject* Target, const TPropInfo& Prop, const std::string& Path);
   void ReadStringList(TStrings& Lines, const std::string& Path);
@@ -125,6 +132,7 @@ private:
   std::string FComponentName;
   std::string FRootTextName; // the root's name in the text
   const TClassInfo* FFieldClass = nullptr;
+  bool FDesigning = false;
 };
 
 // A new tree from Text: its root is of the class the text names, owned by

@@ -72,6 +72,12 @@ void TReader::ReadProperty(TComponent* Instance) {
     Guarded(Line, Column, Qualified(Path), [&] { Persistent->LoadBinary(Bytes); });
     return;
   }
+  if (!Prop && Target == Instance && Instance->HasDesignPosition() &&
+      (SameText(Last, "Left") || SameText(Last, "Top"))) {
+    FLexer->ExpectPunct('=');
+    ReadDesignPosition(*Instance, SameText(Last, "Left"));
+    return;
+  }
   if (!Prop) FLexer->ErrorAt(Line, Column, Format(SReadNoProperty.Load(), {Path, Target->ClassName()}));
   FLexer->ExpectPunct('=');
   ReadValue(Target, *Prop, Path);
@@ -99,6 +105,21 @@ void TReader::ReadValue(TObject* Target, const TPropInfo& Prop, const std::strin
   } else {
     BadValue(Prop, Path);
   }
+}
+
+// A design position's coordinate: an integer of a screen's range.
+void TReader::ReadDesignPosition(TComponent& Instance, bool Left) {
+  constexpr std::int64_t Limit = 1 << 20;
+  const TFormToken& T = FLexer->Token();
+  const std::string What = Qualified(Left ? "Left" : "Top");
+  if (T.Kind != toInteger) FLexer->Error(Format(SReadBadValue.Load(), {What, "Integer"}));
+  if (T.Integer < -Limit || T.Integer > Limit) FLexer->Error(Format(SReadRange.Load(), {T.Text, What}));
+  const int Value = static_cast<int>(T.Integer);
+  if (Left)
+    Instance.SetDesignPosition(Value, Instance.DesignTop());
+  else
+    Instance.SetDesignPosition(Instance.DesignLeft(), Value);
+  FLexer->Next();
 }
 
 // An integer (or a named value), a one-byte string for a character, a

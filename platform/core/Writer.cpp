@@ -81,6 +81,14 @@ std::string TWriter::WriteRoot(TComponent* Root) {
   return std::move(FText);
 }
 
+std::string TWriter::WriteFragment(TComponent* Root, const std::vector<TComponent*>& Components) {
+  FRoot = Root;
+  FText.clear();
+  FObjectPath.clear();
+  for (TComponent* C : Components) WriteComponent(C, 0);
+  return std::move(FText);
+}
+
 void TWriter::WriteComponent(TComponent* Instance, int Indent) {
   TWritingMark Mark(Instance->FComponentState);
   const std::string Keyword = Instance->ComponentState().Contains(csAncestor) ? "inherited " : "object ";
@@ -88,6 +96,10 @@ void TWriter::WriteComponent(TComponent* Instance, int Indent) {
       Instance->GetName().empty() ? Instance->ClassName() : Instance->GetName() + ": " + Instance->ClassName();
   Line(Indent, Keyword + Header);
   WriteProperties(Instance, std::string(), Indent + 1, 0);
+  if (Instance->HasDesignPosition() && (Instance->DesignLeft() != 0 || Instance->DesignTop() != 0)) {
+    Line(Indent + 1, "Left = " + IntToStr(Instance->DesignLeft()));
+    Line(Indent + 1, "Top = " + IntToStr(Instance->DesignTop()));
+  }
   Instance->GetChildren([&](TComponent* Child) { WriteComponent(Child, Indent + 1); }, FRoot);
   Line(Indent, "end");
 }

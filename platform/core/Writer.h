@@ -15,7 +15,9 @@
 //   end
 //
 // The root and, nested, the components that GetChildren hands out (for the
-// root: the ones it owns without a parent component). A component marked
+// root: the ones it owns without a parent component). A component that is
+// no control writes its design position (TComponent::DesignLeft) as Left
+// and Top unless it is (0, 0). A component marked
 // csAncestor is written "inherited": its owner's class creates it, so the
 // reader looks it up instead of creating it. Properties come in stream
 // order; a value equal to its default, a property whose stored flag says
@@ -47,6 +49,10 @@ public:
   static constexpr int MaxObjectDepth = 16;
 
   std::string WriteRoot(TComponent* Root);
+  // Components of Root's tree one after another, each as it stands nested
+  // in Root's text (its children and references as seen from Root): a
+  // piece a designer pastes into a root.
+  std::string WriteFragment(TComponent* Root, const std::vector<TComponent*>& Components);
 
 private:
   void WriteComponent(TComponent* Instance, int Indent);

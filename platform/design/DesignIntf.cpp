@@ -1,7 +1,9 @@
 #include "platform/design/DesignIntf.h"
 
+#include "platform/core/Component.h"
 #include "platform/core/Format.h"
 #include "platform/core/Published.h"
+#include "platform/core/SysUtils.h"
 #include "platform/design/DesignConst.h"
 
 namespace platform {
@@ -44,5 +46,20 @@ std::string TFormDesigner::GetObjectName(TPersistent*) { Abstract("GetObjectName
 void TFormDesigner::GetObjectNames(const TTypeInfo&, const TGetStrProc&) { Abstract("GetObjectNames"); }
 TComponent* TFormDesigner::GetRoot() { Abstract("GetRoot"); }
 void TFormDesigner::Revert(TPersistent*, const TPropInfo*) { Abstract("Revert"); }
+
+void GetRootComponentNames(const TComponent* Root, const TTypeInfo& TypeData, const TGetStrProc& Proc) {
+  if (!Root || TypeData.Kind != tkClass || !TypeData.ClassData) return;
+  for (int I = 0; I < Root->ComponentCount(); ++I) {
+    TComponent* C = Root->Components(I);
+    if (C->InheritsFrom(*TypeData.ClassData)) Proc(C->GetName());
+  }
+}
+
+TComponent* FindRootComponent(const TComponent* Root, const std::string& Name) {
+  if (!Root) return nullptr;
+  for (int I = 0; I < Root->ComponentCount(); ++I)
+    if (CompareText(Root->Components(I)->GetName(), Name) == 0) return Root->Components(I);
+  return nullptr;
+}
 
 } // namespace platform

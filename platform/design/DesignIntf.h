@@ -118,4 +118,11 @@ public:
   virtual void Revert(TPersistent* Instance, const TPropInfo* PropInfo);
 };
 
+// The lookups every designer makes among the components its root owns:
+// the names of those whose class is TypeData's class or a descendant, in
+// the root's order; the one named Name (letter case ignored) or nullptr.
+// Nothing without a root.
+void GetRootComponentNames(const TComponent* Root, const TTypeInfo& TypeData, const TGetStrProc& Proc);
+TComponent* FindRootComponent(const TComponent* Root, const std::string& Name);
+
 } // namespace platform

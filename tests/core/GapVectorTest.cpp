@@ -74,6 +74,63 @@ INSTANTIATE_TEST_SUITE_P(
                                  {true, 0}}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+// Runs written into the gap (Replace) against a plain string, and every
+// range read back (Parts) with the gap where the last run left it.
+struct TRun {
+  std::size_t At;
+  std::size_t Removed;
+  std::string Text;
+};
+
+struct TRunCase {
+  const char* Name;
+  std::vector<TRun> Runs;
+};
+void PrintTo(const TRunCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+std::string Joined(const TGapVector<char>::TParts& P) {
+  return std::string(P.First.begin(), P.First.end()) + std::string(P.Second.begin(), P.Second.end());
+}
+
+class GapVectorRuns : public ::testing::TestWithParam<TRunCase> {};
+
+TEST_P(GapVectorRuns, ReadsBackAPlainStringAfterEveryRun) {
+  TGapVector<char> Gap;
+  std::string Plain = "0123456789";
+  Gap.Replace(0, 0, Plain.data(), Plain.size());
+  for (const TRun& R : GetParam().Runs) {
+    Gap.Replace(R.At, R.Removed, R.Text.data(), R.Text.size());
+    Plain.replace(R.At, R.Removed, R.Text);
+    ASSERT_EQ(Gap.size(), Plain.size());
+    for (std::size_t I = 0; I <= Plain.size(); ++I)
+      for (std::size_t N = 0; I + N <= Plain.size(); ++N)
+        ASSERT_EQ(Joined(Gap.Parts(I, N)), Plain.substr(I, N))
+            << "range " << I << "+" << N << " after a run at " << R.At;
+    // The gap stands after the run: a range on one side of it reads in
+    // one piece, one across it in two.
+    const std::size_t Edge = R.At + R.Text.size();
+    EXPECT_TRUE(Gap.Parts(0, Edge).Second.empty());
+    EXPECT_TRUE(Gap.Parts(Edge, Plain.size() - Edge).Second.empty());
+    if (Edge > 0 && Edge < Plain.size()) {
+      EXPECT_EQ(Gap.Parts(Edge - 1, 2).Second.size(), 1u);
+    }
+  }
+  const std::vector<char>& Whole = Gap.Compact();
+  EXPECT_EQ(std::string(Whole.begin(), Whole.end()), Plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, GapVectorRuns,
+    ::testing::Values(TRunCase{"AtTheStart", {{0, 0, "ab"}, {0, 1, ""}, {0, 0, "Z"}, {1, 2, "q"}}},
+                      TRunCase{"InTheMiddle", {{5, 0, "x"}, {6, 0, "y"}, {7, 0, "z"}, {6, 2, ""}, {5, 1, ""}}},
+                      TRunCase{"AtTheEnd", {{10, 0, "end"}, {13, 0, "!"}, {12, 2, ""}, {11, 0, "?"}}},
+                      TRunCase{"BackAndForth", {{8, 0, "a"}, {2, 0, "b"}, {9, 1, "c"}, {0, 3, ""}, {7, 0, "d"}}},
+                      TRunCase{"AcrossWhereTheGapWas", {{5, 0, "xyz"}, {3, 7, "--"}, {1, 4, ""}}},
+                      TRunCase{"WiderThanTheRoom",
+                               {{5, 0, std::string(100, 'w')}, {0, 0, std::string(200, 'v')}, {150, 120, "u"}}},
+                      TRunCase{"EverythingAwayAndBack", {{0, 10, ""}, {0, 0, "new"}, {3, 0, " text"}, {0, 8, ""}}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
 TEST(GapVector, CompactLeavesOnlyTheLiveValues) {
   TGapVector<std::string> V;
   V.Insert(0, std::string(100, 'a'));

@@ -39,7 +39,7 @@ TEST_F(EditLayoutTest, UpdatingAfterEachEditGivesTheLinesOfAWholeLayout) {
     TEditText Text;
     Text.SetText(Start);
     TEditLayout Layout;
-    Layout.Build(DC, Text.Text(), true, Mode.Wrap, Mode.Width);
+    Layout.Build(DC, Text.Parts(), true, Mode.Wrap, Mode.Width);
     Text.TakeChange();
     ASSERT_EQ(Layout.Count() > 6, Mode.Wrap) << "the narrow layouts wrap";
     std::uint32_t Seed = 12345;
@@ -59,13 +59,55 @@ TEST_F(EditLayoutTest, UpdatingAfterEachEditGivesTheLinesOfAWholeLayout) {
       }
       const TEditText::TChange C = Text.TakeChange();
       if (C.Whole)
-        Layout.Build(DC, Text.Text(), true, Mode.Wrap, Mode.Width);
+        Layout.Build(DC, Text.Parts(), true, Mode.Wrap, Mode.Width);
       else
-        Layout.Update(DC, Text.Text(), C.Start, C.Removed, C.Inserted, true, Mode.Wrap, Mode.Width);
+        Layout.Update(DC, Text.Parts(), C.Start, C.Removed, C.Inserted, true, Mode.Wrap, Mode.Width);
       TEditLayout Whole;
-      Whole.Build(DC, Text.Text(), true, Mode.Wrap, Mode.Width);
+      Whole.Build(DC, Text.Parts(), true, Mode.Wrap, Mode.Width);
       ASSERT_EQ(Lines(Layout), Lines(Whole)) << "step " << Step << ", text:\n" << Text.Text();
       for (int P = 0; P <= Text.Length(); P += 7) ASSERT_EQ(Layout.LineOf(P), Whole.LineOf(P)) << P;
+    }
+  }
+  ReleaseDC(nullptr, DC);
+}
+
+// Edits far apart in a long text: the lines between two edits settle the
+// later lines' move, in both directions, and line breaks added or taken
+// away change which lines are still to move.
+TEST_F(EditLayoutTest, EditsFarApartInALongTextKeepEveryLineWhereAWholeLayoutPutsIt) {
+  HDC DC = GetDC(nullptr);
+  ASSERT_TRUE(DC);
+  std::string Start;
+  for (int I = 0; I < 300; ++I) Start += "line " + std::to_string(I) + " with a few words\r\n";
+  // Where (a share of the length), how many bytes go, what comes instead.
+  const struct {
+    double Where;
+    int Removed;
+    const char* Put;
+  } Edits[] = {{0.01, 0, "x"},         {0.95, 0, "y y y y y y y y y y "},
+               {0.02, 0, "\r\n"},      {0.8, 0, "two\r\nlines "},
+               {0.0, 0, "a"},          {1.0, 0, "end"},
+               {0.5, 40, ""},          {0.51, 0, "back\r\n"},
+               {0.1, 300, "\r\n\r\n"}, {0.9, 2, ""},
+               {0.3, 0, "z"},          {0.31, 0, "z"}};
+  for (const bool Wrap : {false, true}) {
+    SCOPED_TRACE(Wrap ? "wrap" : "no wrap");
+    TEditText Text;
+    Text.SetText(Start);
+    TEditLayout Layout;
+    Layout.Build(DC, Text.Parts(), true, Wrap, 60);
+    Text.TakeChange();
+    for (const auto& E : Edits) {
+      const int At = static_cast<int>(E.Where * Text.Length());
+      Text.Select(At, At + E.Removed);
+      Text.ReplaceSelection(E.Put, true);
+      const TEditText::TChange C = Text.TakeChange();
+      ASSERT_FALSE(C.Whole);
+      Layout.Update(DC, Text.Parts(), C.Start, C.Removed, C.Inserted, true, Wrap, 60);
+      TEditLayout Whole;
+      Whole.Build(DC, Text.Parts(), true, Wrap, 60);
+      ASSERT_EQ(Lines(Layout), Lines(Whole)) << "after an edit at " << At;
+      for (int P = 0; P <= Text.Length(); P += 13) ASSERT_EQ(Layout.LineOf(P), Whole.LineOf(P)) << P;
     }
   }
   ReleaseDC(nullptr, DC);

@@ -198,6 +198,20 @@ TEST_F(EditTest, LimitStopsTypingAndCutsPastes) {
   EXPECT_EQ(Send(E, EM_GETLIMITTEXT), 0x7FFFFFFE);
 }
 
+// The limit counts bytes; a character of several bytes goes in whole or not at all.
+TEST_F(EditTest, LimitNeverSplitsACharacterOfSeveralBytes) {
+  HWND E = Edit();
+  Send(E, EM_LIMITTEXT, 4);
+  Type("ab");
+  InputChar(U'\u20ac'); // three bytes, two of room
+  Pump();
+  EXPECT_EQ(GetWindowText(E), "ab");
+  EXPECT_EQ(CountOf(EN_MAXTEXT), 1u);
+  SetClipboardText("\xC3\xA9\xC3\xA9");
+  Send(E, WM_PASTE);
+  EXPECT_EQ(GetWindowText(E), "ab\xC3\xA9") << "as much of a paste as fits, in whole characters";
+}
+
 TEST_F(EditTest, ReadOnlyRefusesEveryChangeButCopies) {
   HWND E = Edit(0, "fixed");
   EXPECT_EQ(Send(E, EM_SETREADONLY, 1), 1);
@@ -268,6 +282,35 @@ TEST_F(EditTest, LinesOfAMultiLineEdit) {
   Send(E, WM_CHAR, 8);
   Send(E, WM_CHAR, 8);
   EXPECT_EQ(GetWindowText(E), "first\r\nsecond line\r\n") << "a line break goes in one step";
+}
+
+// Typing in the middle leaves the text in two pieces, split where the
+// typing stopped; every read of the line being typed in joins them.
+TEST_F(EditTest, ReadsAcrossWhereTheTypingStoppedInTheMiddle) {
+  HWND E = Edit(ES_MULTILINE | ES_AUTOHSCROLL, "first line\r\nsecond line\r\nthird", Bounds(10, 10, 200, 80));
+  Send(E, EM_SETSEL, 15, 15);
+  Type("XY");
+  EXPECT_EQ(GetWindowText(E), "first line\r\nsecXYond line\r\nthird");
+  char Buffer[32] = {};
+  const WORD Size = sizeof Buffer;
+  std::memcpy(Buffer, &Size, sizeof Size);
+  ASSERT_EQ(Send(E, EM_GETLINE, 1, reinterpret_cast<LPARAM>(Buffer)), 13);
+  EXPECT_EQ(std::string(Buffer, 13), "secXYond line");
+  EXPECT_EQ(Send(E, EM_LINEINDEX, 2), 27);
+  KeyWith(VK_CONTROL, VK_LEFT);
+  EXPECT_EQ(Sel(E).first, 12);
+  KeyWith(VK_CONTROL, VK_RIGHT);
+  EXPECT_EQ(Sel(E).first, 21) << "the word runs on across the split";
+  Send(E, EM_SETSEL, 14, 19);
+  Send(E, WM_COPY);
+  EXPECT_EQ(GetClipboardText(), "cXYon");
+  TDrawingRecorder Rec(E);
+  InvalidateRect(E, nullptr, true);
+  UpdateWindow(E);
+  std::vector<std::string> Drawn;
+  for (const auto& Call : Rec.CallsOf(TDrawOp::ExtTextOut)) Drawn.push_back(Call.Text);
+  EXPECT_EQ(Drawn, (std::vector<std::string>{"first line", "secXYond line", "cXYon", "third"}))
+      << "each line, then the selection over its line";
 }
 
 TEST_F(EditTest, WordWrapBreaksAtSpacesToFitTheWidth) {

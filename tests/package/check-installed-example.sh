@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and builds examples/hello
 # against it twice, with find_package(Zelmar) and with pkg-config, then
-# runs both builds on a new SQLite file and checks what the form shows.
+# runs both builds on a new SQLite file and checks what the form shows;
+# then builds and runs the component guides' examples with pkg-config.
 # Arguments: the build folder, the source folder, the C++ compiler and
 # the flags every object of the build was compiled with (sanitizers).
 set -eu
@@ -14,7 +15,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 libdir=$(sed -n "s/^libdir=\${prefix}\///p" "$build/zelmar.pc")
 for f in "$libdir/libzelmar.so" "$libdir/libzelmar-core.so" "$libdir/cmake/Zelmar/ZelmarConfig.cmake" \
   "$libdir/cmake/Zelmar/ZelmarConfigVersion.cmake" "$libdir/pkgconfig/zelmar.pc" include/zelmar/unilist/UniList.h \
-  include/zelmar/package/Package.h include/zelmar/platform/core/Packages.h; do
+  include/zelmar/package/Package.h include/zelmar/platform/core/Packages.h include/zelmar/propctrl/PropListBox.h \
+  include/zelmar/editors/Sed.h include/zelmar/calc/Calc.h; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 
@@ -45,4 +47,10 @@ pkg-config --atleast-version=0.1 zelmar
 # shellcheck disable=SC2046,SC2086
 "$cxx" $flags "$source/examples/hello/main.cpp" $(pkg-config --cflags --libs zelmar sqlite3) -o "$work/hello-pc"
 check "$work/hello-pc" pkgconfig
+
+# The component guides' examples (tests/docs), which use every unit's
+# headers, built against the installed package and run.
+# shellcheck disable=SC2046,SC2086
+"$cxx" $flags "$source"/tests/docs/*Example.cpp $(pkg-config --cflags --libs zelmar gtest_main) -o "$work/guides"
+"$work/guides" >"$work/guides.log" 2>&1 || { cat "$work/guides.log"; exit 1; }
 echo "the installed package builds and runs the example both ways"

@@ -276,7 +276,9 @@ std::string DumpState(long Sequence) {
   WritePalette(J);
   J.Key("forms");
   J.BeginArray();
-  for (int I = 0; I < Screen->FormCount(); ++I) WriteControl(J, Screen->Forms(I));
+  // A form framed in a control (the example form) shows among its controls.
+  for (int I = 0; I < Screen->FormCount(); ++I)
+    if (!Screen->Forms(I)->GetParent()) WriteControl(J, Screen->Forms(I));
   J.EndArray();
   J.EndObject();
   return J.Text() + "\n";

@@ -100,7 +100,7 @@ int TEditWindow::VerticalMove(int Lines) const {
 LRESULT TEditWindow::KeyDown(WPARAM Key) {
   const bool Shift = Down(VK_SHIFT), Ctrl = Down(VK_CONTROL);
   const int Caret = FText.Caret();
-  const auto& Line = FLayout.Line(FLayout.LineOf(Caret));
+  const TEditLayout::TLine Line = FLayout.Line(FLayout.LineOf(Caret));
   const int Page = std::max(1, TextRect().Height() / FLineHeight);
   switch (Key) {
   case VK_LEFT:
@@ -160,25 +160,22 @@ void TEditWindow::MouseMove(TPoint At) {
 }
 
 int TEditWindow::WordLeft(int Pos) const {
-  const std::string& T = FText.Text();
-  while (Pos > 0 && IsGap(T[static_cast<std::size_t>(Pos - 1)])) --Pos;
-  while (Pos > 0 && !IsGap(T[static_cast<std::size_t>(Pos - 1)])) --Pos;
+  while (Pos > 0 && IsGap(FText.At(Pos - 1))) --Pos;
+  while (Pos > 0 && !IsGap(FText.At(Pos - 1))) --Pos;
   return Pos;
 }
 
 int TEditWindow::WordRight(int Pos) const {
-  const std::string& T = FText.Text();
   const int N = FText.Length();
-  while (Pos < N && !IsGap(T[static_cast<std::size_t>(Pos)])) ++Pos;
-  while (Pos < N && IsGap(T[static_cast<std::size_t>(Pos)])) ++Pos;
+  while (Pos < N && !IsGap(FText.At(Pos))) ++Pos;
+  while (Pos < N && IsGap(FText.At(Pos))) ++Pos;
   return Pos;
 }
 
 void TEditWindow::SelectWordAt(TPoint At) {
-  const std::string& T = FText.Text();
   int Start = PointToPos(At), End = Start;
-  while (Start > 0 && !IsGap(T[static_cast<std::size_t>(Start - 1)])) --Start;
-  while (End < FText.Length() && !IsGap(T[static_cast<std::size_t>(End)])) ++End;
+  while (Start > 0 && !IsGap(FText.At(Start - 1))) --Start;
+  while (End < FText.Length() && !IsGap(FText.At(End))) ++End;
   FText.Select(Start, End);
   SelectionMoved();
 }

@@ -14,27 +14,36 @@ bool InsideChar(std::string_view S, int I) {
 
 } // namespace
 
+TEditLayout::TEditLayout() { Assign({TLine{}}); }
+
 int TEditLayout::Width(HDC DC, std::string_view Text) {
   return Text.empty() || !DC ? 0 : DC->GetTextExtentPoint(Text).cx;
 }
 
-void TEditLayout::Build(HDC DC, const std::string& Text, bool Multiline, bool Wrap, int Width) {
+void TEditLayout::Assign(const std::vector<TLine>& Lines) {
   FLines.clear();
-  const int N = static_cast<int>(Text.size());
+  FLines.Replace(0, 0, Lines.data(), Lines.size());
+  FShiftFrom = FShift = 0;
+}
+
+void TEditLayout::Build(HDC DC, const TTextParts& Text, bool Multiline, bool Wrap, int Width) {
+  const int N = Text.Size();
   if (!Multiline) {
-    FLines.push_back({0, N});
+    Assign({TLine{0, N}});
     return;
   }
   FAsciiWidths.fill(0);
   if (Wrap && Width > 0 && DC)
     for (int C = 1; C < 0x80; ++C) FAsciiWidths[C] = TEditLayout::Width(DC, std::string(1, static_cast<char>(C)));
-  LayOut(DC, Text, 0, N + 1, Wrap, Width, FLines);
+  std::vector<TLine> Lines;
+  LayOut(DC, Text, 0, N + 1, Wrap, Width, Lines);
+  Assign(Lines);
 }
 
-void TEditLayout::Update(HDC DC, const std::string& Text, int Start, int Removed, int Inserted, bool Multiline,
+void TEditLayout::Update(HDC DC, const TTextParts& Text, int Start, int Removed, int Inserted, bool Multiline,
                          bool Wrap, int Width) {
   if (!Multiline) {
-    FLines = {TLine{0, static_cast<int>(Text.size())}};
+    Assign({TLine{0, Text.Size()}});
     return;
   }
   // From the first line of the text's line that holds the change (what lies
@@ -46,33 +55,39 @@ void TEditLayout::Update(HDC DC, const std::string& Text, int Start, int Removed
   const int Delta = Inserted - Removed;
   int Last = LineOf(Start + Removed);
   while (Last + 1 < Count() && !StartsTextLine(Text, Line(Last + 1).Start + Delta)) ++Last;
-  const int Stop = Last + 1 < Count() ? Line(Last + 1).Start + Delta : static_cast<int>(Text.size()) + 1;
+  const int Stop = Last + 1 < Count() ? Line(Last + 1).Start + Delta : Text.Size() + 1;
   std::vector<TLine> Fresh;
   LayOut(DC, Text, Line(First).Start, Stop, Wrap, Width, Fresh);
-  for (auto I = FLines.begin() + Last + 1; I != FLines.end(); ++I) I->Start += Delta;
-  // Typing inside a line keeps its number of lines: no line moves then.
-  const auto Old = static_cast<std::size_t>(Last + 1 - First);
-  if (Fresh.size() == Old) {
-    std::copy(Fresh.begin(), Fresh.end(), FLines.begin() + First);
-    return;
-  }
-  FLines.erase(FLines.begin() + First, FLines.begin() + Last + 1);
-  FLines.insert(FLines.begin() + First, Fresh.begin(), Fresh.end());
+  // The later lines move by Delta, pending from the first of them on.
+  ShiftFrom(Last + 1);
+  FShift += Delta;
+  const int Old = Last + 1 - First;
+  FLines.Replace(static_cast<std::size_t>(First), static_cast<std::size_t>(Old), Fresh.data(), Fresh.size());
+  FShiftFrom += static_cast<int>(Fresh.size()) - Old;
 }
 
-void TEditLayout::LayOut(HDC DC, const std::string& Text, int Start, int Stop, bool Wrap, int Width,
+void TEditLayout::ShiftFrom(int Index) {
+  if (FShift != 0) {
+    for (int I = FShiftFrom; I < Index; ++I) FLines[static_cast<std::size_t>(I)].Start += FShift;
+    for (int I = Index; I < FShiftFrom; ++I) FLines[static_cast<std::size_t>(I)].Start -= FShift;
+  }
+  FShiftFrom = Index;
+}
+
+void TEditLayout::LayOut(HDC DC, const TTextParts& Text, int Start, int Stop, bool Wrap, int Width,
                          std::vector<TLine>& Out) {
-  const int N = static_cast<int>(Text.size());
+  const int N = Text.Size();
+  std::string Scratch;
   for (;;) {
-    const std::size_t Nl = Text.find('\n', static_cast<std::size_t>(Start));
-    int End = Nl == std::string::npos ? N : static_cast<int>(Nl);
+    const int Nl = Text.Find('\n', Start);
+    int End = Nl < 0 ? N : Nl;
     const int Next = End + 1;
-    if (End > Start && Text[static_cast<std::size_t>(End - 1)] == '\r') --End;
+    if (End > Start && Text[End - 1] == '\r') --End;
     if (Wrap && Width > 0)
-      WrapLine(DC, Text, Start, End, Width, Out);
+      WrapLine(DC, Text.Range(Start, End - Start, Scratch), Start, Width, Out);
     else
       Out.push_back({Start, End - Start});
-    if (Nl == std::string::npos || Next >= Stop) break;
+    if (Nl < 0 || Next >= Stop) break;
     Start = Next;
   }
 }
@@ -92,9 +107,8 @@ int TEditLayout::CharWidth(HDC DC, std::string_view Text, std::size_t& Pos) cons
 
 // Widths add up character by character, so a line is measured once, left
 // to right, however long it is.
-void TEditLayout::WrapLine(HDC DC, const std::string& Text, int Start, int End, int Limit, std::vector<TLine>& Out) {
+void TEditLayout::WrapLine(HDC DC, std::string_view Rest, int Start, int Limit, std::vector<TLine>& Out) {
   while (true) {
-    std::string_view Rest(Text.data() + Start, static_cast<std::size_t>(End - Start));
     // The longest prefix that fits, at least one character.
     std::size_t Fit = 0;
     int Used = 0;
@@ -106,7 +120,7 @@ void TEditLayout::WrapLine(HDC DC, const std::string& Text, int Start, int End, 
       Pos = Next;
     }
     if (Fit == Rest.size()) {
-      Out.push_back({Start, End - Start});
+      Out.push_back({Start, static_cast<int>(Rest.size())});
       return;
     }
     int Break = static_cast<int>(Fit);
@@ -117,19 +131,28 @@ void TEditLayout::WrapLine(HDC DC, const std::string& Text, int Start, int End, 
       }
     Out.push_back({Start, Break});
     Start += Break;
+    Rest.remove_prefix(static_cast<std::size_t>(Break));
   }
 }
 
 int TEditLayout::LineOf(int Pos) const {
-  // The last line starting at or before Pos.
-  const auto After =
-      std::upper_bound(FLines.begin() + 1, FLines.end(), Pos, [](int P, const TLine& L) { return P < L.Start; });
-  return static_cast<int>(After - FLines.begin()) - 1;
+  // The last line starting at or before Pos: the first line is, whatever
+  // Pos, then a binary search for the first one starting after it.
+  int Low = 1, High = Count();
+  while (Low < High) {
+    const int Mid = Low + (High - Low) / 2;
+    if (Pos < Line(Mid).Start)
+      High = Mid;
+    else
+      Low = Mid + 1;
+  }
+  return Low - 1;
 }
 
-int TEditLayout::PosAt(HDC DC, const std::string& Text, int LineIndex, int X) const {
-  const TLine& L = Line(LineIndex);
-  std::string_view S(Text.data() + L.Start, static_cast<std::size_t>(L.Length));
+int TEditLayout::PosAt(HDC DC, const TTextParts& Text, int LineIndex, int X) const {
+  const TLine L = Line(LineIndex);
+  std::string Scratch;
+  const std::string_view S = Text.Range(L.Start, L.Length, Scratch);
   int Best = 0, BestDistance = X < 0 ? -X : X;
   for (int I = 1; I <= L.Length; ++I) {
     // Only between whole characters: not inside the bytes of one.

@@ -29,8 +29,14 @@ private:
   HDC FDC;
 };
 
-std::string_view LineText(const std::string& Text, const TEditLayout::TLine& L) {
-  return std::string_view(Text).substr(static_cast<std::size_t>(L.Start), static_cast<std::size_t>(L.Length));
+// Count bytes of the text from Start on: in place, or copied into Scratch
+// when they straddle the text's gap (a line's worth, never the text).
+std::string_view Bytes(const TEditText& Text, int Start, int Count, std::string& Scratch) {
+  return Text.Parts().Range(Start, Count, Scratch);
+}
+
+std::string_view LineText(const TEditText& Text, const TEditLayout::TLine& L, std::string& Scratch) {
+  return Bytes(Text, L.Start, L.Length, Scratch);
 }
 
 } // namespace
@@ -45,11 +51,12 @@ std::string TEditWindow::Shown(std::string_view Text) const {
 }
 
 int TEditWindow::HiddenPosAt(HDC DC, int X) const {
-  const std::string& T = FText.Text();
+  std::string Scratch;
+  const std::string_view T = Bytes(FText, 0, FText.Length(), Scratch);
   int Best = 0, BestDistance = std::abs(X);
   for (int P = 0; P < FText.Length();) {
     P = FText.Next(P);
-    const std::string Marks = Shown(std::string_view(T).substr(0, static_cast<std::size_t>(P)));
+    const std::string Marks = Shown(T.substr(0, static_cast<std::size_t>(P)));
     const int D = std::abs(TEditLayout::Width(DC, Marks) - X);
     if (D < BestDistance) {
       Best = P;
@@ -79,7 +86,7 @@ TRect TEditWindow::TextRect() const {
 void TEditWindow::Relayout() {
   TMeasure M(Font());
   FText.TakeChange();
-  FLayout.Build(M.DC(), FText.Text(), Multiline(), Wraps(), TextRect().Width());
+  FLayout.Build(M.DC(), FText.Parts(), Multiline(), Wraps(), TextRect().Width());
 }
 
 void TEditWindow::RelayoutChange() {
@@ -89,7 +96,7 @@ void TEditWindow::RelayoutChange() {
     return;
   }
   TMeasure M(Font());
-  FLayout.Update(M.DC(), FText.Text(), C.Start, C.Removed, C.Inserted, Multiline(), Wraps(), TextRect().Width());
+  FLayout.Update(M.DC(), FText.Parts(), C.Start, C.Removed, C.Inserted, Multiline(), Wraps(), TextRect().Width());
 }
 
 int TEditWindow::LineX(int LineIndex) const {
@@ -97,18 +104,18 @@ int TEditWindow::LineX(int LineIndex) const {
   const DWORD Align = Style() & (ES_CENTER | ES_RIGHT);
   if (Align == ES_LEFT) return R.Left - FScrollX;
   TMeasure M(Font());
-  const int W = TEditLayout::Width(M.DC(), Shown(LineText(FText.Text(), FLayout.Line(LineIndex))));
+  std::string Scratch;
+  const int W = TEditLayout::Width(M.DC(), Shown(LineText(FText, FLayout.Line(LineIndex), Scratch)));
   const int Room = R.Width() - W;
   return R.Left + std::max(0, Align == ES_RIGHT ? Room - 1 : Room / 2);
 }
 
 TPoint TEditWindow::PosToPoint(int Pos) const {
   const int Line = FLayout.LineOf(Pos);
-  const auto& L = FLayout.Line(Line);
+  const TEditLayout::TLine L = FLayout.Line(Line);
   TMeasure M(Font());
-  const int Into = TEditLayout::Width(
-      M.DC(), Shown(std::string_view(FText.Text())
-                        .substr(static_cast<std::size_t>(L.Start), static_cast<std::size_t>(Pos - L.Start))));
+  std::string Scratch;
+  const int Into = TEditLayout::Width(M.DC(), Shown(Bytes(FText, L.Start, Pos - L.Start, Scratch)));
   // Vertical: a single-line edit centres its line in the rectangle.
   const TRect R = TextRect();
   const int Y =
@@ -123,7 +130,7 @@ int TEditWindow::PointToPos(TPoint At) const {
   if (Multiline() && At.Y < R.Top) Line = std::max(0, FTopLine - 1);
   TMeasure M(Font());
   if (Style() & ES_PASSWORD) return HiddenPosAt(M.DC(), At.X - LineX(Line));
-  return FLayout.PosAt(M.DC(), FText.Text(), Line, At.X - LineX(Line));
+  return FLayout.PosAt(M.DC(), FText.Parts(), Line, At.X - LineX(Line));
 }
 
 void TEditWindow::ScrollToCaret() {
@@ -139,10 +146,9 @@ void TEditWindow::ScrollToCaret() {
   }
   if (!Wraps() && !(Style() & (ES_CENTER | ES_RIGHT))) {
     TMeasure M(Font());
-    const auto& L = FLayout.Line(FLayout.LineOf(FText.Caret()));
-    const int X = TEditLayout::Width(M.DC(), Shown(std::string_view(FText.Text())
-                                                       .substr(static_cast<std::size_t>(L.Start),
-                                                               static_cast<std::size_t>(FText.Caret() - L.Start))));
+    const TEditLayout::TLine L = FLayout.Line(FLayout.LineOf(FText.Caret()));
+    std::string Scratch;
+    const int X = TEditLayout::Width(M.DC(), Shown(Bytes(FText, L.Start, FText.Caret() - L.Start, Scratch)));
     // Jump by a quarter of the width, so typing does not scroll at every letter.
     if (X < FScrollX)
       FScrollX = std::max(0, X - R.Width() / 4);
@@ -230,16 +236,16 @@ void TEditWindow::PaintInto(HDC DC) {
 }
 
 void TEditWindow::DrawLine(HDC DC, int LineIndex, int Y, bool ShowSelection) {
-  const auto& L = FLayout.Line(LineIndex);
-  const std::string& Text = FText.Text();
+  const TEditLayout::TLine L = FLayout.Line(LineIndex);
+  std::string Scratch;
+  const std::string_view Line = LineText(FText, L, Scratch);
   const int X = LineX(LineIndex);
   SetBkMode(DC, TRANSPARENT);
   SetTextColor(DC, IsWindowEnabled(Handle()) ? FFore : clGrayText);
-  TextOut(DC, X, Y, Shown(LineText(Text, L)));
+  TextOut(DC, X, Y, Shown(Line));
   if (!ShowSelection) return;
   const int From = std::max(FText.SelStart(), L.Start), To = std::min(FText.SelEnd(), L.Start + L.Length);
   if (From >= To) return;
-  const std::string_view Line = LineText(Text, L);
   const int X0 = X + TEditLayout::Width(DC, Shown(Line.substr(0, static_cast<std::size_t>(From - L.Start))));
   const std::string_view Part =
       Line.substr(static_cast<std::size_t>(From - L.Start), static_cast<std::size_t>(To - From));

@@ -11,12 +11,21 @@ bool IsContinuation(char C) { return (static_cast<unsigned char>(C) & 0xC0) == 0
 
 } // namespace
 
+TTextParts TEditText::Parts() const {
+  const auto P = FText.Parts(0, FText.size());
+  return {{P.First.data(), P.First.size()}, {P.Second.data(), P.Second.size()}};
+}
+
+void TEditText::Store(int Start, int Removed, std::string_view Bytes) {
+  FText.Replace(static_cast<std::size_t>(Start), static_cast<std::size_t>(Removed), Bytes.data(), Bytes.size());
+}
+
 int TEditText::Clamp(int Pos) const {
   Pos = std::clamp(Pos, 0, Length());
   // Never between the two characters of a line break, nor inside a
   // character of several bytes.
-  if (Pos > 0 && Pos < Length() && FText[Pos - 1] == '\r' && FText[Pos] == '\n') --Pos;
-  while (Pos > 0 && Pos < Length() && IsContinuation(FText[Pos])) --Pos;
+  if (Pos > 0 && Pos < Length() && At(Pos - 1) == '\r' && At(Pos) == '\n') --Pos;
+  while (Pos > 0 && Pos < Length() && IsContinuation(At(Pos))) --Pos;
   return Pos;
 }
 
@@ -32,11 +41,12 @@ TEditText::TChange TEditText::TakeChange() {
 }
 
 void TEditText::SetText(std::string_view Text) {
-  // Room to type into, so the first key into a long text does not copy it.
-  std::string Fresh;
-  Fresh.reserve(Text.size() + Text.size() / 16);
-  Fresh.assign(Text);
-  FText.swap(Fresh);
+  // The gap ends up after the text, with room to type into, so the first
+  // key into a long text moves bytes but copies none to a new buffer. A
+  // fresh buffer: the old one's memory goes (and Text may lie in it).
+  TGapVector<char> Fresh;
+  Fresh.Replace(0, 0, Text.data(), Text.size());
+  FText = std::move(Fresh);
   FChange = TChange{};
   FHasChange = true;
   FAnchor = FCaret = 0;
@@ -55,7 +65,7 @@ void TEditText::Remember(bool Typing, int Start, int End) {
   if (Typing && FTypingRun && FCanUndo && Start == End && Start == FUndoStart + FUndoInserted) return;
   FUndoStart = Start;
   FUndoInserted = 0;
-  FUndoRemoved = FText.substr(static_cast<std::size_t>(Start), static_cast<std::size_t>(End - Start));
+  FUndoRemoved = Parts().Copy(Start, End - Start);
   FUndoAnchor = FAnchor;
   FUndoCaret = FCaret;
   FCanUndo = true;
@@ -66,8 +76,9 @@ bool TEditText::ReplaceSelection(std::string_view Text, bool Undoable, bool Typi
   const long long Room = static_cast<long long>(FLimit) - (Length() - (End - Start));
   std::string_view Put =
       Text.substr(0, static_cast<std::size_t>(std::max(0LL, std::min<long long>(Room, Text.size()))));
-  // A cut must not split a line break.
+  // A cut must not split a line break, nor the bytes of one character.
   if (Put.size() < Text.size() && !Put.empty() && Put.back() == '\r') Put.remove_suffix(1);
+  while (Put.size() < Text.size() && !Put.empty() && IsContinuation(Text[Put.size()])) Put.remove_suffix(1);
   if (Put.empty() && Start == End) return false;
   if (Undoable) {
     Remember(Typing, Start, End);
@@ -75,7 +86,7 @@ bool TEditText::ReplaceSelection(std::string_view Text, bool Undoable, bool Typi
   } else {
     FCanUndo = false;
   }
-  FText.replace(static_cast<std::size_t>(Start), static_cast<std::size_t>(End - Start), Put);
+  Store(Start, End - Start, Put);
   Note(Start, End - Start, static_cast<int>(Put.size()));
   FAnchor = FCaret = Start + static_cast<int>(Put.size());
   FTypingRun = Typing;
@@ -100,9 +111,8 @@ bool TEditText::DeleteForward() {
 
 bool TEditText::Undo() {
   if (!FCanUndo) return false;
-  const auto Start = static_cast<std::size_t>(FUndoStart);
-  std::string Now = FText.substr(Start, static_cast<std::size_t>(FUndoInserted));
-  FText.replace(Start, static_cast<std::size_t>(FUndoInserted), FUndoRemoved);
+  std::string Now = Parts().Copy(FUndoStart, FUndoInserted);
+  Store(FUndoStart, FUndoInserted, FUndoRemoved);
   Note(FUndoStart, FUndoInserted, static_cast<int>(FUndoRemoved.size()));
   FUndoInserted = static_cast<int>(FUndoRemoved.size());
   FUndoRemoved = std::move(Now);
@@ -117,17 +127,17 @@ bool TEditText::Undo() {
 
 int TEditText::Prev(int Pos) const {
   if (Pos <= 0) return 0;
-  if (Pos >= 2 && FText[Pos - 2] == '\r' && FText[Pos - 1] == '\n') return Pos - 2;
+  if (Pos >= 2 && At(Pos - 2) == '\r' && At(Pos - 1) == '\n') return Pos - 2;
   --Pos;
-  while (Pos > 0 && IsContinuation(FText[Pos])) --Pos;
+  while (Pos > 0 && IsContinuation(At(Pos))) --Pos;
   return Pos;
 }
 
 int TEditText::Next(int Pos) const {
   if (Pos >= Length()) return Length();
-  if (Pos + 1 < Length() && FText[Pos] == '\r' && FText[Pos + 1] == '\n') return Pos + 2;
+  if (Pos + 1 < Length() && At(Pos) == '\r' && At(Pos + 1) == '\n') return Pos + 2;
   ++Pos;
-  while (Pos < Length() && IsContinuation(FText[Pos])) ++Pos;
+  while (Pos < Length() && IsContinuation(At(Pos))) ++Pos;
   return Pos;
 }
 

@@ -10,6 +10,14 @@
 //
 // The last change is kept for the layout (TakeChange), so the lines after
 // it need not be laid out again.
+//
+// The bytes lie in a gap buffer: an edit moves the gap to its place and
+// fills it, so a key in the middle of a long text moves only the bytes
+// between it and the last edit, not the half of the text after it.
+// Readers take the text as the two pieces around the gap (Parts).
+
+#include "platform/core/GapVector.h"
+#include "platform/window/native/TextParts.h"
 
 #include <cstddef>
 #include <string>
@@ -19,14 +27,17 @@ namespace platform {
 
 class TEditText {
 public:
-  const std::string& Text() const { return FText; }
+  TTextParts Parts() const;
+  // The byte at Pos, and a copy of the whole text (joining its pieces).
+  char At(int Pos) const { return FText[static_cast<std::size_t>(Pos)]; }
+  std::string Text() const { return Parts().Copy(0, Length()); }
   int Length() const { return static_cast<int>(FText.size()); }
   int Anchor() const { return FAnchor; }
   int Caret() const { return FCaret; }
   int SelStart() const { return FAnchor < FCaret ? FAnchor : FCaret; }
   int SelEnd() const { return FAnchor < FCaret ? FCaret : FAnchor; }
   bool HasSelection() const { return FAnchor != FCaret; }
-  std::string Selected() const { return FText.substr(SelStart(), SelEnd() - SelStart()); }
+  std::string Selected() const { return Parts().Copy(SelStart(), SelEnd() - SelStart()); }
   int Limit() const { return FLimit; }
   void SetLimit(int Limit) { FLimit = Limit; }
   bool CanUndo() const { return FCanUndo; }
@@ -66,8 +77,9 @@ private:
   int Clamp(int Pos) const;
   void Remember(bool Typing, int Start, int End);
   void Note(int Start, int Removed, int Inserted);
+  void Store(int Start, int Removed, std::string_view Bytes);
 
-  std::string FText;
+  TGapVector<char> FText;
   int FAnchor = 0;
   int FCaret = 0;
   int FLimit = 0x7FFFFFFE;

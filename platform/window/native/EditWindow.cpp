@@ -162,8 +162,8 @@ LRESULT TEditWindow::LineMessage(UINT Msg, WPARAM WParam, LPARAM LParam, bool& H
   case EM_LINELENGTH: {
     // -1: what the selection's lines leave unselected, as classic.
     if (AsInt(WParam) == -1) {
-      const auto& First = FLayout.Line(FLayout.LineOf(FText.SelStart()));
-      const auto& Last = FLayout.Line(FLayout.LineOf(FText.SelEnd()));
+      const TEditLayout::TLine First = FLayout.Line(FLayout.LineOf(FText.SelStart()));
+      const TEditLayout::TLine Last = FLayout.Line(FLayout.LineOf(FText.SelEnd()));
       return (FText.SelStart() - First.Start) + (Last.Start + Last.Length - FText.SelEnd());
     }
     const int P = std::clamp(AsInt(WParam), 0, FText.Length());
@@ -187,8 +187,8 @@ LRESULT TEditWindow::SetText(LPARAM Text) {
 LRESULT TEditWindow::GetText(WPARAM Size, LPARAM Buffer) const {
   char* Out = reinterpret_cast<char*>(Buffer);
   if (!Out || Size == 0) return 0;
-  const std::size_t Count = std::min<std::size_t>(FText.Text().size(), Size - 1);
-  std::memcpy(Out, FText.Text().data(), Count);
+  const std::size_t Count = std::min<std::size_t>(static_cast<std::size_t>(FText.Length()), Size - 1);
+  FText.Parts().CopyTo(0, static_cast<int>(Count), Out);
   Out[Count] = '\0';
   return static_cast<LRESULT>(Count);
 }
@@ -217,9 +217,9 @@ LRESULT TEditWindow::GetLine(WPARAM Line, LPARAM Buffer) const {
   // The first word of the buffer holds its size, as classic; no zero is added.
   WORD Size = 0;
   std::memcpy(&Size, Out, sizeof Size);
-  const auto& Info = FLayout.Line(L);
+  const TEditLayout::TLine Info = FLayout.Line(L);
   const std::size_t Count = std::min<std::size_t>(Size, static_cast<std::size_t>(Info.Length));
-  std::memcpy(Out, FText.Text().data() + Info.Start, Count);
+  FText.Parts().CopyTo(Info.Start, static_cast<int>(Count), Out);
   return static_cast<LRESULT>(Count);
 }
 

@@ -54,9 +54,9 @@ protected:
     PropCtrl::TPropListBox* L = D->Inspector();
     const int I = Row(Name);
     ASSERT_GE(I, 0) << Name;
-    L->SetItemIndex(I);
-    Pump();
+    L->SetTopIndex(I);
     const TRect R = L->ItemRect(I);
+    Click(At(L, 5, R.Top + 3));
     Click(At(L, L->GetColumnWidth() + 20, R.Top + 3));
     ASSERT_EQ(GetFocus(), L->Editor()->Handle()) << Name;
   }
@@ -131,7 +131,7 @@ TEST_F(DesignerCommandsTest, OpenAsksBeforeTheDialogAndCancelOpensNothing) {
 
 TEST_F(DesignerCommandsTest, EditKeysGoToTheInspectorsEditWhileItHasTheFocus) {
   Change();
-  EditRow("Caption");
+  EditRow("Name");
   auto* Ed = D->Inspector()->Editor();
   ASSERT_EQ(Ed->GetText(), "Button1");
   const int Before = D->Designed()->ComponentCount();

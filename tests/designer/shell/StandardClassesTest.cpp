@@ -6,6 +6,9 @@
 #include "platform/controls/Form.h"
 #include "platform/controls/menus/Menu.h"
 #include "platform/controls/menus/MenuItem.h"
+#include "platform/controls/stdctrls/CustomComboBox.h"
+#include "platform/controls/stdctrls/CustomListBox.h"
+#include "platform/controls/stdctrls/CustomMemo.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Reader.h"
 #include "platform/core/Writer.h"
@@ -31,6 +34,10 @@ TEST_F(StandardClassesTest, EachIsMadeByNameAndGoesThroughAFormFileUnchanged) {
       Control->SetBounds(16, 24, 120, 40);
       Control->SetParent(Form.get());
     }
+    // The lists hold something to write.
+    if (auto* L = dynamic_cast<TCustomListBox*>(C)) L->GetItems()->Add("Apples");
+    if (auto* B = dynamic_cast<TCustomComboBox*>(C)) B->GetItems()->Add("Pears");
+    if (auto* M = dynamic_cast<TCustomMemo*>(C)) M->GetLines()->Add("Plums");
     if (auto* Menu = dynamic_cast<TMainMenu*>(C)) {
       auto* Item = new TMenuItem(Form.get());
       Item->SetName("FileItem");
@@ -49,6 +56,15 @@ TEST_F(StandardClassesTest, EachIsMadeByNameAndGoesThroughAFormFileUnchanged) {
       EXPECT_EQ(Control->GetParent(), Read.get());
     }
     EXPECT_EQ(WriteComponentToText(Read.get()), Text);
+    for (const char* Item : {"Apples", "Pears", "Plums", "&File"}) {
+      if (Text.find(Item) == std::string::npos) continue;
+      std::string First;
+      if (auto* L = dynamic_cast<TCustomListBox*>(Again)) First = L->GetItems()->Strings(0);
+      if (auto* B = dynamic_cast<TCustomComboBox*>(Again)) First = B->GetItems()->Strings(0);
+      if (auto* M = dynamic_cast<TCustomMemo*>(Again)) First = M->GetLines()->Strings(0);
+      if (auto* Menu = dynamic_cast<TMainMenu*>(Again)) First = Menu->GetItems()->Items(0)->GetCaption();
+      EXPECT_EQ(First, Item);
+    }
   }
 }
 
