@@ -7,6 +7,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -51,6 +52,7 @@ std::vector<std::string> SelectionOf(const TJson& D) {
 // The control named Name among Control and its controls, or nullptr.
 const TJson* Within(const TJson& Control, const std::string& Name) {
   if (Control["name"].Str() == Name) return &Control;
+  if (!Control.Members.contains("controls")) return nullptr;
   for (const TJson& C : Control["controls"].Items)
     if (const TJson* Found = Within(C, Name)) return Found;
   return nullptr;
@@ -130,9 +132,17 @@ protected:
     return WaitFor(Name + " selected",
                    [&](const TJson& J) { return SelectionOf(J) == std::vector<std::string>{Name}; });
   }
+  // A press, a move in two steps and a release.
+  void Drag(int X0, int Y0, int X1, int Y1) {
+    Xdo({"mousemove", std::to_string(X0), std::to_string(Y0), "mousedown", "1", "mousemove", "--sync",
+         std::to_string((X0 + X1) / 2), std::to_string((Y0 + Y1) / 2), "mousemove", "--sync", std::to_string(X1),
+         std::to_string(Y1), "mouseup", "1"});
+  }
   TJson ThroughDialog(const std::vector<std::string>& Keys_, const std::string& Title, const std::string& File) {
     Keys(Keys_);
     WaitFor("the dialog " + Title, [&](const TJson& J) { return FormCaptioned(J, Title) != nullptr; });
+    // The name field has the focus, with the name the form has now.
+    Keys({"End", "shift+Home", "BackSpace"});
     TypeText(File);
     Keys({"Return"});
     return WaitFor("the dialog gone", [&](const TJson& J) { return FormCaptioned(J, Title) == nullptr; });
@@ -221,11 +231,56 @@ TEST_P(E2eDesignerTest, AMoveIsUndoneAndRedoneAndACopyPastes) {
   Keys({"ctrl+c", "ctrl+v"});
   D = WaitFor("a copy pasted", [](const TJson& J) { return ComponentOf(J, "UniButton2") != nullptr; });
   EXPECT_EQ((*ComponentOf(D, "UniButton2"))["class"].Str(), "TUniButton");
-  // Delete takes the selection away.
-  D = SelectOnForm("UniButton1");
+  // Delete takes the selection away: the copy, which lies over the first.
+  D = SelectOnForm("UniButton2");
   Keys({"Delete"});
-  D = WaitFor("deleted", [](const TJson& J) { return ComponentOf(J, "UniButton1") == nullptr; });
-  EXPECT_EQ(ComponentNames(D), std::vector<std::string>{"UniButton2"});
+  D = WaitFor("deleted", [](const TJson& J) { return ComponentOf(J, "UniButton2") == nullptr; });
+  EXPECT_EQ(ComponentNames(D), std::vector<std::string>{"UniButton1"});
+}
+
+int RoundToGrid(int V) { return (V + 4) / 8 * 8; }
+
+TEST_P(E2eDesignerTest, AComponentIsMovedAndSizedByTheMouseOnTheGrid) {
+  TJson D = Drop("TUniButton", 60, 60, "UniButton1");
+  const TScreenRect B0 = RectOf((*ComponentOf(D, "UniButton1"))["bounds"]);
+  const TScreenRect S0 = ScreenOf(D, "UniButton1");
+  Drag(S0.CentreX(), S0.CentreY(), S0.CentreX() + 37, S0.CentreY() + 21);
+  D = WaitFor("moved on the grid", [&](const TJson& J) {
+    const TScreenRect B = RectOf((*ComponentOf(J, "UniButton1"))["bounds"]);
+    return B.Left == RoundToGrid(B0.Left + 37) && B.Top == RoundToGrid(B0.Top + 21);
+  });
+  const TScreenRect B1 = RectOf((*ComponentOf(D, "UniButton1"))["bounds"]);
+  EXPECT_EQ(B1.Width, B0.Width);
+  // The bottom-right handle sizes it, its corner on the grid.
+  ASSERT_EQ(DesignerOf(D)["handles"].Items.size(), 8u);
+  const TScreenRect Corner = RectOf(DesignerOf(D)["handles"].Items[4]);
+  Drag(Corner.CentreX(), Corner.CentreY(), Corner.CentreX() + 30, Corner.CentreY() + 13);
+  D = WaitFor("sized on the grid", [&](const TJson& J) {
+    const TScreenRect B = RectOf((*ComponentOf(J, "UniButton1"))["bounds"]);
+    return B.Left == B1.Left && B.Left + B.Width == RoundToGrid(B1.Left + B1.Width + 30) &&
+           B.Top + B.Height == RoundToGrid(B1.Top + B1.Height + 13);
+  });
+  // The size is undone, then the move.
+  Keys({"ctrl+z"});
+  D = WaitFor("the size undone",
+              [&](const TJson& J) { return RectOf((*ComponentOf(J, "UniButton1"))["bounds"]).Width == B1.Width; });
+  Keys({"ctrl+z"});
+  D = WaitFor("the move undone",
+              [&](const TJson& J) { return RectOf((*ComponentOf(J, "UniButton1"))["bounds"]).Left == B0.Left; });
+  Keys({"ctrl+y"});
+  WaitFor("the move redone",
+          [&](const TJson& J) { return RectOf((*ComponentOf(J, "UniButton1"))["bounds"]).Left == B1.Left; });
+}
+
+TEST_P(E2eDesignerTest, ARubberBandSelectsWhatItTouches) {
+  Drop("TUniButton", 60, 60, "UniButton1");
+  TJson D = Drop("TUniButton", 60, 120, "UniButton2");
+  const TScreenRect F = FormRect(D);
+  const TScreenRect A = ScreenOf(D, "UniButton1"), B = ScreenOf(D, "UniButton2");
+  // From the ground right of both to the middle of the second.
+  Drag(std::max(A.Left + A.Width, B.Left + B.Width) + 20, A.Top - 6, B.CentreX(), B.CentreY());
+  D = WaitFor("both selected", [](const TJson& J) { return SelectionOf(J).size() == 2; });
+  EXPECT_LT(std::max(A.Left + A.Width, B.Left + B.Width) + 20, F.Left + F.Width) << "the band began on the form";
 }
 
 TEST_P(E2eDesignerTest, TheFormIsSavedOpenedAgainTheSameAndRun) {

@@ -230,6 +230,24 @@ void TDesignerForm::WriteState(TJsonWriter& J) const {
   if (FSurface)
     for (TComponent* C : FSurface->Selection()) J.String(C->GetName());
   J.EndArray();
+  // The grab handles round the first selected control, in their order
+  // (top-left, top, top-right, right, bottom-right, bottom, bottom-left,
+  // left), where they are on the screen.
+  J.Key("handles");
+  J.BeginArray();
+  if (FSurface && !FSurface->Selection().empty())
+    for (HWND H : FSurface->GrabHandlesOf(dynamic_cast<TControl*>(FSurface->Selection().front()))) {
+      TRect R;
+      if (GetWindowRect(H, R)) {
+        J.BeginObject();
+        J.Member("left", R.Left);
+        J.Member("top", R.Top);
+        J.Member("width", R.Width());
+        J.Member("height", R.Height());
+        J.EndObject();
+      }
+    }
+  J.EndArray();
   J.Key("recent");
   J.BeginArray();
   for (const std::string& F : FRecent.Files()) J.String(F);
