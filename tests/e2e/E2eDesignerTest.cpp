@@ -157,6 +157,12 @@ TEST_P(E2eDesignerTest, ThePaletteDropsAListAndAButtonThatTheInspectorShows) {
   for (const TJson& Page : Control(D, "Palette")["pages"].Items) Pages.push_back(Page["page"].Str());
   EXPECT_EQ(Pages, (std::vector<std::string>{"Zelmar", "Zik", "Standard"}));
   EXPECT_EQ(Control(D, "DesignerForm")["caption"].Str(), "Form1.zfm - Zelmar Designer");
+  // Each button's hint is its class.
+  const TScreenRect Icon = ScreenOf(D, "PaletteTUniList");
+  EXPECT_EQ(Icon.Width, 28);
+  Xdo({"mousemove", std::to_string(Icon.CentreX()), std::to_string(Icon.CentreY())});
+  WaitFor("the hint",
+          [](const TJson& J) { return J["hint"]["showing"].BoolValue && J["hint"]["text"].Str() == "TUniList"; });
   D = Drop("TUniList", 40, 60, "UniList1");
   D = Drop("TUniButton", 240, 60, "UniButton1");
   EXPECT_EQ(ComponentNames(D), (std::vector<std::string>{"UniList1", "UniButton1"}));

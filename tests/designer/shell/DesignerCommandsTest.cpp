@@ -6,6 +6,7 @@
 #include "../Process.h"
 #include "apps/designer/design/DesignSurface.h"
 #include "apps/designer/shell/DesignerForm.h"
+#include "apps/designer/shell/Desk.h"
 #include "apps/designer/shell/Palette.h"
 #include "platform/controls/dialogs/DialogHost.h"
 #include "platform/controls/stdctrls/ButtonControl.h"
@@ -170,6 +171,31 @@ TEST_F(DesignerCommandsTest, EditKeysGoToTheDesignElsewhere) {
   Chord(VK_CONTROL, 'Y');
   EXPECT_EQ(D->Designed()->FindComponent("Button2"), nullptr) << "and done again";
   EXPECT_TRUE(D->MenuItem("UndoItem")->GetEnabled());
+}
+
+TEST_F(DesignerCommandsTest, PastingTextThatHoldsNoComponentsOnlySaysSo) {
+  Change();
+  const std::string Before = designer::WriteDesignForm(*D->Designed());
+  SetClipboardText("hello, world");
+  D->Palette()->SetFocus();
+  Chord(VK_CONTROL, 'V');
+  EXPECT_EQ(designer::WriteDesignForm(*D->Designed()), Before);
+  EXPECT_EQ(D->Status().rfind("The clipboard holds no components", 0), 0u) << D->Status();
+}
+
+// Tab reaches the desk, which gives the keys to the designed form: the
+// arrows with Ctrl move the selection there.
+TEST_F(DesignerCommandsTest, TheDeskHandsTheKeyboardToTheDesignedForm) {
+  Change();
+  auto* Button = dynamic_cast<TControl*>(D->Designed()->FindComponent("Button1"));
+  ASSERT_NE(Button, nullptr);
+  const int Left = Button->GetLeft();
+  D->Desk()->SetFocus();
+  Pump();
+  ASSERT_EQ(GetFocus(), D->Designed()->Handle());
+  Chord(VK_CONTROL, VK_RIGHT);
+  EXPECT_EQ(Button->GetLeft(), Left + 1);
+  EXPECT_EQ(D->Surface()->UndoDepth(), 2) << "the drop and the move";
 }
 
 TEST_F(DesignerCommandsTest, TheInspectorAndTheFormShowOneSelection) {
