@@ -205,6 +205,17 @@ TMenuItem* TDesignerForm::MenuItem(const std::string& Name) const {
   return dynamic_cast<TMenuItem*>(FindComponent(Name));
 }
 
+void TDesignerForm::FitDesign() {
+  if (!FDesigned) return;
+  // Room for the form, its margins and the desk's scroll bars.
+  const int Spare = 2 * TDesk::Margin + 24;
+  const int W = FDesigned->GetWidth() + Spare - FDesk->GetClientRect().Width();
+  const int H = FDesigned->GetHeight() + Spare - FDesk->GetClientRect().Height();
+  if (W > 0) SetClientWidth(GetClientWidth() + W);
+  if (H > 0) SetClientHeight(GetClientHeight() + H);
+  FDesk->Relayout();
+}
+
 void TDesignerForm::SetStatus(const std::string& Text) {
   FStatusText = Text;
   FStatus->SetCaption(Text);

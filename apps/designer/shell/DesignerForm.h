@@ -106,6 +106,10 @@ public:
   void StopCommand();
   platform::TForm* RunForm() const { return FRunForm; }
 
+  // Makes the window large enough for the desk to show the whole designed
+  // form (never smaller than it is).
+  void FitDesign();
+
   // ---- parts, for tests and the state dump
   platform::TMainMenu* MainMenu() const { return FMenu; }
   platform::TMenuItem* MenuItem(const std::string& Name) const;

@@ -76,7 +76,7 @@ const std::map<std::string, TDraw>& Drawings() {
       {"TBUTTON",
        [](TPen& P) {
          P.Raised(1, 5, 23, 19);
-         P.Text(6, 5, "OK", 7, clBlack);
+         P.Text(6, 7, "OK", 7, clBlack);
        }},
       {"TCHECKBOX",
        [](TPen& P) {

@@ -33,6 +33,8 @@ std::vector<std::string> RenderDesigner(const std::string& Dir, const std::strin
   Designer->Show();
   std::vector<std::string> Paths;
   Paths.push_back(RenderWindow(Designer->Handle(), Dir, "Designer"));
+  // The designed form whole: the window grows until the desk holds it.
+  Designer->FitDesign();
   Paths.push_back(RenderWindow(Designer->Designed()->Handle(), Dir, "DesignedForm"));
   Designer->RunCommand();
   if (TForm* Run = Designer->RunForm()) {
