@@ -2,7 +2,6 @@
 // design or its selection: the inspector, the components box, the title
 // and which commands are enabled.
 #include "apps/designer/design/DesignSurface.h"
-#include "apps/designer/probe/Json.h"
 #include "apps/designer/shell/DesignerForm.h"
 #include "apps/designer/shell/Desk.h"
 #include "apps/designer/shell/Palette.h"
@@ -10,7 +9,6 @@
 #include "platform/core/Reader.h"
 #include "platform/window/Focus.h"
 #include "platform/window/MessageBox.h"
-#include "platform/window/WindowPos.h"
 #include "propctrl/PropListBox.h"
 
 namespace designer {
@@ -25,16 +23,6 @@ const char* const EditTools[] = {"CutTool", "CopyTool", "PasteTool", "DeleteTool
 void Enable(TComponent* C, bool On) {
   if (auto* Item = dynamic_cast<TMenuItem*>(C)) Item->SetEnabled(On);
   if (auto* Tool = dynamic_cast<TControl*>(C)) Tool->SetEnabled(On);
-}
-
-void WriteBounds(TJsonWriter& J, const char* Name, const TRect& R) {
-  J.Key(Name);
-  J.BeginObject();
-  J.Member("left", R.Left);
-  J.Member("top", R.Top);
-  J.Member("width", R.Width());
-  J.Member("height", R.Height());
-  J.EndObject();
 }
 
 } // namespace
@@ -212,71 +200,6 @@ void TDesignerForm::PaletteDrop(const TClassInfo& Class) {
   if (!FSurface || FRunForm) return;
   FSurface->SetDropClass(nullptr);
   if (TComponent* C = FSurface->DropComponent(Class)) SetStatus("Dropped " + C->GetName() + ".");
-}
-
-// ---- the state dump ------------------------------------------------------------
-
-void TDesignerForm::WriteState(TJsonWriter& J) const {
-  J.Key("designer");
-  J.BeginObject();
-  J.Member("fileName", FFileName);
-  J.Member("modified", Modified());
-  J.Member("status", FStatusText);
-  J.Member("undoDepth", FSurface ? FSurface->UndoDepth() : 0);
-  J.Member("redoDepth", FSurface ? FSurface->RedoDepth() : 0);
-  J.Member("dropClass", FSurface && FSurface->DropClass() ? FSurface->DropClass()->Name() : std::string());
-  J.Key("selection");
-  J.BeginArray();
-  if (FSurface)
-    for (TComponent* C : FSurface->Selection()) J.String(C->GetName());
-  J.EndArray();
-  // The grab handles round the first selected control, in their order
-  // (top-left, top, top-right, right, bottom-right, bottom, bottom-left,
-  // left), where they are on the screen.
-  J.Key("handles");
-  J.BeginArray();
-  if (FSurface && !FSurface->Selection().empty())
-    for (HWND H : FSurface->GrabHandlesOf(dynamic_cast<TControl*>(FSurface->Selection().front()))) {
-      TRect R;
-      if (GetWindowRect(H, R)) {
-        J.BeginObject();
-        J.Member("left", R.Left);
-        J.Member("top", R.Top);
-        J.Member("width", R.Width());
-        J.Member("height", R.Height());
-        J.EndObject();
-      }
-    }
-  J.EndArray();
-  J.Key("recent");
-  J.BeginArray();
-  for (const std::string& F : FRecent.Files()) J.String(F);
-  J.EndArray();
-  J.Member("running", FRunForm != nullptr);
-  if (FRunForm) {
-    J.Member("runForm", FRunForm->GetName());
-    TRect R;
-    if (FRunForm->HandleAllocated() && GetWindowRect(FRunForm->Handle(), R)) WriteBounds(J, "runScreen", R);
-  }
-  if (FDesigned) {
-    J.Member("form", FDesigned->GetName());
-    J.Key("components");
-    J.BeginArray();
-    for (int I = 0; I < FDesigned->ComponentCount(); ++I) {
-      TComponent* C = FDesigned->Components(I);
-      J.BeginObject();
-      J.Member("name", C->GetName());
-      J.Member("class", C->ClassType().Name());
-      if (auto* Control = dynamic_cast<TControl*>(C)) {
-        WriteBounds(J, "bounds",
-                    Bounds(Control->GetLeft(), Control->GetTop(), Control->GetWidth(), Control->GetHeight()));
-        J.Member("parent", Control->GetParent() ? Control->GetParent()->GetName() : std::string());
-      }
-      J.EndObject();
-    }
-    J.EndArray();
-  }
-  J.EndObject();
 }
 
 } // namespace designer

@@ -22,7 +22,8 @@
 // the name while the design differs from the file, "Untitled" for a form
 // not yet saved. Split by concern: DesignerForm.cpp (the window's parts),
 // DesignerFile.cpp (new, open, save, the prompt), DesignerEdit.cpp (the
-// Edit and Run commands, the state shown).
+// Edit and Run commands, the state shown), DesignerDump.cpp (its part of
+// the state dump).
 
 #include "apps/designer/probe/Dumpable.h"
 #include "apps/designer/shell/RecentFiles.h"
