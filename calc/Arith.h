@@ -8,6 +8,7 @@
 
 #include "platform/core/Exceptions.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -24,6 +25,24 @@ inline double Checked(long double X) {
   return R;
 }
 
+// The same, stored straight into Slot: the x87 writes the double itself
+// rather than handing it to a register first, and the test reads the
+// stored exponent with integer instructions, aside from the value's path.
+// A result that overflows leaves Slot as it was.
+inline void StoreChecked(long double X, double& Slot) {
+  const double Before = Slot;
+#if defined(__x86_64__) || defined(__i386__)
+  asm("fstpl %0" : "=m"(Slot) : "t"(X) : "st");
+#else
+  Slot = static_cast<double>(X);
+#endif
+  constexpr uint64_t ExponentBits = 0x7FF0000000000000ull;
+  if ((std::bit_cast<uint64_t>(Slot) & ExponentBits) == ExponentBits) [[unlikely]] {
+    Slot = Before;
+    RaiseOverflow();
+  }
+}
+
 // Int: truncation toward zero to a 32-bit signed integer. Anything that
 // does not truncate into the range is an invalid operation.
 inline int32_t Int32Of(double X) {
@@ -31,12 +50,12 @@ inline int32_t Int32Of(double X) {
   return static_cast<int32_t>(X);
 }
 
-inline double Divide(double A, double B) {
+// 0/0 is an invalid operation, any other division by zero a fault of its own.
+inline void CheckDivisor(double A, double B) {
   if (B == 0) {
     if (A == 0) RaiseInvalidOp();
     RaiseZeroDivide();
   }
-  return Checked(static_cast<long double>(A) / B);
 }
 
 // The remainder of Int(A) by Int(B), with the sign of Int(A).

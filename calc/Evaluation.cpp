@@ -69,17 +69,18 @@ double Compare(TToken Op, double A, double B) {
   }
 }
 
-double Add(TToken Op, double A, double B) {
+// The two below store their result straight into the slot it goes to.
+void Add(TToken Op, double A, double B, double& Slot) {
   const long double Left = A;
-  return Checked(Op == tkADD ? Left + B : Left - B);
+  StoreChecked(Op == tkADD ? Left + B : Left - B, Slot);
 }
 
-double Multiply(TToken Op, double A, double B) {
+void Multiply(TToken Op, double A, double B, double& Slot) {
   switch (Op) {
-  case tkMUL: return Checked(static_cast<long double>(A) * B);
-  case tkDIV: return Divide(A, B);
-  case tkMOD: return Remainder(A, B);
-  default: return Checked((static_cast<long double>(A) * B) * Hundredth);
+  case tkMUL: return StoreChecked(static_cast<long double>(A) * B, Slot);
+  case tkDIV: CheckDivisor(A, B); return StoreChecked(static_cast<long double>(A) / B, Slot);
+  case tkMOD: Slot = Remainder(A, B); return;
+  default: return StoreChecked((static_cast<long double>(A) * B) * Hundredth, Slot);
   }
 }
 
@@ -186,7 +187,7 @@ void TEvaluation::AddExpr(double& Result) {
   TToken Op = tkEOF;
   for (;;) {
     MulExpr(*Slot);
-    if (Op != tkEOF) Result = Add(Op, Result, Right);
+    if (Op != tkEOF) Add(Op, Result, Right, Result);
     if (!InRange(Token(), tkADD, tkSUB)) return;
     Op = Token();
     FScanner.NextToken();
@@ -200,7 +201,7 @@ void TEvaluation::MulExpr(double& Result) {
   TToken Op = tkEOF;
   for (;;) {
     UnaryExpr(*Slot);
-    if (Op != tkEOF) Result = Multiply(Op, Result, Right);
+    if (Op != tkEOF) Multiply(Op, Result, Right, Result);
     if (!InRange(Token(), tkMUL, tkPER)) return;
     Op = Token();
     FScanner.NextToken();

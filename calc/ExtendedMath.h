@@ -1,6 +1,6 @@
 #pragma once
 // The built-in functions in extended precision (long double, 64-bit
-// mantissa). On x86 they are polynomials of our own, sized for that
+// mantissa). On x86 they are series and tables of our own, sized for that
 // mantissa (ExtendedMath.cpp); elsewhere they are libm's long double
 // routines.
 // They take the double an expression hands them (a long double argument

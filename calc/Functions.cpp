@@ -67,7 +67,7 @@ bool DefCalcProc(TCalcCBType CBType, std::string_view Name, double& Value) {
   case ctFunction: {
     long double R;
     if (!Evaluate(Name, Value, R)) return false;
-    Value = Checked(R);
+    StoreChecked(R, Value);
     return true;
   }
   default: return false;

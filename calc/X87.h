@@ -1,12 +1,11 @@
 #pragma once
-// The few x87 instructions the extended-precision functions need beyond
-// plain arithmetic. The transcendental instructions (fsin, fyl2x, fpatan,
-// f2xm1) are not among them: measured on an AMD EPYC they take 30 to 60 ns
-// each, hardly less than libm's long double routines, and in an expression
-// the five built-ins cost about twice as much on them as the polynomials
-// of ExtendedMath.cpp. Only ExtendedMath.cpp includes this, on x86.
-
-#include <cstdint>
+// The x87 instruction the extended-precision functions need beyond plain
+// arithmetic, for results far out of the range of a double (fscale is
+// slow: near the doubles a power of two is built from its bits instead).
+// The transcendental instructions (fsin, fyl2x, fpatan, f2xm1) are not
+// among them: measured on an AMD EPYC they take 30 to 60 ns each, hardly
+// less than libm's long double routines. Only ExtendedMath.cpp includes
+// this, on x86.
 
 namespace calc::x87 {
 
@@ -15,20 +14,6 @@ inline long double Scale(long double X, long double N) {
   long double R;
   asm("fscale" : "=t"(R) : "0"(X), "u"(N));
   return R;
-}
-
-// X = Mantissa * 2^Exponent with 1 <= |Mantissa| < 2 (X finite, non-zero).
-inline void Split(long double X, long double& Mantissa, long double& Exponent) {
-  asm("fxtract" : "=t"(Mantissa), "=u"(Exponent) : "0"(X));
-}
-
-// The nearest integer (ties to even under the default rounding), stored
-// straight from the stack: cheaper than a cast, which must switch the
-// rounding mode to truncate.
-inline int64_t RoundToInt(long double X) {
-  int64_t N;
-  asm("fistpll %0" : "=m"(N) : "t"(X) : "st");
-  return N;
 }
 
 } // namespace calc::x87

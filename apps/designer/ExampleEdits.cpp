@@ -16,6 +16,15 @@ TUniEdit* EditNamed(TComponent& Root, const char* Name) { return dynamic_cast<TU
 
 } // namespace
 
+void DropLastLineBreaks(TComponent& Root) {
+  for (int I = 0; I < Root.ComponentCount(); ++I) {
+    auto* E = dynamic_cast<TUniEdit*>(Root.Components(I));
+    if (!E) continue;
+    const std::string Text = E->GetText();
+    if (Text.size() >= 2 && Text.compare(Text.size() - 2, 2, "\r\n") == 0) E->SetText(Text.substr(0, Text.size() - 2));
+  }
+}
+
 void TExampleEdits::Attach(TComponent& Root) {
   FPick = EditNamed(Root, "PickEdit");
   FNumber = EditNamed(Root, "NumberEdit");
@@ -23,13 +32,6 @@ void TExampleEdits::Attach(TComponent& Root) {
   FRadio = EditNamed(Root, "RadioEdit");
   FPush = EditNamed(Root, "PushEdit");
   FLines = EditNamed(Root, "LinesEdit");
-  // A form file gives an edit's text as lines, each read with its line
-  // break; the edits show their texts as typed, without a last one.
-  for (TUniEdit* E : {FPick, FNumber, FCheck, FRadio, FPush, FLines}) {
-    if (!E) continue;
-    const std::string Text = E->GetText();
-    if (Text.size() >= 2 && Text.compare(Text.size() - 2, 2, "\r\n") == 0) E->SetText(Text.substr(0, Text.size() - 2));
-  }
   if (!FPick) return;
   TStrings* Items = FPick->PickList()->GetItems();
   Items->Clear();

@@ -21,6 +21,13 @@
 
 namespace designer {
 
+// A form file gives an edit's text as lines, and each line is read with
+// its line break: this takes the last one off the text of every TUniEdit
+// Root owns, so that they show their texts as written (a single-line
+// edit would show the empty line after the break). Their lines, and so
+// the form file written from them, stay the same.
+void DropLastLineBreaks(platform::TComponent& Root);
+
 class TExampleEdits {
 public:
   using TReport = std::function<void(const std::string&)>;

@@ -80,6 +80,8 @@ void TExampleForm::Dispatch(TMessage& Message) {
 
 void TExampleForm::Loaded() {
   TForm::Loaded();
+  // The texts as written, in the design state too (the lines stay).
+  DropLastLineBreaks(*this);
   if (ComponentState().Contains(csDesigning)) return;
   FCalc.Attach(FExpression, FExpressionResult);
   FCalc.Changed();

@@ -2,7 +2,9 @@
 // The example form: a form being designed, shown inside the main form,
 // with one of every component the package has so far, live and wired up.
 // It paints itself as a small form (a raised frame and a caption bar) so
-// that it reads as the designed form, apart from the program's own frame.
+// that it reads as the designed form, apart from the program's own frame;
+// its border style is bsNone, so its size is its client size whether it
+// is framed in a window (a child window there) or a window of its own.
 //
 //   Outline        TUniList, check boxes and a collapsible outline
 //   RadioGroup     TUniList of radio buttons, one choice at a time
@@ -54,7 +56,11 @@
 // after the whole read (a data set being read cannot open): the program's
 // constructor opens them, a form read otherwise when it is first shown.
 // In the design state (csDesigning) none of this runs, so the designer
-// sees, and saves, the form file as it is.
+// sees, and saves, the form file as it is; only the edits' texts lose the
+// line break a form file's lines are read with there too
+// (DropLastLineBreaks), which leaves their lines as they were. A designer
+// that reads its text again into the same form (undo) makes a bare one to
+// reset it to: that too reads nothing.
 
 #include "apps/designer/Band.h"
 #include "apps/designer/CalcField.h"

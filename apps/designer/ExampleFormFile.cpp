@@ -39,21 +39,33 @@ bool IsFile(const std::filesystem::path& Path) {
   return std::filesystem::is_regular_file(Path, Error);
 }
 
-// Whether the running program lies under the build tree it was built in.
-bool RunFromBuildTree() {
+// The running program's file, or empty.
+std::filesystem::path Self() {
   std::error_code Error;
-  const std::filesystem::path Self = std::filesystem::read_symlink("/proc/self/exe", Error);
-  if (Error) return false;
+  const std::filesystem::path Path = std::filesystem::read_symlink("/proc/self/exe", Error);
+  return Error ? std::filesystem::path() : Path.lexically_normal();
+}
+
+// Whether Path lies under the build tree the program was built in.
+bool InBuildTree(const std::filesystem::path& Path) {
   const std::string Build = std::filesystem::path(ZELMAR_BUILD_DIR).lexically_normal().string();
-  const std::string Exe = Self.lexically_normal().string();
-  return Exe.size() > Build.size() && Exe.compare(0, Build.size(), Build) == 0 && Exe[Build.size()] == '/';
+  const std::string Text = Path.string();
+  return Text.size() > Build.size() && Text.compare(0, Build.size(), Build) == 0 && Text[Build.size()] == '/';
 }
 
 } // namespace
 
-std::filesystem::path ExampleFormFile() {
+std::filesystem::path ExampleFormFile() { return ExampleFormFileFor(Self()); }
+
+std::filesystem::path ExampleFormFileFor(const std::filesystem::path& Program) {
   const std::filesystem::path Source = ZELMAR_EXAMPLE_FORM_SOURCE;
-  if (RunFromBuildTree() && IsFile(Source)) return Source;
+  if (InBuildTree(Program) && IsFile(Source)) return Source;
+  // Installed: under the prefix the program lies in (a prefix moved
+  // elsewhere), else where the build meant to install it.
+  if (!Program.empty()) {
+    const std::filesystem::path Beside = Program.parent_path().parent_path() / ZELMAR_EXAMPLE_FORM_BESIDE;
+    if (IsFile(Beside)) return Beside;
+  }
   const std::filesystem::path Installed = ZELMAR_EXAMPLE_FORM_INSTALLED;
   if (IsFile(Installed)) return Installed;
   return {};

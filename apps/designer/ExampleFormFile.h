@@ -12,8 +12,11 @@ namespace designer {
 std::string_view ExampleFormText();
 // The form file to open: the source tree's while the program runs from
 // its build tree, else the installed one (under the data folder's
-// zelmar/forms); empty when neither exists.
+// zelmar/forms, under the prefix the program lies in or the one it was
+// built for); empty when there is none.
 std::filesystem::path ExampleFormFile();
+// The same for the program file Program.
+std::filesystem::path ExampleFormFileFor(const std::filesystem::path& Program);
 // Registers the classes the form file names (the program's own and the
 // platform's and package's controls it uses) and the text as the form
 // resource of TExampleForm. Harmless to call again.

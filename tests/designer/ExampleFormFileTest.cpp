@@ -3,6 +3,7 @@
 // bare root reads it without coming to life, and that a broken copy is
 // refused with its place and leaves nothing behind.
 #include "DesignerTestSupport.h"
+#include "Process.h"
 
 #include "apps/designer/ExampleFormFile.h"
 #include "platform/controls/Screen.h"
@@ -11,6 +12,8 @@
 #include "platform/core/FormResources.h"
 #include "platform/core/Reader.h"
 #include "platform/core/Writer.h"
+#include "platform/window/Painting.h"
+#include "platform/window/Screen.h"
 
 #include <algorithm>
 #include <fstream>
@@ -120,6 +123,22 @@ TEST_F(DesignerTest, TheProgramsExampleFormIsTheShippedFileWithNothingBuiltBesid
   EXPECT_TRUE(Example()->Calc().Edit()->GetOnChange());
 }
 
+TEST(ExampleFormFileFor, TheBuildTreesFileElseTheOneInstalledUnderTheProgramsPrefix) {
+  namespace fs = std::filesystem;
+  const fs::path Source = ExampleFormFileFor(fs::path(ZELMAR_DESIGNER_PATH));
+  EXPECT_EQ(Source.filename(), "ExampleForm.zfm");
+  EXPECT_EQ(FileText(Source), std::string(ExampleFormText()));
+  // Installed under a prefix of its own, moved from where it was built for.
+  TTempDir Prefix;
+  const fs::path Program = fs::path(Prefix.Path()) / "bin" / "zelmar-designer";
+  fs::create_directories(Program.parent_path());
+  const fs::path Shipped = fs::path(Prefix.Path()) / "share" / "zelmar" / "forms" / "ExampleForm.zfm";
+  EXPECT_NE(ExampleFormFileFor(Program), Shipped);
+  fs::create_directories(Shipped.parent_path());
+  std::ofstream(Shipped) << ExampleFormText();
+  EXPECT_EQ(ExampleFormFileFor(Program), Shipped);
+}
+
 // A form made the way a designer or a run makes one: from the class the
 // text names, by the registry.
 class ExampleFormFileTest : public ::testing::Test {
@@ -152,11 +171,32 @@ protected:
   }
 };
 
+// As a designer has it: read in the design state, framed in its window
+// with the windows made (a list measures its items once they are in its
+// window), then written.
 TEST_F(ExampleFormFileTest, WrittenBackFromTheDesignStateTheTextIsTheSame) {
   auto Form = DesignedForm(ExampleFormText());
   ASSERT_NE(Form, nullptr);
   ExpectParts(*Form);
+  TForm Host(nullptr);
+  Host.SetBounds(0, 0, 1000, 700);
+  Host.Show();
+  Form->SetParent(&Host);
+  Form->HandleNeeded();
+  Application->ProcessMessages();
+  // Framed, it keeps its size: it has no frame of the window system's.
+  EXPECT_EQ(Form->ClientWidth(), TExampleForm::DesignedWidth);
+  EXPECT_EQ(Form->ClientHeight(), TExampleForm::DesignedHeight);
   EXPECT_EQ(WriteComponentToText(Form.get()), std::string(ExampleFormText()));
+  // Read back from its own text, it writes that text again.
+  auto Again = DesignedForm(WriteComponentToText(Form.get()));
+  ASSERT_NE(Again, nullptr);
+  Form->SetParent(nullptr);
+  Again->SetParent(&Host);
+  Again->HandleNeeded();
+  Application->ProcessMessages();
+  EXPECT_EQ(WriteComponentToText(Again.get()), std::string(ExampleFormText()));
+  Again->SetParent(nullptr);
 }
 
 TEST_F(ExampleFormFileTest, InTheDesignStateNothingOfTheRuntimeWiringRuns) {
@@ -178,6 +218,32 @@ TEST_F(ExampleFormFileTest, InTheDesignStateNothingOfTheRuntimeWiringRuns) {
   EXPECT_FALSE(Records->GetActive());
   EXPECT_EQ(Records->GetDatabaseName(), "");
   EXPECT_EQ(Form->Jump()->GetHint(), "");
+  // The edits show their texts as the file has them.
+  EXPECT_EQ(static_cast<UniEdit::TUniEdit*>(Form->FindComponent("PickEdit"))->GetText(), "Green");
+  EXPECT_EQ(static_cast<UniEdit::TUniEdit*>(Form->FindComponent("LinesEdit"))->GetText(),
+            "A TUniEdit of\r\nseveral lines:\r\nEnter starts one.");
+}
+
+TEST_F(ExampleFormFileTest, FramedAndShownInTheDesignStateItPaintsWhole) {
+  auto Form = DesignedForm(ExampleFormText());
+  ASSERT_NE(Form, nullptr);
+  TForm Host(nullptr);
+  Host.SetBounds(0, 0, 960, 620);
+  Host.Show();
+  Form->SetParent(&Host);
+  Form->SetLeft(8);
+  Form->SetTop(8);
+  Form->SetVisible(true);
+  Application->ProcessMessages();
+  // What shows is what a paint of everything again shows: nothing of it
+  // was left stale while it was read and shown.
+  TTempDir Dir;
+  SaveWindowPNG(Host.Handle(), Dir / "shown.png");
+  InvalidateRect(Host.Handle(), nullptr, true);
+  Application->ProcessMessages();
+  SaveWindowPNG(Host.Handle(), Dir / "painted.png");
+  EXPECT_EQ(FileText(Dir / "shown.png"), FileText(Dir / "painted.png"));
+  Form->SetParent(nullptr);
 }
 
 TEST_F(ExampleFormFileTest, ReadOutsideADesignerItIsMadeOnceAndComesToLife) {
