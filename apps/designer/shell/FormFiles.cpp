@@ -1,5 +1,7 @@
 #include "apps/designer/shell/FormFiles.h"
 
+#include "apps/designer/ExampleFormFile.h"
+
 #include <filesystem>
 
 namespace designer {
@@ -18,11 +20,11 @@ std::string ShippedFormsFolder() {
 }
 
 std::string StartFormFile() {
+  if (const fs::path Example = ExampleFormFile(); !Example.empty()) return Example.string();
   const std::string Folder = ShippedFormsFolder();
-  if (Folder.empty()) return {};
   std::error_code Error;
-  for (const char* Name : {"ExampleForm.zfm", "Welcome.zfm"})
-    if (fs::is_regular_file(fs::path(Folder) / Name, Error)) return (fs::path(Folder) / Name).string();
+  if (!Folder.empty() && fs::is_regular_file(fs::path(Folder) / "Welcome.zfm", Error))
+    return (fs::path(Folder) / "Welcome.zfm").string();
   return {};
 }
 
