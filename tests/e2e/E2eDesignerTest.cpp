@@ -234,7 +234,16 @@ TEST_P(E2eDesignerTest, AMoveIsUndoneAndRedoneAndACopyPastes) {
   Keys({"ctrl+y"});
   WaitFor("redone",
           [&](const TJson& J) { return (*ComponentOf(J, "UniButton1"))["bounds"]["left"].Int() == Left + 3; });
-  Keys({"ctrl+c", "ctrl+v"});
+  Keys({"ctrl+c"});
+  // On the X clipboard as form-file text, for another program to paste.
+  const auto Until = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+  std::string Clip;
+  while (Clip.find("object UniButton1: TUniButton") == std::string::npos && std::chrono::steady_clock::now() < Until) {
+    Clip = RunTool("xclip", {"-o", "-selection", "clipboard"});
+    Dump();
+  }
+  EXPECT_NE(Clip.find("object UniButton1: TUniButton"), std::string::npos) << Clip;
+  Keys({"ctrl+v"});
   D = WaitFor("a copy pasted", [](const TJson& J) { return ComponentOf(J, "UniButton2") != nullptr; });
   EXPECT_EQ((*ComponentOf(D, "UniButton2"))["class"].Str(), "TUniButton");
   // Delete takes the selection away: the copy, which lies over the first.
