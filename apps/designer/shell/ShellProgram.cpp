@@ -13,11 +13,21 @@ namespace designer {
 
 using namespace platform;
 
-void CreateDesigner(const std::string& FormFile) {
-  auto* Designer = Application->CreateForm<TDesignerForm>();
+namespace {
+
+// RecentStore: where the recent files are kept ("": this run only).
+TDesignerForm* MakeDesigner(const std::string& FormFile, const std::string& RecentStore) {
+  auto* Designer = new TDesignerForm(Application, RecentStore);
+  Application->SetMainForm(Designer);
+  Designer->DoCreate();
   const std::string File = FormFile.empty() ? StartFormFile() : FormFile;
   if (!File.empty()) Designer->OpenFile(File);
+  return Designer;
 }
+
+} // namespace
+
+void CreateDesigner(const std::string& FormFile) { MakeDesigner(FormFile, TRecentFiles::DefaultStore()); }
 
 void CreateRunForm(const std::string& FormFile) {
   std::unique_ptr<TComponent> Root(ReadComponentFromText(ReadFileText(FormFile), Application));
@@ -28,8 +38,8 @@ void CreateRunForm(const std::string& FormFile) {
 }
 
 std::vector<std::string> RenderDesigner(const std::string& Dir, const std::string& FormFile) {
-  CreateDesigner(FormFile);
-  auto* Designer = static_cast<TDesignerForm*>(Application->GetMainForm());
+  // Drawing pictures leaves the user's recent files alone.
+  TDesignerForm* Designer = MakeDesigner(FormFile, "");
   Designer->Show();
   std::vector<std::string> Paths;
   Paths.push_back(RenderWindow(Designer->Handle(), Dir, "Designer"));

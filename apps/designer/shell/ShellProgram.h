@@ -17,7 +17,8 @@ void CreateRunForm(const std::string& FormFile);
 
 // Headless pictures into Dir: the designer's window (Designer.png), the
 // designed form as the designer frames it (DesignedForm.png) and the same
-// form running (RunForm.png). Returns the paths in that order.
+// form running (RunForm.png). Returns the paths in that order. The recent
+// files are not touched.
 std::vector<std::string> RenderDesigner(const std::string& Dir, const std::string& FormFile);
 
 } // namespace designer

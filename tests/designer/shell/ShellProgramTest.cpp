@@ -55,6 +55,7 @@ TEST(ShellProgramTest, RenderDrawsTheDesignerAndTheStartFormInDesignAndRunning) 
   EXPECT_EQ(R.Out, Out + "/Designer.png\n" + Out + "/DesignedForm.png\n" + Out + "/RunForm.png\n");
   for (const char* Name : {"Designer", "DesignedForm", "RunForm"})
     EXPECT_GT(std::filesystem::file_size(Out + "/" + Name + ".png"), 1000u) << Name;
+  EXPECT_FALSE(std::filesystem::exists(Dir / "zelmar")) << "pictures leave the recent files alone";
 }
 
 TEST(ShellProgramTest, TheDumpTellsTheDesignersStateAndTheFormNamedOnTheLine) {
