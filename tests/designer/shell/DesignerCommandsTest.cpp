@@ -198,6 +198,24 @@ TEST_F(DesignerCommandsTest, TheDeskHandsTheKeyboardToTheDesignedForm) {
   EXPECT_EQ(D->Surface()->UndoDepth(), 2) << "the drop and the move";
 }
 
+// The keys work in the designer's window (the running form's window has
+// keys of its own).
+TEST_F(DesignerCommandsTest, F9RunsAndShiftF9OrCtrlF2Stops) {
+  D->ComponentBox()->SetFocus();
+  Key(VK_F9);
+  ASSERT_NE(D->RunForm(), nullptr);
+  EXPECT_FALSE(D->Palette()->GetEnabled()) << "no drops while it runs";
+  D->ComponentBox()->SetFocus();
+  Chord(VK_SHIFT, VK_F9);
+  EXPECT_EQ(D->RunForm(), nullptr);
+  EXPECT_TRUE(D->Palette()->GetEnabled());
+  Key(VK_F9);
+  ASSERT_NE(D->RunForm(), nullptr);
+  D->ComponentBox()->SetFocus();
+  Chord(VK_CONTROL, VK_F2);
+  EXPECT_EQ(D->RunForm(), nullptr);
+}
+
 TEST_F(DesignerCommandsTest, TheInspectorAndTheFormShowOneSelection) {
   Change();
   EXPECT_EQ(D->ComponentBox()->GetText(), "Button1");
