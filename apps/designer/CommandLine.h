@@ -1,10 +1,14 @@
 #pragma once
 // The command line of zelmar-designer:
 //
-//   zelmar-designer                 the forms in windows on $DISPLAY
-//   zelmar-designer --render DIR    every form drawn headless into DIR as
-//                                   PNG files (and the floating list and
-//                                   the Example menu open), then exit
+//   zelmar-designer [FILE]          the designer on $DISPLAY, designing FILE
+//                                   (a form file; none: the example form)
+//   zelmar-designer --run FILE      the form of FILE running in a window
+//                                   of its own; the program ends with it
+//   zelmar-designer --showcase      the example form live in the showcase
+//                                   window instead of the designer
+//   zelmar-designer --render DIR    every window drawn headless into DIR as
+//                                   PNG files, then exit
 //   zelmar-designer --state FILE    also: on each SIGUSR1, the state of
 //                                   the forms written to FILE as JSON
 //   zelmar-designer --headless      the forms headless, without a display,
@@ -25,6 +29,9 @@ struct TOptions {
   std::string RenderDir; // empty: run in windows
   std::string StateFile; // empty: no state dumps
   std::string Database;  // empty: the SQLite sample
+  std::string RunFile;   // not empty: run this form file, no designer
+  std::string FormFile;  // the form file to design; empty: the example form
+  bool Showcase = false;
   bool Headless = false;
   bool Help = false;
   std::string Error; // not empty: the line was wrong, and this says how

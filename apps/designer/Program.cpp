@@ -8,6 +8,8 @@
 #include "apps/designer/ServerSample.h"
 #include "apps/designer/probe/SignalPipe.h"
 #include "apps/designer/probe/StateDump.h"
+#include "apps/designer/shell/ShellProgram.h"
+#include "apps/designer/shell/StandardClasses.h"
 #include "package/Package.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/menus/MenuTracker.h"
@@ -34,12 +36,19 @@ namespace {
 // put the package's classes on the palette pages that the state dump
 // lists; the package takes them back when it unloads. The program's own
 // classes and its example form's resource are registered with them, so a
-// reader can make the example form from its form file.
+// reader can make the example form from its form file. The designer and a
+// run of a form file add the platform's own controls (StandardClasses.h);
+// the showcase shows the package's palette alone.
 struct TUnits {
-  TUnits() {
+  explicit TUnits(bool Standard) : FStandard(Standard) {
     platform::RegisterPackage(Zelmar::PackageInfo());
     RegisterExampleForm();
+    if (FStandard) RegisterStandardClasses();
   }
+  ~TUnits() {
+    if (FStandard) UnregisterStandardClasses();
+  }
+  bool FStandard;
 };
 
 // The forms the application owns are freed when the run ends, with their
@@ -49,8 +58,7 @@ struct TForms {
   ~TForms() { Application->DestroyComponents(); }
 };
 
-int Render(const std::string& Dir, std::ostream& Out) {
-  std::filesystem::create_directories(Dir);
+int RenderShowcase(const std::string& Dir, std::ostream& Out) {
   CreateForms();
   auto* Main = static_cast<TMainForm*>(Application->GetMainForm());
   Main->Show();
@@ -73,10 +81,34 @@ int Render(const std::string& Dir, std::ostream& Out) {
   return 0;
 }
 
+int Render(const TOptions& O, std::ostream& Out) {
+  std::filesystem::create_directories(O.RenderDir);
+  if (O.Showcase) return RenderShowcase(O.RenderDir, Out);
+  if (!O.RunFile.empty()) {
+    CreateRunForm(O.RunFile);
+    Application->GetMainForm()->Show();
+    for (const std::string& P : RenderForms(O.RenderDir)) Out << P << '\n';
+    return 0;
+  }
+  for (const std::string& P : RenderDesigner(O.RenderDir, O.FormFile)) Out << P << '\n';
+  return 0;
+}
+
+// The main form of the mode the command line chose.
+void CreateMainForm(const TOptions& O) {
+  if (O.Showcase)
+    CreateForms();
+  else if (!O.RunFile.empty())
+    CreateRunForm(O.RunFile);
+  else
+    CreateDesigner(O.FormFile);
+}
+
 // Runs the forms until the main form closes or a SIGTERM or SIGINT comes;
 // with a state file, the dump is written once the forms show and again at
 // each SIGUSR1.
-int RunLoop(const std::string& StateFile, std::ostream& Err) {
+int RunLoop(const TOptions& O, std::ostream& Err) {
+  const std::string& StateFile = O.StateFile;
   long Sequence = 0;
   auto Dump = [&] {
     if (StateFile.empty()) return;
@@ -94,7 +126,7 @@ int RunLoop(const std::string& StateFile, std::ostream& Err) {
     else
       Application->Terminate();
   });
-  CreateForms();
+  CreateMainForm(O);
   Application->GetMainForm()->Show();
   Application->ProcessMessages();
   // The first dump (sequence 0) tells a watcher that the forms are up and
@@ -124,14 +156,14 @@ int RunProgram(const std::vector<std::string_view>& Args, std::ostream& Out, std
       // Pictures do not wait for time: the clock stands still.
       SetVirtualClock(true);
       Application->Initialize();
-      TUnits Units;
+      TUnits Units(!O.Showcase);
       TForms Forms;
-      return Render(O.RenderDir, Out);
+      return Render(O, Out);
     }
     Application->Initialize();
-    TUnits Units;
+    TUnits Units(!O.Showcase);
     TForms Forms;
-    if (O.Headless) return RunLoop(O.StateFile, Err);
+    if (O.Headless) return RunLoop(O, Err);
     const char* Display = std::getenv("DISPLAY");
     if (!Display || !*Display) {
       Err << "zelmar-designer: no display (DISPLAY is not set); --render DIR draws the forms into PNG files\n";
@@ -141,7 +173,7 @@ int RunProgram(const std::vector<std::string_view>& Args, std::ostream& Out, std
       Err << "zelmar-designer: cannot open the display \"" << Display << "\"\n";
       return 1;
     }
-    const int Status = RunLoop(O.StateFile, Err);
+    const int Status = RunLoop(O, Err);
     x11::Close();
     return Status;
   } catch (const std::exception& E) {

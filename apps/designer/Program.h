@@ -1,7 +1,9 @@
 #pragma once
 // zelmar-designer as a function, so tests run the same code as the program:
-// the command line, the forms, and the three ways to run them (in windows
-// on a display, headless with pictures, headless waiting for signals).
+// the command line, its three modes (the designer, a run of a form file,
+// the showcase of the example form) and the three ways to run them (in
+// windows on a display, headless with pictures, headless waiting for
+// signals).
 
 #include <iosfwd>
 #include <string_view>
@@ -13,7 +15,7 @@ namespace designer {
 // 2 a wrong command line.
 int RunProgram(const std::vector<std::string_view>& Args, std::ostream& Out, std::ostream& Err);
 
-// Creates the program's forms (the main form first) on the application.
+// Creates the showcase's forms (its main form first) on the application.
 void CreateForms();
 
 } // namespace designer

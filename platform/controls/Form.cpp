@@ -58,18 +58,31 @@ TCustomForm::~TCustomForm() {
   if (Application && Application->GetMainForm() == this) Application->SetMainForm(nullptr);
 }
 
+void TCustomForm::SetParent(TWinControl* AParent) {
+  // The window of the other kind is made anew when next needed.
+  if (HandleAllocated() && (AParent != nullptr) != (GetParent() != nullptr)) DestroyHandle();
+  TWinControl::SetParent(AParent);
+}
+
 void TCustomForm::CreateParams(TCreateParams& Params) {
   TWinControl::CreateParams(Params);
-  Params.Style &= ~(WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS);
+  // A form placed in a control (a designer frames the form it designs)
+  // is a child window there, with its frame; any other is top-level.
+  const bool Framed = GetParent() != nullptr;
+  if (!Framed) {
+    Params.Style &= ~(WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS);
+    Params.WndParent = GetParentWindow() ? GetParentWindow() : FModalOwner;
+  }
   Params.ExStyle &= ~WS_EX_CONTROLPARENT;
   Params.Style |= WS_CLIPCHILDREN;
-  Params.WndParent = GetParentWindow() ? GetParentWindow() : FModalOwner;
   switch (FBorderStyle) {
-  case bsNone: Params.Style |= WS_POPUP; break;
+  case bsNone:
+    if (!Framed) Params.Style |= WS_POPUP;
+    break;
   case bsSingle: Params.Style |= WS_CAPTION; break;
   case bsSizeable: Params.Style |= WS_CAPTION | WS_THICKFRAME; break;
   case bsDialog:
-    Params.Style |= WS_POPUP | WS_CAPTION;
+    Params.Style |= (Framed ? 0 : WS_POPUP) | WS_CAPTION;
     Params.ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
     break;
   case bsToolWindow:

@@ -135,6 +135,9 @@ public:
   void Dispatch(TMessage& Message) override;
   void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
   bool HasParent() const override { return false; }
+  // A form placed in a control is a child window there (a designer frames
+  // the form it designs); taken out, it is a top-level window again.
+  void SetParent(TWinControl* AParent) override;
 
 protected:
   void CreateParams(TCreateParams& Params) override;

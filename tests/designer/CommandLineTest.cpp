@@ -35,6 +35,21 @@ TEST(CommandLineTest, OptionsAndTheirValues) {
   EXPECT_EQ(O.Database, "postgresql://me@db.example/sales");
   EXPECT_TRUE(O.Headless);
 
+  O = ParseCommandLine({"--state", "s.json", "forms/my form.zfm"});
+  EXPECT_TRUE(O.Error.empty()) << O.Error;
+  EXPECT_EQ(O.FormFile, "forms/my form.zfm");
+  EXPECT_FALSE(O.Showcase);
+  EXPECT_TRUE(O.RunFile.empty());
+
+  O = ParseCommandLine({"--run", "a.zfm", "--headless"});
+  EXPECT_TRUE(O.Error.empty()) << O.Error;
+  EXPECT_EQ(O.RunFile, "a.zfm");
+  EXPECT_TRUE(O.FormFile.empty());
+
+  O = ParseCommandLine({"--showcase", "--render", "d"});
+  EXPECT_TRUE(O.Error.empty()) << O.Error;
+  EXPECT_TRUE(O.Showcase);
+
   EXPECT_TRUE(ParseCommandLine({"--help"}).Help);
   EXPECT_TRUE(ParseCommandLine({"-h"}).Help);
 }
@@ -51,7 +66,12 @@ TEST(CommandLineTest, WrongLinesSayWhatIsWrong) {
       {{"--database", "a", "--database", "b"}, "--database given twice"},
       {{"--render", "a", "--render", "b"}, "--render given twice"},
       {{"--frobnicate"}, "unknown argument \"--frobnicate\""},
-      {{"picture.png"}, "unknown argument \"picture.png\""},
+      {{"-x"}, "unknown argument \"-x\""},
+      {{"--run"}, "--run needs a value"},
+      {{"a.zfm", "b.zfm"}, "more than one form file: \"a.zfm\" and \"b.zfm\""},
+      {{"--showcase", "--run", "a.zfm"}, "--showcase and --run exclude each other"},
+      {{"--showcase", "a.zfm"}, "a form file to design goes without --showcase and --run"},
+      {{"--run", "a.zfm", "b.zfm"}, "a form file to design goes without --showcase and --run"},
       {{"--headless", "--render", "d"}, "--headless and --render exclude each other"},
   };
   for (const TCase& C : Cases) {
@@ -81,11 +101,11 @@ TEST(CommandLineTest, TheUsageLineListsEveryOption) {
       Named = Named || ((Before == '[' || Before == ' ') && (After == ' ' || After == ']'));
     }
     EXPECT_TRUE(Named) << Usage;
-    const bool TakesValue = Option == "--render" || Option == "--state" || Option == "--database";
+    const bool TakesValue = Option == "--render" || Option == "--state" || Option == "--database" || Option == "--run";
     const TOptions O = TakesValue ? ParseCommandLine({Option, "x"}) : ParseCommandLine({Option});
     EXPECT_TRUE(O.Error.empty()) << O.Error;
   }
-  EXPECT_EQ(Options, 5) << "--render, --state, --headless, --database, --help";
+  EXPECT_EQ(Options, 7) << "--run, --showcase, --render, --state, --headless, --database, --help";
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST(ProgramTest, WithoutADisplayItSaysSoAndFails) {
 TEST(ProgramTest, RenderDrawsEveryFormAndTheFloatingListIntoTheFolder) {
   TTempDir Dir;
   const std::string Out = Dir / "pictures";
-  const TRunResult R = RunToEnd(Program, {"--render", Out}, {"DISPLAY="});
+  const TRunResult R = RunToEnd(Program, {"--showcase", "--render", Out}, {"DISPLAY="});
   ASSERT_EQ(R.Exit.Status, 0) << R.Err;
   EXPECT_EQ(R.Out, Out + "/MainForm.png\n" + Out + "/FloatingList.png\n" + Out + "/PickList.png\n" + Out +
                        "/ExampleMenu.png\n");
@@ -89,7 +89,7 @@ TEST(ProgramTest, HeadlessItDumpsItsStateAtEachSignalAndEndsCleanlyOnTerm) {
   TTempDir Dir;
   const std::string State = Dir / "state.json";
   TProcess P;
-  P.Start(Program, {"--headless", "--state", State}, {}, Dir / "out", Dir / "err");
+  P.Start(Program, {"--showcase", "--headless", "--state", State}, {}, Dir / "out", Dir / "err");
   const TJson First = WaitForDump(P, State, 0);
   ASSERT_FALSE(HasFailure()) << ReadWholeFile(Dir / "err");
   EXPECT_EQ(First["forms"].Items[0]["name"].Str(), "MainForm");
@@ -110,7 +110,7 @@ TEST(ProgramTest, ABurstOfSignalsIsTakenInTheLoopAndTheProgramStaysResponsive) {
   TTempDir Dir;
   const std::string State = Dir / "state.json";
   TProcess P;
-  P.Start(Program, {"--headless", "--state", State}, {}, Dir / "out", Dir / "err");
+  P.Start(Program, {"--showcase", "--headless", "--state", State}, {}, Dir / "out", Dir / "err");
   WaitForDump(P, State, 0);
   ASSERT_FALSE(HasFailure());
   // Signals of one kind coalesce in the kernel, so how many dumps come is
@@ -129,7 +129,8 @@ TEST(ProgramTest, ABurstOfSignalsIsTakenInTheLoopAndTheProgramStaysResponsive) {
 TEST(ProgramTest, AStateFileThatCannotBeWrittenIsReportedAndTheProgramGoesOn) {
   TTempDir Dir;
   TProcess P;
-  P.Start(Program, {"--headless", "--state", "/nonexistent-folder/state.json"}, {}, Dir / "out", Dir / "err");
+  P.Start(Program, {"--showcase", "--headless", "--state", "/nonexistent-folder/state.json"}, {}, Dir / "out",
+          Dir / "err");
   const auto End = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   // Wait for the whole message, not its first bytes: stderr may arrive in pieces.
   while (ReadWholeFile(Dir / "err").find("Cannot create file") == std::string::npos && P.Running() &&

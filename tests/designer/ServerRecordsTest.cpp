@@ -79,8 +79,8 @@ TJson DumpOf(const std::string& Database, const std::string& Folder) {
   std::filesystem::create_directories(Folder);
   const std::string State = Folder + "/state.json";
   TProcess P;
-  P.Start(ZELMAR_DESIGNER_PATH, {"--headless", "--state", State, "--database", Database}, {}, Folder + "/out",
-          Folder + "/err");
+  P.Start(ZELMAR_DESIGNER_PATH, {"--showcase", "--headless", "--state", State, "--database", Database}, {},
+          Folder + "/out", Folder + "/err");
   const auto End = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!std::filesystem::exists(State) && P.Running() && std::chrono::steady_clock::now() < End)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -79,7 +79,10 @@ void E2eTest::Restart() {
 }
 
 void E2eTest::StartProgram() {
-  Program.Start(ProgramPath, {"--state", StateFile}, {"DISPLAY=" + Display}, Temp / "designer.out",
+  std::vector<std::string> Args = ProgramArgs();
+  Args.insert(Args.end(), {"--state", StateFile});
+  // The recent-files list goes to the test's folder, not the user's.
+  Program.Start(ProgramPath, Args, {"DISPLAY=" + Display, "XDG_CONFIG_HOME=" + Temp / "config"}, Temp / "designer.out",
                 Temp / "designer.err");
   // Dump 0 comes by itself once the main form shows.
   const auto End = std::chrono::steady_clock::now() + StepLimit;
@@ -188,7 +191,8 @@ TPicture E2eTest::ScreenPartUntil(const TScreenRect& R, const std::function<bool
 TPicture E2eTest::Rendered(const std::string& Name) {
   if (FRenderDir.empty()) {
     FRenderDir = Temp / "rendered";
-    const TRunResult R = RunToEnd(ProgramPath, {"--render", FRenderDir}, {"DISPLAY="}, std::chrono::seconds(30));
+    const TRunResult R =
+        RunToEnd(ProgramPath, {"--showcase", "--render", FRenderDir}, {"DISPLAY="}, std::chrono::seconds(30));
     EXPECT_EQ(R.Exit.Status, 0) << R.Err;
   }
   return TPicture::Load(FRenderDir + "/" + Name + ".png");

@@ -58,7 +58,7 @@ protected:
   // loop) until Holds is true of it or a few seconds have passed: the
   // pixels reach the server a moment after the state changed.
   TPicture ScreenPartUntil(const TScreenRect& R, const std::function<bool(const TPicture&)>& Holds);
-  // The headless picture <Name>.png of zelmar-designer --render.
+  // The headless picture <Name>.png of zelmar-designer --showcase --render.
   TPicture Rendered(const std::string& Name);
 
   // Full path of a program on PATH; fails the test when absent.
@@ -66,6 +66,9 @@ protected:
   // Runs once the X server is up, before the program starts (a window
   // manager of the fixture's own).
   virtual void BeforeProgram() {}
+  // The program's arguments before --state: the showcase window, which
+  // most tests drive.
+  virtual std::vector<std::string> ProgramArgs() const { return {"--showcase"}; }
 
   designer_test::TTempDir Temp;
   std::string Display; // ":N"

@@ -237,7 +237,7 @@ TEST_P(E2eWindowManagerTest, TheMainWindowSaysWhoseItIsAndLeavesItsPlaceToTheWin
   // A second instance: the window manager puts it elsewhere, not exactly
   // over the first.
   TProcess Second;
-  Second.Start(ZELMAR_DESIGNER_PATH, {"--state", Temp / "second.json"}, {"DISPLAY=" + Display}, "",
+  Second.Start(ZELMAR_DESIGNER_PATH, {"--showcase", "--state", Temp / "second.json"}, {"DISPLAY=" + Display}, "",
                Temp / "second.err");
   unsigned long Other = 0;
   ASSERT_TRUE(Eventually([&] {

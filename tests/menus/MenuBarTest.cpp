@@ -6,7 +6,9 @@
 #include "platform/window/Clock.h"
 #include "platform/window/Focus.h"
 #include "platform/window/MenuBar.h"
+#include "platform/window/Styles.h"
 #include "platform/window/SystemMetrics.h"
+#include "platform/window/WindowData.h"
 
 namespace zelmar_test {
 namespace {
@@ -275,6 +277,26 @@ TEST_F(TMenuTest, AltPressedAndReleasedAloneHighlightsTheBar) {
   Key(VK_F10);
   Key(VK_ESCAPE);
   EXPECT_FALSE(MenuTracking());
+}
+
+// A form framed in a control of another form (a designer's designed form)
+// is part of that form: the outer form's menu answers its keys.
+TEST_F(TMenuTest, AFramedFormsKeysAreTheOuterFormsShortCuts) {
+  auto* Inner = new TForm(Form);
+  Inner->SetName("Inner");
+  Inner->SetBounds(10, 120, 200, 100);
+  Inner->SetParent(Form);
+  Inner->SetVisible(true);
+  TProbe* InBody = AddProbe(Inner, "InBody", Rect(0, 0, 100, 50));
+  InBody->SetTabStop(true);
+  Pump();
+  InBody->SetFocus();
+  Pump();
+  ASSERT_EQ(GetFocus(), InBody->Handle());
+  ASSERT_TRUE(GetWindowLong(Inner->Handle(), GWL_STYLE) & WS_CHILD);
+  KeyWith(VK_CONTROL, 'Z');
+  KeyWith(VK_CONTROL, 'C');
+  EXPECT_EQ(Clicks, (std::vector<std::string>{"Undo2", "Copy2"}));
 }
 
 TEST_F(TMenuTest, ShortCutsAreAnsweredBeforeTheFocusedControlSeesTheKey) {
