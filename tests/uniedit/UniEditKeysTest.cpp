@@ -1,12 +1,14 @@
 // TUniEdit's buttons reached from the keyboard: F4, Alt+Down and Alt+Up for
 // the drop-down button, Ctrl+Enter for the ellipsis, Up and Down for the
 // up/down pair; in every style, only where the button is there and the edit
-// is enabled; the list closed by the same keys; and the form's menu
-// shortcuts keeping their keys.
+// is enabled; the list closed by the same keys; Enter and Escape of the
+// open list kept from the form's default and cancel buttons; and the
+// form's menu shortcuts keeping their keys.
 #include "UniEditTestSupport.h"
 
 #include "platform/controls/menus/Menu.h"
 #include "platform/controls/menus/MenuItem.h"
+#include "platform/controls/stdctrls/ButtonControl.h"
 #include "platform/window/Input.h"
 #include "platform/window/Screen.h"
 
@@ -187,6 +189,19 @@ TEST_F(UniEditKeysTest, AKeyDoesNothingWhenItsButtonIsDisabledOrHidden) {
   }
 }
 
+// The program's OnKeyDown sees a key before the edit and may take it.
+TEST_F(UniEditKeysTest, OnKeyDownMayTakeAKeyBeforeItsButton) {
+  MakeLogged(usEdit, AllButtons);
+  Edit->SetOnKeyDown([this](TObject*, WORD& Key, TShiftState) {
+    Log.push_back("keydown:" + std::to_string(Key));
+    if (Key == VK_F4) Key = 0;
+  });
+  Press(Tap(VK_F4));
+  EXPECT_FALSE(Open());
+  Press(Tap(VK_DOWN));
+  EXPECT_EQ(Log, (TLog{"keydown:" + std::to_string(VK_F4), "keydown:" + std::to_string(VK_DOWN), "change:Blue"}));
+}
+
 // A key message that a program sends to a disabled edit clicks nothing.
 TEST_F(UniEditKeysTest, KeyMessagesToADisabledEditClickNoButton) {
   MakeLogged(usEdit, AllButtons);
@@ -284,6 +299,62 @@ TEST_F(UniEditKeysTest, TheOpenListClosesByTheDropKeysAndTakesKeysAfterTheOneTha
     EXPECT_TRUE(Edit->Focused());
     delete Edit;
   }
+}
+
+// Enter and Escape while the list is open are the list's: they take the
+// item or close it, and neither clicks the form's default or cancel button.
+TEST_F(UniEditKeysTest, TheOpenListKeepsEnterAndEscapeFromTheFormsButtons) {
+  auto* Ok = new TButton(Form);
+  Ok->SetParent(Form);
+  Ok->SetBounds(200, 200, 60, 24);
+  Ok->SetDefault(true);
+  Ok->SetOnClick([this](TObject*) { Log.push_back("default"); });
+  auto* Cancel = new TButton(Form);
+  Cancel->SetParent(Form);
+  Cancel->SetBounds(270, 200, 60, 24);
+  Cancel->SetCancel(true);
+  Cancel->SetOnClick([this](TObject*) { Log.push_back("cancel"); });
+  const struct {
+    const char* Name;
+    bool ByMouse;
+    bool WantReturns;
+    UINT Key;
+    TLog Events;
+  } Cases[] = {
+      {"Enter, opened by F4", false, true, VK_RETURN, {"dropdown", "closeup:accept:Green", "change:Blue"}},
+      {"Enter, opened by the mouse", true, true, VK_RETURN, {"dropdown", "closeup:accept:Green", "change:Blue"}},
+      {"Enter in an edit that leaves Enter to the form",
+       false,
+       false,
+       VK_RETURN,
+       {"dropdown", "closeup:accept:Green", "change:Blue"}},
+      {"Escape, opened by F4", false, true, VK_ESCAPE, {"dropdown", "closeup:cancel:Green"}},
+      {"Escape, opened by the mouse", true, true, VK_ESCAPE, {"dropdown", "closeup:cancel:Green"}},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    MakeLogged(usEdit, AllButtons);
+    Edit->SetWantReturns(C.WantReturns);
+    if (C.ByMouse) {
+      const TRect B = Edit->Button(0)->BoundsRect();
+      Click(At(Edit, (B.Left + B.Right) / 2, (B.Top + B.Bottom) / 2));
+    } else {
+      Press(Tap(VK_F4));
+    }
+    ASSERT_TRUE(Open());
+    Press(Then(Tap(VK_DOWN), Tap(C.Key)));
+    EXPECT_EQ(Log, C.Events);
+    EXPECT_FALSE(Open());
+    delete Edit;
+    Log.clear();
+  }
+  // Closed, the edit leaves Enter to the form as before, but Ctrl+Enter is
+  // its ellipsis button's.
+  MakeLogged(usEdit, AllButtons);
+  Edit->SetWantReturns(false);
+  Press(Tap(VK_RETURN));
+  Press(With(VK_CONTROL, VK_RETURN));
+  EXPECT_EQ(Log, (TLog{"default", "edit"}));
 }
 
 // The form's menu is asked for a shortcut before the focused control sees
