@@ -18,6 +18,13 @@
 //   Space down / up      cell repainted pressed / ToggleCheck
 //   Tab                  focus to the next control
 //
+// In every style the buttons are reached from the keyboard too
+// (UniEditKeys.cpp), each key only where its button shows and the edit is
+// enabled: F4, Alt+Down and Alt+Up click the drop-down button, Ctrl+Enter
+// the ellipsis, Up and Down the up/down pair (in a one-line text; in a
+// text of several lines they stay the caret's). The form's menu shortcuts
+// come first: the message loop offers them every key before the edit.
+//
 // The pick list (UniEditPickList.cpp) is a TPopupListBox the edit owns; while
 // it is open every message of the edit passes through its IsPopupMessage
 // first, which hands it the keys and closes it on focus loss or a press
@@ -124,6 +131,15 @@ protected:
 
 private:
   bool InButtonStyle() const { return FEditStyle != usEdit; }
+  // The button (0 to 3) a key stands for, or -1 when it stands for none
+  // that can be clicked now.
+  int ButtonForKey(platform::WORD Key, platform::TShiftState Shift) const;
+  bool ButtonUsable(int Index) const;
+  // Clicks the button a key stands for; the key is then 0.
+  void ClickButtonForKey(platform::WORD& Key, platform::TShiftState Shift);
+  // While the list is open: a drop-down key closes it, and the release of
+  // the key that opened it stops here. True when the message was taken.
+  bool OpenListKey(TMessage& Message);
   void StepUpDown(bool Down);
   std::uint32_t FaceFlags() const;
   bool PressedInside() const;
@@ -150,6 +166,9 @@ private:
   // While UpdateText sets the text: the edit's own change notice is left
   // out, since UpdateText raises OnChange itself, once.
   bool FSettingText = false;
+  // The key whose press opened the list, until its release: that release
+  // is no search key of the list.
+  platform::WORD FOpenKey = 0;
 };
 
 // The glyphs of the four buttons as the program's bitmap resources 2 to 5

@@ -93,6 +93,7 @@ void TUniEdit::CloseUp(bool Accept) {
     FOnCloseUp(this, Accept);
     if (Alive.expired()) return;
   }
+  FOpenKey = 0;
   if (FPickList) FPickList->SetVisible(false);
   if (HandleAllocated()) ShowCaret(WindowHandle());
   if (Accept) UpdateText();
@@ -183,6 +184,8 @@ void TUniEdit::MovePickList() {
 
 void TUniEdit::WndProc(TMessage& Message) {
   auto Alive = AliveToken();
+  if (FPickList && FPickList->GetVisible() && OpenListKey(Message)) return;
+  if (Alive.expired()) return;
   if (FPickList && FPickList->IsPopupMessage(Message)) return;
   if (Alive.expired()) return;
   TMemo::WndProc(Message);
@@ -262,7 +265,10 @@ void TUniEdit::KeyDown(WORD& Key, TShiftState Shift) {
     }
     if (Key == VK_SPACE) InvalidateCheck();
   }
+  auto Alive = AliveToken();
+  // OnKeyDown sees the key first and may take it.
   TMemo::KeyDown(Key, Shift);
+  if (!Alive.expired() && Key != 0) ClickButtonForKey(Key, Shift);
 }
 
 void TUniEdit::KeyUp(WORD& Key, TShiftState Shift) {

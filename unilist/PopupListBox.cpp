@@ -120,6 +120,12 @@ void TPopupListBox::Dispatch(TMessage& Message) {
   // Asked to close, a drop-down closes up; its window stays, with the
   // items, for the next time.
   case WM_CLOSE: CloseUp(false); return;
+  // Enter and Escape close the list: the owner's form is not to take them
+  // as well, for its default or cancel button.
+  case WM_GETDLGCODE:
+    TUniList::Dispatch(Message);
+    Message.Result |= DLGC_WANTALLKEYS;
+    return;
   default: TUniList::Dispatch(Message); return;
   }
 }

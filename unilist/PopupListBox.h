@@ -17,7 +17,9 @@
 //   OnCloseUp(Accept)          <-  Enter, Escape, a click (one-choice
 //                                  styles), or the owner's CloseUp
 //
-// Typed keys search the items by prefix: keys released within 2000 ms of
+// Enter and Escape are the list's alone while it is open (it wants all
+// keys), so the owner's form does not click its default or cancel button
+// too. Typed keys search the items by prefix: keys released within 2000 ms of
 // each other build one search text of up to 32 characters.
 
 #include "unilist/UniList.h"
