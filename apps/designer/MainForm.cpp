@@ -1,11 +1,13 @@
 #include "apps/designer/MainForm.h"
 
+#include "apps/designer/CommandControls.h"
 #include "platform/controls/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/Messages.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace designer {
 
@@ -55,13 +57,9 @@ void TMainForm::WndProc(TMessage& Message) {
 
 TMenuItem* TMainForm::AddItem(TMenuItem* Parent, const std::string& Name, const std::string& Caption,
                               const char* ShortCut, void (TMainForm::*Command)()) {
-  auto* I = new TMenuItem(this);
-  I->SetName(Name);
-  I->SetCaption(Caption);
-  if (ShortCut) I->SetShortCut(TextToShortCut(ShortCut));
-  if (Command) I->SetOnClick([this, Command](TObject*) { (this->*Command)(); });
-  Parent->Add(I);
-  return I;
+  std::function<void()> Run;
+  if (Command) Run = [this, Command] { (this->*Command)(); };
+  return AddMenuItem(*this, *Parent, Name, Caption, ShortCut, std::move(Run));
 }
 
 void TMainForm::MakeMenu() {
@@ -109,15 +107,7 @@ void TMainForm::MakeDialogs() {
 
 TSpeedButton* TMainForm::AddTool(const std::string& Name, const std::string& Caption, int Width,
                                  void (TMainForm::*Command)()) {
-  auto* B = new TSpeedButton(this);
-  B->SetName(Name);
-  B->SetCaption(Caption);
-  B->SetFlat(true);
-  B->SetBounds(FToolX, 3, Width, ToolBarHeight - 6);
-  B->SetParent(FToolBar);
-  B->SetOnClick([this, Command](TObject*) { (this->*Command)(); });
-  FToolX += Width + 2;
-  return B;
+  return AddToolButton(*this, *FToolBar, FToolX, Name, Caption, Width, [this, Command] { (this->*Command)(); });
 }
 
 void TMainForm::MakeToolBar() {

@@ -1,5 +1,6 @@
 #include "apps/designer/shell/DesignerForm.h"
 
+#include "apps/designer/CommandControls.h"
 #include "apps/designer/design/DesignSurface.h"
 #include "apps/designer/shell/Desk.h"
 #include "apps/designer/shell/Palette.h"
@@ -10,6 +11,7 @@
 #include "propctrl/PropListBox.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace designer {
 
@@ -55,13 +57,9 @@ TDesignerForm::~TDesignerForm() {
 
 TMenuItem* TDesignerForm::AddItem(TMenuItem* Parent, const std::string& Name, const std::string& Caption,
                                   const char* ShortCut, void (TDesignerForm::*Command)()) {
-  auto* I = new TMenuItem(this);
-  I->SetName(Name);
-  I->SetCaption(Caption);
-  if (ShortCut) I->SetShortCut(TextToShortCut(ShortCut));
-  if (Command) I->SetOnClick([this, Command](TObject*) { (this->*Command)(); });
-  Parent->Add(I);
-  return I;
+  std::function<void()> Run;
+  if (Command) Run = [this, Command] { (this->*Command)(); };
+  return AddMenuItem(*this, *Parent, Name, Caption, ShortCut, std::move(Run));
 }
 
 void TDesignerForm::MakeMenu() {
@@ -113,16 +111,10 @@ void TDesignerForm::MakeDialogs() {
 
 TSpeedButton* TDesignerForm::AddTool(const std::string& Name, const std::string& Caption, const std::string& Hint,
                                      int Width, void (TDesignerForm::*Command)()) {
-  auto* B = new TSpeedButton(this);
-  B->SetName(Name);
-  B->SetCaption(Caption);
+  TSpeedButton* B =
+      AddToolButton(*this, *FToolBar, FToolX, Name, Caption, Width, [this, Command] { (this->*Command)(); });
   B->SetHint(Hint);
   B->SetShowHint(true);
-  B->SetFlat(true);
-  B->SetBounds(FToolX, 3, Width, ToolBarHeight - 6);
-  B->SetParent(FToolBar);
-  B->SetOnClick([this, Command](TObject*) { (this->*Command)(); });
-  FToolX += Width + 2;
   return B;
 }
 
