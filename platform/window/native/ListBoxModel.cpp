@@ -31,7 +31,10 @@ int TListBoxModel::Add(TItem Item, bool Sorted) {
     At = std::upper_bound(Items.begin(), Items.end(), Item,
                           [](const TItem& A, const TItem& B) { return CompareText(A.Text, B.Text) < 0; });
   const auto Index = At - Items.begin();
-  Items.insert(At, std::move(Item));
+  if (At == Items.end())
+    Items.push_back(std::move(Item)); // adding at the end, the common case, without insert's shuffle
+  else
+    Items.insert(At, std::move(Item));
   return static_cast<int>(Index);
 }
 
