@@ -38,6 +38,15 @@ int TListBoxModel::Add(TItem Item, bool Sorted) {
   return static_cast<int>(Index);
 }
 
+int TListBoxModel::Append(std::string_view Text, LONG_PTR Data, int Height) {
+  std::vector<TItem>& Items = FItems.Compact();
+  TItem& Item = Items.emplace_back();
+  Item.Text.assign(Text);
+  Item.Data = Data;
+  Item.Height = Height;
+  return static_cast<int>(Items.size()) - 1;
+}
+
 int TListBoxModel::Insert(int Index, TItem Item) {
   if (Index == -1) Index = Count();
   if (Index < 0 || Index > Count()) return -1;
