@@ -175,9 +175,9 @@ int TUniList::ParentIndex(int Index) const {
 
 void TUniList::ItemMessage(TMessage& M) {
   // Measuring a new item raises OnMeasureItem, which may free the list.
-  auto Alive = AliveToken();
+  const TLiveGuard Alive(*this);
   TListBox::WndProc(M);
-  if (Alive.expired()) return;
+  if (Alive.Expired()) return;
   const auto Result = static_cast<std::intptr_t>(M.Result);
   if (Result == LB_ERR) RaiseListIndexError(static_cast<int>(static_cast<std::intptr_t>(M.WParam)));
   if (Result == LB_ERRSPACE) throw EListError("Not enough memory for the list's items");

@@ -81,6 +81,7 @@ TControl::~TControl() {
   const bool HeldCapture = Live(GCaptureControl) == this;
   DragDrop::ControlDestroyed(*this);
   FAlive.reset();
+  for (TLiveGuard* G = FLiveGuards; G; G = G->FOuter) G->FControl = nullptr;
   if (HeldCapture) SetCaptureControl(nullptr);
   if (FParent) FParent->RemoveControl(this);
 }

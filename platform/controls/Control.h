@@ -205,6 +205,27 @@ public:
   // A liveness token: expired once the control is destroyed, so code that
   // raised an event can tell whether it may go on.
   std::weak_ptr<TControl*> AliveToken() const { return FAlive; }
+  // The same for the span of one call, without the token's shared count
+  // (paid per message on item paths): guards live on the stack, so they
+  // end in the reverse order of their making, and the control's destructor
+  // marks those still open.
+  class TLiveGuard {
+  public:
+    explicit TLiveGuard(TControl& Control) : FControl(&Control), FOuter(Control.FLiveGuards) {
+      Control.FLiveGuards = this;
+    }
+    ~TLiveGuard() {
+      if (FControl) FControl->FLiveGuards = FOuter;
+    }
+    TLiveGuard(const TLiveGuard&) = delete;
+    TLiveGuard& operator=(const TLiveGuard&) = delete;
+    bool Expired() const { return !FControl; }
+
+  private:
+    friend class TControl;
+    TControl* FControl;
+    TLiveGuard* FOuter;
+  };
 
 protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -274,6 +295,7 @@ private:
   TDragDropEvent FOnDragDrop;
   TEndDragEvent FOnEndDrag;
   std::shared_ptr<TControl*> FAlive;
+  TLiveGuard* FLiveGuards = nullptr;
 };
 
 // The control that holds the mouse capture: a windowed control holding its

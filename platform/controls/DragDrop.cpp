@@ -17,8 +17,11 @@ namespace {
 
 enum class TPhase { Idle, Armed, Dragging };
 
+// Apart from the rest, and set before any code runs: every message of
+// every control asks it first.
+TPhase GPhase = TPhase::Idle;
+
 struct TOperation {
-  TPhase Phase = TPhase::Idle;
   unsigned Session = 0; // tells a handler's new drag from the one that called it
   std::weak_ptr<TControl*> Source;
   TObject* DragObject = nullptr; // what the targets see as Source
@@ -48,11 +51,11 @@ TPoint CursorPos() {
   return P;
 }
 
-bool Current(unsigned Session) { return Op().Phase == TPhase::Dragging && Op().Session == Session; }
+bool Current(unsigned Session) { return GPhase == TPhase::Dragging && Op().Session == Session; }
 
 void Reset() {
   TOperation& O = Op();
-  O.Phase = TPhase::Idle;
+  GPhase = TPhase::Idle;
   O.Source.reset();
   O.Target.reset();
   O.DragObject = nullptr;
@@ -126,7 +129,7 @@ void Start() {
     Reset();
     return;
   }
-  O.Phase = TPhase::Dragging;
+  GPhase = TPhase::Dragging;
   O.SavedCursor = GetCursor();
   const unsigned Session = O.Session;
   // A press that became a drag is no click.
@@ -162,10 +165,10 @@ bool PastThreshold(TPoint P) {
 
 void Begin(TControl& Source, bool Immediate, int Threshold) {
   TOperation& O = Op();
-  if (O.Phase != TPhase::Idle) return;
+  if (GPhase != TPhase::Idle) return;
   Reset();
   ++O.Session;
-  O.Phase = TPhase::Armed;
+  GPhase = TPhase::Armed;
   O.Source = Source.AliveToken();
   O.StartPos = CursorPos();
   O.Threshold = Threshold >= 0 ? Threshold : GetSystemMetrics(SM_CXDRAG);
@@ -179,8 +182,8 @@ void Begin(TControl& Source, bool Immediate, int Threshold) {
 
 void End(bool Drop) {
   TOperation& O = Op();
-  if (O.Phase == TPhase::Armed) Disarm();
-  if (O.Phase != TPhase::Dragging) return;
+  if (GPhase == TPhase::Armed) Disarm();
+  if (GPhase != TPhase::Dragging) return;
   const TPoint Pos = CursorPos();
   const auto SourceToken = O.Source;
   const auto TargetToken = O.Target;
@@ -212,19 +215,19 @@ void End(bool Drop) {
   Source->DoEndDrag(Target, Target ? At.X : 0, Target ? At.Y : 0);
 }
 
-TControl* Source() { return Op().Phase == TPhase::Idle ? nullptr : Live(Op().Source); }
+TControl* Source() { return GPhase == TPhase::Idle ? nullptr : Live(Op().Source); }
 
-bool Dragging() { return Op().Phase == TPhase::Dragging; }
+bool Dragging() { return GPhase == TPhase::Dragging; }
 
 bool InterceptDragMessage(TControl& Control, TMessage& Message) {
+  if (GPhase == TPhase::Idle) return false;
   TOperation& O = Op();
-  if (O.Phase == TPhase::Idle) return false;
   TControl* Source = Live(O.Source);
   if (!Source) {
     Reset();
     return false;
   }
-  const bool Armed = O.Phase == TPhase::Armed;
+  const bool Armed = GPhase == TPhase::Armed;
   const bool AtSource = &Control == Source;
   switch (Message.Msg) {
   case WM_MOUSEMOVE:
@@ -276,8 +279,8 @@ bool InterceptDragMessage(TControl& Control, TMessage& Message) {
 
 void ControlDestroyed(TControl& Control) {
   TOperation& O = Op();
-  if (O.Phase == TPhase::Idle || Live(O.Source) != &Control) return;
-  const bool WasDragging = O.Phase == TPhase::Dragging;
+  if (GPhase == TPhase::Idle || Live(O.Source) != &Control) return;
+  const bool WasDragging = GPhase == TPhase::Dragging;
   const HCURSOR Saved = O.SavedCursor;
   Reset();
   if (WasDragging) SetCursor(Saved);

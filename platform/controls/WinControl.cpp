@@ -23,8 +23,6 @@ namespace platform {
 
 namespace {
 
-const char* const ControlProp = "ZelmarControl";
-
 // The control whose window is being made: its first messages arrive before
 // CreateWindowEx has returned the handle.
 TWinControl* GCreationControl = nullptr;
@@ -50,11 +48,11 @@ void EnsureWindowClass(const TCreateParams& Params) {
 
 } // namespace
 
-void TWinControl::DetachWindow(HWND Wnd) { RemoveProp(Wnd, ControlProp); }
+void TWinControl::DetachWindow(HWND Wnd) { SetWindowObject(Wnd, nullptr); }
 
 TWinControl* FindControl(HWND Wnd) {
   if (!Wnd) return nullptr;
-  return static_cast<TWinControl*>(GetProp(Wnd, ControlProp));
+  return static_cast<TWinControl*>(GetWindowObject(Wnd));
 }
 
 TControl* FindDragTarget(TPoint Pos, bool AllowDisabled) {
@@ -171,7 +169,7 @@ void TWinControl::CreateWindowHandle(const TCreateParams& Params) {
                             Params.Width, Params.Height, Params.WndParent, Id, Params.Param);
   if (Wnd && !FHandle) {
     FHandle = Wnd;
-    SetProp(Wnd, ControlProp, this);
+    SetWindowObject(Wnd, this);
   }
 }
 

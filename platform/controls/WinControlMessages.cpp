@@ -26,7 +26,8 @@ LRESULT ControlWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
   if (!Control) return DefWindowProc(Wnd, Msg, WParam, LParam);
   TMessage M{Msg, WParam, LParam, 0};
   try {
-    if (!RouteDesignMessage(*Control, M)) Control->WndProc(M);
+    // Most controls are not designed: their messages skip the design hook's call.
+    if (!Control->ComponentState().Contains(csDesigning) || !RouteDesignMessage(*Control, M)) Control->WndProc(M);
   } catch (const Exception& E) {
     // A failing handler must not leave the loop: the application reports it.
     Application->HandleException(E);

@@ -86,6 +86,7 @@ void FreeWindow(const TWindowPtr& W) {
   Sys().Windows.Remove(*W);
   W->Alive = false;
   W->Props.clear();
+  W->Object = nullptr;
 }
 
 void HideForDestruction(TWindowRecord& W) {

@@ -131,6 +131,18 @@ void* GetProp(HWND Wnd, std::string_view Name) {
   return It == W->Props.end() ? nullptr : It->second;
 }
 
+bool SetWindowObject(HWND Wnd, void* Object) {
+  TWindowRecord* W = detail::Wnd(Wnd);
+  if (!W) return false;
+  W->Object = Object;
+  return true;
+}
+
+void* GetWindowObject(HWND Wnd) {
+  const TWindowRecord* W = detail::Wnd(Wnd);
+  return W ? W->Object : nullptr;
+}
+
 void* RemoveProp(HWND Wnd, std::string_view Name) {
   TWindowRecord* W = detail::Wnd(Wnd);
   if (!W) return nullptr;

@@ -28,10 +28,16 @@ bool SetWindowText(HWND Wnd, const std::string& Text);
 std::string GetWindowText(HWND Wnd);
 int GetWindowTextLength(HWND Wnd);
 
-// Named values a window carries for its users (a class library finds its
-// object this way). RemoveProp returns the value it took away.
+// Named values a window carries for its users. RemoveProp returns the
+// value it took away.
 bool SetProp(HWND Wnd, const std::string& Name, void* Value);
 void* GetProp(HWND Wnd, std::string_view Name);
 void* RemoveProp(HWND Wnd, std::string_view Name);
+
+// The one object a class library keeps for a window (its control), read
+// on every message without a search by name; nullptr once the window is
+// destroyed or for an unknown handle.
+bool SetWindowObject(HWND Wnd, void* Object);
+void* GetWindowObject(HWND Wnd);
 
 } // namespace platform

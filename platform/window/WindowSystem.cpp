@@ -32,8 +32,11 @@ void TWindowSystem::ResetState() {
   Windows.Desktop().Rect = Bounds(0, 0, DefaultScreenWidth, DefaultScreenHeight);
 }
 
-TWindowSystem& Sys() {
+TWindowSystem* SysInstance = nullptr;
+
+TWindowSystem& MakeSys() {
   static TWindowSystem Instance;
+  SysInstance = &Instance;
   return Instance;
 }
 

@@ -1,5 +1,6 @@
 // The window behind a control: made on first use, made again keeping the
-// wrapper's state, notifications reflected, and the missing parent.
+// wrapper's state, notifications reflected, the missing parent, and
+// liveness guards open when a handler frees its control.
 #include "ControlTestSupport.h"
 
 namespace zelmar_test {
@@ -153,6 +154,57 @@ TEST_F(TControlTest, AlignedChildrenShareTheClientArea) {
   EXPECT_EQ(Resized, 1);
   Top->SetVisible(false);
   EXPECT_EQ(Left->BoundsRect(), Rect(0, 0, 40, 270));
+}
+
+// A message handler that frees its control, under nested guards.
+class TSelfFreeing : public TProbe {
+public:
+  using TProbe::TProbe;
+  bool* InnerExpired = nullptr;
+  void Dispatch(TMessage& M) override {
+    if (M.Msg == WM_USER + 1) {
+      bool* Into = InnerExpired; // the member goes with the control
+      const TLiveGuard Inner(*this);
+      Perform(WM_USER + 2, 0, 0);
+      *Into = Inner.Expired();
+      return;
+    }
+    if (M.Msg == WM_USER + 2) {
+      delete this;
+      return;
+    }
+    TProbe::Dispatch(M);
+  }
+};
+
+TEST_F(TControlTest, LiveGuardsOpenWhenTheControlGoesAllSayExpired) {
+  MakeForm();
+  auto* Kept = new TProbe(Form, &Log, "Kept");
+  auto* C = new TSelfFreeing(Form, &Log, "Freed");
+  C->SetParent(Form);
+  const HWND Wnd = C->Handle();
+  bool InnerExpired = false;
+  C->InnerExpired = &InnerExpired;
+  {
+    const TControl::TLiveGuard KeptGuard(*Kept);
+    const TControl::TLiveGuard Outer(*C);
+    SendMessage(Wnd, WM_USER + 1, 0, 0);
+    EXPECT_TRUE(InnerExpired);
+    EXPECT_TRUE(Outer.Expired());
+    EXPECT_FALSE(KeptGuard.Expired());
+  }
+  EXPECT_FALSE(IsWindow(Wnd));
+  EXPECT_EQ(FindControl(Wnd), nullptr);
+  // Guards of a control that lives end without a mark, in any number.
+  {
+    const TControl::TLiveGuard A(*Kept);
+    {
+      const TControl::TLiveGuard B(*Kept);
+      EXPECT_FALSE(B.Expired());
+    }
+    EXPECT_FALSE(A.Expired());
+  }
+  delete Kept;
 }
 
 } // namespace

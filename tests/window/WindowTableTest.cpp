@@ -61,5 +61,28 @@ TEST_F(WindowTableTest, AWindowDestroyedInANestedMessageStaysDeadToEveryCallerAf
   EXPECT_EQ(SeenAfter.size(), 4u);
 }
 
+TEST_F(WindowTableTest, AWindowsObjectIsItsOwnAndGoesWithTheWindow) {
+  int A = 0, B = 0;
+  const HWND First = Create(WS_POPUP, Bounds(0, 0, 10, 10));
+  const HWND Second = Create(WS_POPUP, Bounds(0, 0, 10, 10));
+  EXPECT_EQ(GetWindowObject(First), nullptr);
+  EXPECT_TRUE(SetWindowObject(First, &A));
+  EXPECT_TRUE(SetWindowObject(Second, &B));
+  EXPECT_EQ(GetWindowObject(First), &A);
+  EXPECT_EQ(GetWindowObject(Second), &B);
+  DestroyWindow(First);
+  EXPECT_EQ(GetWindowObject(First), nullptr);
+  EXPECT_FALSE(SetWindowObject(First, &A));
+  EXPECT_EQ(GetWindowObject(Second), &B);
+  // A window made after it has its own handle and no object.
+  const HWND Third = Create(WS_POPUP, Bounds(0, 0, 10, 10));
+  EXPECT_NE(Third, First);
+  EXPECT_EQ(GetWindowObject(Third), nullptr);
+  EXPECT_FALSE(SetWindowObject(nullptr, &A));
+  EXPECT_EQ(GetWindowObject(nullptr), nullptr);
+  DestroyWindow(Second);
+  DestroyWindow(Third);
+}
+
 } // namespace
 } // namespace zelmar_test

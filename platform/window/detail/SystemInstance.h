@@ -39,7 +39,16 @@ public:
   void ResetState();
 };
 
-TWindowSystem& Sys();
+// Every message asks for the instance several times over, so the common
+// case is a load of a pointer set when the instance is made (on first use,
+// which may be during the start of another unit).
+extern TWindowSystem* SysInstance;
+TWindowSystem& MakeSys();
+inline TWindowSystem& Sys() {
+  if (TWindowSystem* S = SysInstance) [[likely]]
+    return *S;
+  return MakeSys();
+}
 
 // The live window of a handle, or nullptr.
 inline TWindowRecord* Wnd(HWND H) { return Sys().Windows.Get(H); }

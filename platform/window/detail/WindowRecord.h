@@ -52,6 +52,8 @@ struct TWindowRecord {
   HWND Owner = nullptr;
   // Named values (SetProp): a handful at most, so a short list.
   std::vector<std::pair<std::string, void*>> Props;
+  // The class library's object of the window (SetWindowObject).
+  void* Object = nullptr;
   std::vector<std::uint8_t> Extra;
 
   // Painting: the invalid part of the client area, whether it is to be

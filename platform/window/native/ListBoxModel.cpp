@@ -31,8 +31,20 @@ int TListBoxModel::Add(TItem Item, bool Sorted) {
     At = std::upper_bound(Items.begin(), Items.end(), Item,
                           [](const TItem& A, const TItem& B) { return CompareText(A.Text, B.Text) < 0; });
   const auto Index = At - Items.begin();
-  Items.insert(At, std::move(Item));
+  if (At == Items.end())
+    Items.push_back(std::move(Item)); // adding at the end, the common case, without insert's shuffle
+  else
+    Items.insert(At, std::move(Item));
   return static_cast<int>(Index);
+}
+
+int TListBoxModel::Append(std::string_view Text, LONG_PTR Data, int Height) {
+  std::vector<TItem>& Items = FItems.Compact();
+  TItem& Item = Items.emplace_back();
+  Item.Text.assign(Text);
+  Item.Data = Data;
+  Item.Height = Height;
+  return static_cast<int>(Items.size()) - 1;
 }
 
 int TListBoxModel::Insert(int Index, TItem Item) {

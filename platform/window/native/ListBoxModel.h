@@ -29,6 +29,8 @@ public:
   // Sorted: the place after the last item that is not greater, ignoring
   // letter case. Returns the index.
   int Add(TItem Item, bool Sorted);
+  // An item made in its place after the last; returns its index.
+  int Append(std::string_view Text, LONG_PTR Data, int Height);
   // Index -1 appends; past the end is refused (-1).
   int Insert(int Index, TItem Item);
   // Count items at once, item I made by Make(I), in their order; the same

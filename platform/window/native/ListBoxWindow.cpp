@@ -164,8 +164,10 @@ TListBoxModel::TItem TListBoxWindow::NewItem(LPARAM LParam) const {
 
 LRESULT TListBoxWindow::AddString(LPARAM LParam) {
   // Sorting needs texts; a list of data only keeps the order of adding.
-  const bool Sorted = (Style() & LBS_SORT) && HasStrings();
-  return Inserted(FItems.Add(NewItem(LParam), Sorted));
+  const bool Strings = HasStrings();
+  if ((Style() & LBS_SORT) && Strings) return Inserted(FItems.Add(NewItem(LParam), true));
+  // Made in its place, as NewItem would make it.
+  return Inserted(Strings ? FItems.Append(AsText(LParam), 0, FItemHeight) : FItems.Append({}, LParam, FItemHeight));
 }
 
 LRESULT TListBoxWindow::InsertString(WPARAM Index, LPARAM LParam) {

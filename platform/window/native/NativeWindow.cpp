@@ -63,9 +63,6 @@ void TNativeWindow::RegisterNativeClass(const std::string& Name, WNDPROC Proc, U
   RegisterSystemClass(C);
 }
 
-// A destroyed window has no styles, as GetWindowLong says.
-DWORD TNativeWindow::Style() const { return FRecord->Alive ? FRecord->Style : 0; }
-
 UINT TNativeWindow::ControlId() const { return static_cast<UINT>(GetDlgCtrlID(FWnd)); }
 
 void TNativeWindow::Notify(WORD Code) const {

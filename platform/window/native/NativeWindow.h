@@ -11,13 +11,11 @@
 #include "platform/graphics/GdiObjects.h"
 #include "platform/window/Cursors.h"
 #include "platform/window/WinTypes.h"
+#include "platform/window/detail/WindowRecord.h"
 
 #include <string>
 
 namespace platform {
-namespace detail {
-struct TWindowRecord;
-}
 
 class TNativeWindow {
 public:
@@ -41,7 +39,9 @@ public:
                                   TCursor Cursor = crArrow);
 
 protected:
-  DWORD Style() const;
+  // A destroyed window has no styles, as GetWindowLong says. Read on
+  // every item message, so inline.
+  DWORD Style() const { return FRecord->Alive ? FRecord->Style : 0; }
   UINT ControlId() const;
   // The window that is told of notifications, asked for colours and asked
   // to draw owner-drawn items: the parent, or, once the window has been
