@@ -69,14 +69,21 @@ void TScanner::Start(const char* First, const char* End) {
 
 void TScanner::NextToken() {
   const char* P = ScanPos;
-  while (P < ScanEnd && ClassOf(*P) == ccBlank) ++P;
-  if (P >= ScanEnd) return Token(tkEOF, P);
-  switch (ClassOf(*P)) {
+  TCharClass Class;
+  for (;; ++P) {
+    if (P >= ScanEnd) return Token(tkEOF, P);
+    Class = ClassOf(*P);
+    if (Class != ccBlank) break;
+  }
+  // The common classes are tested before the jump table: a run of
+  // conditional branches predicts better than one indirect jump whose
+  // target changes with every token.
+  if (Class == ccSingle) return Token(Chars.Single[static_cast<unsigned char>(*P)], P + 1);
+  if (Class == ccLetter) return ScanName(P);
+  if (Class == ccDigit) return ScanNumber(P);
+  switch (Class) {
   case ccEnd: return Token(tkEOF, P); // ScanPos stays: every further call is tkEOF again
-  case ccDigit: return ScanNumber(P);
-  case ccLetter:
   case ccUnderscore: return ScanName(P);
-  case ccSingle: return Token(Chars.Single[static_cast<unsigned char>(*P)], P + 1);
   case ccPair: return ScanOperator(P);
   case ccDollar: return ScanPrefixedHex(P + 1);
   default: return Token(tkERROR, P);

@@ -71,8 +71,6 @@ bool TScanner::ConvertDigits(const char* First, const char* End, int Base) {
 }
 
 void TScanner::ScanNumber(const char* First) {
-  if (*First == '0' && IsLower(At(First + 1), 'x')) return ScanPrefixedHex(First + 2);
-  if (*First == '0' && IsLower(At(First + 1), 'b')) return ScanPrefixedBinary(First + 2);
   // The digits are gathered while they are passed, so the usual short
   // numbers ("7", "2.25") need no second look.
   uint64_t W = 0;
@@ -83,9 +81,9 @@ void TScanner::ScanNumber(const char* First) {
     ++P;
   }
   const char* DigitsEnd = P;
-  if (IsHexDigit(C) || IsLower(C, 'h')) return ScanLetterRun(First, DigitsEnd);
-  if (C == DegreeMark) return ScanAngle(First, DigitsEnd);
   int Scale = 0;
+  // A point can only follow the digits of a decimal: a prefix is "0" and
+  // a letter. So "0.25" is on its way before any prefix is looked for.
   if (C == '.') {
     const char* Fraction = ++P;
     while (IsDigit(C = At(P))) {
@@ -94,6 +92,15 @@ void TScanner::ScanNumber(const char* First) {
     }
     if (IsLower(C, 'e')) return ScanExponent(First, P);
     Scale = static_cast<int>(P - Fraction);
+  } else if (C == DegreeMark) {
+    return ScanAngle(First, DigitsEnd);
+  } else if (IsHexDigit(C) || IsLower(C, 'h') || IsLower(C, 'x')) {
+    if (*First == '0' && DigitsEnd == First + 1) {
+      if (IsLower(C, 'x')) return ScanPrefixedHex(DigitsEnd + 1);
+      if (IsLower(C, 'b')) return ScanPrefixedBinary(DigitsEnd + 1);
+    }
+    // Any other "x" ends the number and begins a name: "5x" is 5, then x.
+    if (!IsLower(C, 'x')) return ScanLetterRun(First, DigitsEnd);
   }
   // W holds every digit exactly while there are at most 19 of them.
   const bool Exact = (DigitsEnd - First) + Scale <= 19;

@@ -84,6 +84,9 @@ TEST(Lexer, TokenTable) {
       {"2e+", {tkERROR}},
       {"2e3f", {tkERROR}},
       {"0b12", {tkNUMBER, tkNUMBER, tkEOF}},
+      {"5x", {tkNUMBER, tkIDENT, tkEOF}},
+      {"00x1", {tkNUMBER, tkIDENT, tkEOF}},
+      {"0bh", {tkNUMBER, tkIDENT, tkEOF}},
       {"1.5f", {tkNUMBER, tkIDENT, tkEOF}},
       {"10`30.5", {tkNUMBER, tkERROR}},
   };
@@ -164,6 +167,22 @@ TEST(Lexer, NumberForms) {
 
 // Each text must become the double nearest its exact value (the compiler's
 // reading of the same literal), never the sum of per-digit roundings.
+// Only a lone 0 takes "x" as a prefix; after any other number it begins
+// a name, and the number keeps its own value.
+TEST(Lexer, AnXAfterANumberBeginsAName) {
+  const TNumberCase Cases[] = {{"5x", 5}, {"00x1", 0}, {"10x", 10}, {"0.5x", 0.5}, {"7X", 7}};
+  for (const auto& C : Cases) {
+    const std::string_view Text = C.Text;
+    TScanner S;
+    S.Start(Text.data(), Text.data() + Text.size());
+    EXPECT_EQ(S.CurToken, tkNUMBER) << Text;
+    EXPECT_EQ(S.TokenValue, C.Expected) << Text;
+    S.NextToken();
+    EXPECT_EQ(S.CurToken, tkIDENT) << Text;
+    EXPECT_EQ(S.Name().front(), Text[Text.find_first_of("xX")]) << Text;
+  }
+}
+
 TEST(Lexer, DecimalsAreCorrectlyRounded) {
   const TNumberCase Cases[] = {
       {"0.3", 0.3},
