@@ -98,6 +98,10 @@ public:
   void SetControlState(TControlState Value) { FControlState = Value; }
 
   // ---- text, font, colour
+  // A control whose text shows its name (csSetCaption) keeps showing it:
+  // renamed while its text is its old name, outside reading, the text
+  // follows. A text read after the name stays as read.
+  void SetName(const std::string& NewName) override;
   std::string GetCaption() const { return GetText(); }
   void SetCaption(const std::string& Value) { SetText(Value); }
   std::string GetText() const;
