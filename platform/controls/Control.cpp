@@ -343,8 +343,8 @@ void TControl::SetEnabled(bool Value) {
 }
 
 void TControl::SetName(const std::string& NewName) {
-  const bool Follows =
-      GetControlStyle().Contains(csSetCaption) && !ComponentState().Contains(csLoading) && GetText() == GetName();
+  const bool Follows = GetControlStyle().Contains(csSetCaption) && ComponentState().Contains(csDesigning) &&
+                       !ComponentState().Contains(csLoading) && GetText() == GetName();
   TComponent::SetName(NewName);
   if (Follows) SetText(NewName);
 }

@@ -1,6 +1,6 @@
-// A control whose text shows its name: renaming it while the text is the
-// old name carries the text along; a text of its own, and a text read from
-// a form file after the name, stay.
+// A designed control whose text shows its name: renaming it while the text
+// is the old name carries the text along; a text of its own, a text read
+// from a form file after the name, and a control made by a program, stay.
 #include "ControlTestSupport.h"
 
 #include "platform/controls/CustomPanel.h"
@@ -33,6 +33,7 @@ TEST_F(TCaptionFollowsNameTest, TheTextFollowsTheNameOnlyWhileItIsTheName) {
       {"Button1", "", "Ok", ""},          // so does a text cleared on purpose
   };
   TForm Form(nullptr);
+  Form.SetDesigning(true);
   for (const TCase& C : Cases) {
     auto* Button = new TButton(&Form);
     Button->SetParent(&Form);
@@ -44,8 +45,12 @@ TEST_F(TCaptionFollowsNameTest, TheTextFollowsTheNameOnlyWhileItIsTheName) {
   }
 }
 
-TEST_F(TCaptionFollowsNameTest, OnlyControlsThatShowTheirNameFollowIt) {
+TEST_F(TCaptionFollowsNameTest, OnlyDesignedControlsThatShowTheirNameFollowIt) {
   TForm Form(nullptr);
+  auto* Made = new TPanel(&Form);
+  Made->SetName("Made1");
+  EXPECT_EQ(Made->GetCaption(), "") << "not designed";
+  Form.SetDesigning(true);
   auto* Panel = new TPanel(&Form);
   Panel->SetControlStyle(Panel->GetControlStyle() - TControlStyle{csSetCaption});
   Panel->SetName("Panel1");
@@ -53,16 +58,19 @@ TEST_F(TCaptionFollowsNameTest, OnlyControlsThatShowTheirNameFollowIt) {
 }
 
 TEST_F(TCaptionFollowsNameTest, AFormFileKeepsTheTextsItHolds) {
-  std::unique_ptr<TComponent> Read(ReadComponentFromText("object Form1: TForm\n"
-                                                         "  Caption = 'Title'\n"
-                                                         "  object Button1: TButton\n"
-                                                         "    Caption = 'Go'\n"
-                                                         "  end\n"
-                                                         "  object Button2: TButton\n"
-                                                         "  end\n"
-                                                         "end\n"));
+  TReader Reader("object Form1: TForm\n"
+                 "  Caption = 'Title'\n"
+                 "  object Button1: TButton\n"
+                 "    Caption = 'Go'\n"
+                 "  end\n"
+                 "  object Button2: TButton\n"
+                 "  end\n"
+                 "end\n");
+  Reader.SetDesigning(true);
+  std::unique_ptr<TComponent> Read(Reader.ReadRootComponent(nullptr));
   auto* Form = dynamic_cast<TForm*>(Read.get());
   ASSERT_NE(Form, nullptr);
+  ASSERT_TRUE(Form->ComponentState().Contains(csDesigning));
   EXPECT_EQ(Form->GetCaption(), "Title");
   auto* Go = dynamic_cast<TButton*>(Form->FindComponent("Button1"));
   auto* Plain = dynamic_cast<TButton*>(Form->FindComponent("Button2"));

@@ -37,12 +37,7 @@ TEST_F(StandardClassesTest, EachIsMadeByNameAndGoesThroughAFormFileUnchanged) {
     // The lists hold something to write.
     if (auto* L = dynamic_cast<TCustomListBox*>(C)) L->GetItems()->Add("Apples");
     if (auto* B = dynamic_cast<TCustomComboBox*>(C)) B->GetItems()->Add("Pears");
-    if (auto* M = dynamic_cast<TCustomMemo*>(C)) {
-      // A memo named afresh shows its name as its text.
-      EXPECT_EQ(M->GetText(), "Thing1");
-      M->GetLines()->Clear();
-      M->GetLines()->Add("Plums");
-    }
+    if (auto* M = dynamic_cast<TCustomMemo*>(C)) M->GetLines()->Add("Plums");
     if (auto* Menu = dynamic_cast<TMainMenu*>(C)) {
       auto* Item = new TMenuItem(Form.get());
       Item->SetName("FileItem");
