@@ -16,6 +16,8 @@ TBand::TBand(TComponent* AOwner, TWinControl* Parent, const std::string& Name, T
     : TBand(AOwner) {
   FPadding = Padding;
   SetName(Name);
+  // A band shows no text: not its name either.
+  SetCaption("");
   // The extent across the band; the alignment gives the rest. Bands along
   // one edge start with that edge in one place, so they keep the order in
   // which they were made: the first made lies outermost.

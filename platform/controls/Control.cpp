@@ -343,6 +343,13 @@ void TControl::SetEnabled(bool Value) {
   Perform(CM_ENABLEDCHANGED);
 }
 
+void TControl::SetName(const std::string& NewName) {
+  const bool Follows = GetControlStyle().Contains(csSetCaption) && ComponentState().Contains(csDesigning) &&
+                       !ComponentState().Contains(csLoading) && GetText() == GetName();
+  TComponent::SetName(NewName);
+  if (Follows) SetText(NewName);
+}
+
 std::string TControl::GetText() const { return RealGetText(); }
 
 void TControl::SetText(const std::string& Value) {

@@ -98,6 +98,12 @@ public:
   void SetControlState(TControlState Value) { FControlState = Value; }
 
   // ---- text, font, colour
+  // A designed control whose text shows its name (csSetCaption) keeps
+  // showing it: renamed while its text is its old name, outside reading,
+  // the text follows (a dropped Button1 reads Button1). A text read after
+  // the name stays as read. Controls made by a program keep the texts it
+  // gives them.
+  void SetName(const std::string& NewName) override;
   std::string GetCaption() const { return GetText(); }
   void SetCaption(const std::string& Value) { SetText(Value); }
   std::string GetText() const;

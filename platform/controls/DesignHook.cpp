@@ -25,6 +25,25 @@ LRESULT QuietProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
   return Previous ? CallWindowProc(Previous, Wnd, Msg, WParam, LParam) : DefWindowProc(Wnd, Msg, WParam, LParam);
 }
 
+// What a press at P (client coordinates of Control, made the target's)
+// designs: a graphic child there, or a disabled child window, which the
+// window layer passes over, and what lies in it.
+TControl* DesignTargetAt(TWinControl& Control, TPoint& P) {
+  TControl* Target = &Control;
+  TWinControl* Within = &Control;
+  bool InDisabled = false;
+  while (Within) {
+    TControl* Child = Within->ControlAtPos(P, true, true);
+    auto* Windowed = dynamic_cast<TWinControl*>(Child);
+    if (!Child || (Windowed && !InDisabled && Windowed->GetEnabled())) break;
+    P = {P.X - Child->GetLeft(), P.Y - Child->GetTop()};
+    Target = Child;
+    Within = Windowed;
+    InDisabled = true;
+  }
+  return Target;
+}
+
 } // namespace
 
 TDesignHook* FindDesignHook(const TControl* Control) {
@@ -57,11 +76,9 @@ bool RouteDesignMessage(TWinControl& Control, TMessage& Message) {
   TControl* Sender = &Control;
   TMessage Routed = Message;
   if (IsMouseMessage(Message.Msg) && Control.HandleAllocated() && GetCapture() != Control.WindowHandle()) {
-    const TPoint P = LParamToPoint(Message.LParam);
-    if (TControl* Child = Control.ControlAtPos(P, true)) {
-      Sender = Child;
-      Routed.LParam = PointToLParam({P.X - Child->GetLeft(), P.Y - Child->GetTop()});
-    }
+    TPoint P = LParamToPoint(Message.LParam);
+    Sender = DesignTargetAt(Control, P);
+    Routed.LParam = PointToLParam(P);
   }
   TDesignHook* Hook = FindDesignHook(Sender);
   const bool Taken = Hook && Hook->IsDesignMsg(Sender, Routed);

@@ -36,7 +36,9 @@ public:
   // A message for Sender, a designing control; true when the designer took
   // it (either way the control does not see it).
   virtual bool IsDesignMsg(TControl* Sender, TMessage& Message) = 0;
-  // Paints over the erased ground of a designing container (the grid).
+  // Paints over the ground of a designing container (the grid): after the
+  // erase, and again after the container's own painting, whatever its
+  // class paints.
   virtual void PaintGrid(TWinControl& Sender, TDeviceContext* DC) {
     (void)Sender;
     (void)DC;

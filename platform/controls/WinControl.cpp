@@ -147,8 +147,22 @@ void TWinControl::CreateWnd() {
   EnsureWindowClass(Params);
   CreateWindowHandle(Params);
   if (!FHandle) throw EInvalidOperation(Format("Error creating window of control '%s'", {GetName()}));
+  StackAmongSiblings();
   if (ComponentState().Contains(csDesigning)) QuietNativeChildren(*this);
   SendFont(false);
+}
+
+void TWinControl::StackAmongSiblings() {
+  TWinControl* Parent = GetParent();
+  if (!Parent || !FHandle) return;
+  const auto& Siblings = Parent->FControls;
+  HWND Below = HWND_TOP;
+  for (auto It = std::find(Siblings.begin(), Siblings.end(), this); It != Siblings.end(); ++It)
+    if (auto* W = dynamic_cast<TWinControl*>(*It); W && W != this && W->FHandle) {
+      Below = W->FHandle;
+      break;
+    }
+  SetWindowPos(FHandle, Below, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TWinControl::SendFont(bool Redraw) {
@@ -289,10 +303,11 @@ TControl* TWinControl::ControlAtPos(TPoint Pos, bool AllowDisabled, bool AllowWi
     if (!PtInRect(C->BoundsRect(), Pos)) return false;
     return C->Perform(CM_HITTEST, 0, PointToLParam({Pos.X - C->GetLeft(), Pos.Y - C->GetTop()})) != 0;
   };
-  // Child windows lie above whatever the parent paints, the first made on top.
+  // Child windows lie above whatever the parent paints, a later one over an
+  // earlier one (StackAmongSiblings).
   if (AllowWindowed)
-    for (TControl* C : FControls)
-      if (dynamic_cast<TWinControl*>(C) && Hits(C)) return C;
+    for (auto It = FControls.rbegin(); It != FControls.rend(); ++It)
+      if (dynamic_cast<TWinControl*>(*It) && Hits(*It)) return *It;
   for (auto It = FControls.rbegin(); It != FControls.rend(); ++It)
     if (!dynamic_cast<TWinControl*>(*It) && Hits(*It)) return *It;
   return nullptr;

@@ -140,6 +140,8 @@ protected:
   // Paints the window itself; the default leaves it to the default procedure.
   virtual void PaintWindow(HDC DC);
   void PaintHandler(TMessage& Message);
+  // PaintWindow, then, while designed, the design grid over it.
+  void PaintGround(HDC DC);
   std::string RealGetText() const override;
   void RealSetText(const std::string& Value) override;
   WNDPROC DefWndProc() const { return FDefWndProc; }
@@ -163,6 +165,10 @@ private:
   // The frame's width and height of this control as a top-level window.
   TSize TopLevelFrame() const;
   void SendFont(bool Redraw);
+  // Puts a new child window where its control stands in the parent's list:
+  // a later control lies over an earlier one, as graphic controls paint,
+  // whatever order the windows are made in.
+  void StackAmongSiblings();
   void AlignOne(TAlign Align, TRect& Rect);
   void WMPaint(TMessage& M);
   void WMEraseBkgnd(TMessage& M);

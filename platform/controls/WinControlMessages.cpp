@@ -198,8 +198,9 @@ void TWinControl::WMPaint(TMessage& M) {
   }
   TWMPaint P(M);
   if (P.DC) {
-    PaintWindow(P.DC);
-    PaintControls(P.DC, nullptr);
+    auto Alive = AliveToken();
+    PaintGround(P.DC);
+    if (!Alive.expired()) PaintControls(P.DC, nullptr);
     return;
   }
   PaintHandler(M);
@@ -216,8 +217,18 @@ void TWinControl::PaintHandler(TMessage&) {
   } End{Wnd, PS};
   if (!DC) return;
   auto Alive = AliveToken();
-  PaintWindow(DC);
+  PaintGround(DC);
   if (!Alive.expired()) PaintControls(DC, nullptr);
+}
+
+void TWinControl::PaintGround(HDC DC) {
+  auto Alive = AliveToken();
+  PaintWindow(DC);
+  // What a designed container paints of its own covers the grid drawn at
+  // the erase: it goes again over whatever the class painted, under the
+  // graphic children.
+  if (Alive.expired() || !ComponentState().Contains(csDesigning)) return;
+  if (TDesignHook* Hook = FindDesignHook(this)) Hook->PaintGrid(*this, DC);
 }
 
 void TWinControl::PaintWindow(HDC DC) {

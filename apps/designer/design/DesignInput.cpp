@@ -90,6 +90,10 @@ bool TDesignSurface::HandleKey(TMessage& Message) {
     return true;
   }
   if (Message.Msg == WM_SYSKEYDOWN) return false;
+  TShiftState State;
+  if (Ctrl) State.Include(ssCtrl);
+  if (Shift) State.Include(ssShift);
+  if (OnHostKey && OnHostKey(Key, State)) return true;
   int DX = 0, DY = 0;
   switch (Key) {
   case VK_LEFT: DX = -1; break;

@@ -67,6 +67,12 @@ public:
   std::function<void()> OnModified;
   // A line for the status bar.
   std::function<void(const std::string&)> OnStatus;
+  // A key at the designed form offered to what holds it first (the way out
+  // of the form, Tab staying in it); true when taken.
+  std::function<bool(platform::WORD Key, platform::TShiftState Shift)> OnHostKey;
+  // Gives the keyboard to the designed form.
+  void TakeKeys();
+  // Gives the keyboard to the designed form.
 
   // The palette: the next left press on the form or on a container drops
   // one of Class there; nullptr cancels. DropComponent does it at once: at
@@ -153,7 +159,6 @@ private:
   void PressComponent(platform::TComponent* Component, platform::TPoint Screen, bool Shift, bool Ctrl);
   void PressHandle(platform::TControl& Control, int Handle, platform::TPoint Screen);
   // The designed form's window takes the keyboard.
-  void TakeKeys();
   // Things moved or the selection changed: the marks follow.
   void MarksMoved();
   // Component's destruction is told to the surface.

@@ -144,6 +144,9 @@ void TDesignerForm::UpdateCommands() {
   Enable(MenuItem("StopAltItem"), FRunForm != nullptr);
   Enable(FindComponent("StopTool"), FRunForm != nullptr);
   FPalette->SetEnabled(Designing);
+  // The design stays as it is while its copy runs: the desk, and so the
+  // designed form with its marks, takes no press.
+  FDesk->SetEnabled(FRunForm == nullptr);
 }
 
 void TDesignerForm::SelectionChanged() {

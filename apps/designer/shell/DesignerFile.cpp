@@ -47,6 +47,7 @@ void TDesignerForm::Adopt(std::unique_ptr<TForm> Form, const std::string& FileNa
   FSurface->OnSelectionChanged = [this] { SelectionChanged(); };
   FSurface->OnModified = [this] { DesignModified(); };
   FSurface->OnStatus = [this](const std::string& Text) { SetStatus(Text); };
+  FSurface->OnHostKey = [this](WORD Key, TShiftState Shift) { return DesignKey(Key, Shift); };
   FDesk->SetForm(FDesigned.get());
   FInspector->SetDesigner(Surface.release());
   FPalette->SetSelected(nullptr);

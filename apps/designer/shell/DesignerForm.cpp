@@ -6,8 +6,10 @@
 #include "apps/designer/shell/Palette.h"
 #include "platform/controls/Application.h"
 #include "platform/core/SysUtils.h"
+#include "platform/window/Focus.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/VirtualKeys.h"
+#include "platform/window/Window.h"
 #include "propctrl/PropListBox.h"
 
 #include <filesystem>
@@ -84,6 +86,8 @@ void TDesignerForm::MakeMenu() {
   AddItem(Edit, "DeleteItem", "&Delete", "Del", &TDesignerForm::DeleteCommand);
   AddItem(Edit, "EditLine2", "-", nullptr, nullptr);
   AddItem(Edit, "SelectAllItem", "Select &All", "Ctrl+A", &TDesignerForm::SelectAllCommand);
+  TMenuItem* View = AddItem(Root, "ViewMenu", "&View", nullptr, nullptr);
+  AddItem(View, "ToggleItem", "&Toggle Form/Inspector", "F11", &TDesignerForm::ToggleFormInspector);
   TMenuItem* Run = AddItem(Root, "RunMenu", "&Run", nullptr, nullptr);
   AddItem(Run, "RunItem", "&Run form", "F9", &TDesignerForm::RunCommand);
   AddItem(Run, "StopItem", "&Stop", "Shift+F9", &TDesignerForm::StopCommand);
@@ -239,6 +243,55 @@ void TDesignerForm::KeyDown(WORD& Key, TShiftState Shift) {
     return;
   }
   TForm::KeyDown(Key, Shift);
+}
+
+bool TDesignerForm::DesignKey(WORD Key, TShiftState Shift) {
+  if (Key == VK_F11 && !Shift.Contains(ssCtrl) && !Shift.Contains(ssShift)) {
+    ToggleFormInspector();
+    return true;
+  }
+  if (Key == VK_TAB && Shift.Contains(ssCtrl)) {
+    NextPane(!Shift.Contains(ssShift));
+    return true;
+  }
+  return false;
+}
+
+namespace {
+
+// Whether the keyboard focus is in Pane (its window or one inside it).
+bool HasKeys(const TWinControl* Pane) {
+  if (!Pane || !Pane->HandleAllocated()) return false;
+  const HWND Focus = GetFocus();
+  return Focus == Pane->WindowHandle() || IsChild(Pane->WindowHandle(), Focus);
+}
+
+} // namespace
+
+void TDesignerForm::ToggleFormInspector() {
+  if (HasKeys(FDesigned.get()) || !FSurface)
+    FInspector->SetFocus();
+  else
+    FSurface->TakeKeys();
+}
+
+void TDesignerForm::NextPane(bool Forward) {
+  const std::vector<TWinControl*> Panes{FPalette, FDesigned.get(), FComponentBox, FInspector};
+  std::size_t At = Panes.size() - 1;
+  for (std::size_t I = 0; I < Panes.size(); ++I)
+    if (HasKeys(Panes[I])) At = I;
+  for (std::size_t Step = 1; Step <= Panes.size(); ++Step) {
+    const std::size_t I = (At + (Forward ? Step : Panes.size() - Step)) % Panes.size();
+    TWinControl* Pane = Panes[I];
+    if (!Pane || !Pane->GetEnabled()) continue;
+    if (Pane == FDesigned.get()) {
+      if (!FSurface || FRunForm) continue;
+      FSurface->TakeKeys();
+    } else {
+      Pane->SetFocus();
+    }
+    return;
+  }
 }
 
 void TDesignerForm::CloseQuery(bool& CanClose) { CanClose = CanClose && ConfirmDiscard(); }

@@ -106,6 +106,12 @@ public:
   void RunCommand();
   void StopCommand();
   platform::TForm* RunForm() const { return FRunForm; }
+  // The keyboard between the designed form and the inspector (F11), and
+  // from pane to pane of the window (Ctrl+Tab, Ctrl+Shift+Tab at the
+  // designed form: the palette, the designed form, the component box, the
+  // inspector).
+  void ToggleFormInspector();
+  void NextPane(bool Forward);
 
   // Makes the window large enough for the desk to show the whole designed
   // form (never smaller than it is).
@@ -153,6 +159,8 @@ private:
   void UpdateTitle();
   void FillComponentBox();
   void ComponentChosen();
+  // Keys at the designed form that leave it.
+  bool DesignKey(platform::WORD Key, platform::TShiftState Shift);
   // The edit control with the focus, if the focus is in one.
   platform::TCustomEdit* FocusedEdit() const;
   void PaletteSelected(const platform::TClassInfo* Class);

@@ -9,8 +9,11 @@
 #include "apps/designer/shell/Desk.h"
 #include "apps/designer/shell/Palette.h"
 #include "platform/controls/dialogs/DialogHost.h"
+#include "platform/controls/menus/MenuItem.h"
+#include "platform/controls/menus/ShortCuts.h"
 #include "platform/controls/stdctrls/ButtonControl.h"
 #include "platform/window/Focus.h"
+#include "platform/window/Window.h"
 #include "platform/window/native/Clipboard.h"
 #include "propctrl/PropListBox.h"
 
@@ -214,6 +217,66 @@ TEST_F(DesignerCommandsTest, F9RunsAndShiftF9OrCtrlF2Stops) {
   D->ComponentBox()->SetFocus();
   Chord(VK_CONTROL, VK_F2);
   EXPECT_EQ(D->RunForm(), nullptr);
+}
+
+TEST_F(DesignerCommandsTest, TheDesignTakesNoMouseWhileItsFormRuns) {
+  Change();
+  auto* Button = static_cast<TButton*>(D->Designed()->FindComponent("Button1"));
+  ASSERT_NE(Button, nullptr);
+  const int Left = Button->GetLeft();
+  const TPoint Ground = At(D->Designed(), D->Designed()->GetClientWidth() - 4, D->Designed()->GetClientHeight() - 4);
+  const auto Drag = [&] {
+    const TPoint From = At(Button);
+    InputMouseButton(VK_LBUTTON, true, From.X, From.Y);
+    InputMouseMove(From.X + 40, From.Y);
+    InputMouseButton(VK_LBUTTON, false, From.X + 40, From.Y);
+    Pump();
+    AdvanceClock(1000);
+  };
+  Key(VK_F9);
+  ASSERT_NE(D->RunForm(), nullptr);
+  D->RunForm()->SetLeft(5000); // off the screen, clear of the design
+  Pump();
+  Drag();
+  EXPECT_EQ(Button->GetLeft(), Left) << "not moved while running";
+  Click(Ground);
+  ASSERT_EQ(D->Surface()->Selection().size(), 1u);
+  EXPECT_EQ(D->Surface()->Selection().front(), Button) << "not selected away while running";
+  D->ComponentBox()->SetFocus();
+  Chord(VK_SHIFT, VK_F9);
+  ASSERT_EQ(D->RunForm(), nullptr);
+  Drag();
+  EXPECT_NE(Button->GetLeft(), Left) << "moved again once stopped";
+  Click(Ground);
+  EXPECT_EQ(D->Surface()->Selection().front(), D->Designed());
+}
+
+TEST_F(DesignerCommandsTest, TheKeyboardLeavesTheDesignedFormByF11AndCtrlTab) {
+  Change();
+  const auto At = [&](TWinControl* Pane) {
+    const HWND Focus = GetFocus();
+    return Focus == Pane->Handle() || IsChild(Pane->Handle(), Focus);
+  };
+  D->Surface()->TakeKeys();
+  Pump();
+  ASSERT_TRUE(At(D->Designed()));
+  Key(VK_TAB);
+  EXPECT_TRUE(At(D->Designed())) << "Tab steps through the components";
+  Key(VK_F11);
+  EXPECT_TRUE(At(D->Inspector()));
+  Key(VK_F11);
+  EXPECT_TRUE(At(D->Designed())) << "and back";
+  Chord(VK_CONTROL, VK_TAB);
+  EXPECT_TRUE(At(D->ComponentBox())) << "the next pane";
+  D->Surface()->TakeKeys();
+  Pump();
+  InputKey(VK_CONTROL, true);
+  Chord(VK_SHIFT, VK_TAB);
+  InputKey(VK_CONTROL, false);
+  Pump();
+  EXPECT_TRUE(At(D->Palette())) << "the previous pane";
+  ASSERT_NE(D->MenuItem("ToggleItem"), nullptr);
+  EXPECT_EQ(D->MenuItem("ToggleItem")->GetShortCut(), TextToShortCut("F11"));
 }
 
 TEST_F(DesignerCommandsTest, TheInspectorAndTheFormShowOneSelection) {

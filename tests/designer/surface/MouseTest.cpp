@@ -4,6 +4,7 @@
 
 #include "platform/controls/CustomPanel.h"
 #include "platform/controls/stdctrls/ButtonControl.h"
+#include "platform/graphics/Gdi.h"
 #include "platform/window/Input.h"
 #include "platform/window/Screen.h"
 #include "platform/window/VirtualKeys.h"
@@ -218,6 +219,32 @@ TEST_F(TMouseTest, TheGridShowsAsDotsOnTheDesignedFormOnly) {
   Form->Invalidate();
   Pump();
   EXPECT_EQ(GetScreenPixel(At(Form, 120, 104).X, At(Form, 120, 104).Y), Ground);
+}
+
+// A form class that paints its whole ground itself.
+class TOwnGroundForm : public TForm {
+public:
+  explicit TOwnGroundForm(TComponent* AOwner) : TForm(AOwner) {
+    SetControlState(GetControlState() | TControlState{csCustomPaint});
+  }
+
+protected:
+  void PaintWindow(HDC DC) override { FillRect(DC, GetClientRect(), ColorToRGB(clWhite)); }
+};
+
+TEST_F(TMouseTest, TheGridShowsOverAFormThatPaintsItsOwnGround) {
+  Surface.reset();
+  auto* Own = new TOwnGroundForm(nullptr);
+  Own->SetBorderStyle(bsNone);
+  Own->SetBounds(100, 100, 400, 300);
+  Own->Show();
+  auto OwnSurface = std::make_unique<TDesignSurface>(*Own);
+  Own->Invalidate();
+  Pump();
+  EXPECT_EQ(GetScreenPixel(At(Own, 120, 104).X, At(Own, 120, 104).Y), ColorToRGB(clBlack));
+  EXPECT_EQ(GetScreenPixel(At(Own, 124, 104).X, At(Own, 124, 104).Y), ColorToRGB(clWhite));
+  OwnSurface.reset();
+  delete Own;
 }
 
 } // namespace

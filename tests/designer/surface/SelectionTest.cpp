@@ -44,6 +44,23 @@ TEST_F(TSelectionTest, PressesSelectAndShiftTogglesTheSelection) {
   EXPECT_EQ(SelectionChanges, 5);
 }
 
+TEST_F(TSelectionTest, APressSelectsADisabledControlWhichStillPaintsDisabled) {
+  One->SetEnabled(false);
+  Panel->SetEnabled(false);
+  Pump();
+  const std::pair<TPoint, std::vector<std::string>> Steps[] = {
+      {{20, 20}, {"Button1"}},   // disabled on the form
+      {{215, 115}, {"Button2"}}, // enabled, inside a disabled panel
+      {{300, 130}, {"Panel1"}},  // the disabled panel's own ground
+  };
+  for (const auto& [At, Expected] : Steps) {
+    ClickForm(At.X, At.Y);
+    EXPECT_EQ(Selected(), Expected) << At.X << "," << At.Y;
+  }
+  EXPECT_FALSE(One->GetEnabled());
+  EXPECT_FALSE(IsWindowEnabled(One->Handle())) << "the window stays disabled, so it paints so";
+}
+
 TEST_F(TSelectionTest, ThePressGivesTheKeysToTheDesignedFormAndFiresNoClick) {
   int Clicks = 0;
   One->SetOnClick([&](TObject*) { ++Clicks; });
