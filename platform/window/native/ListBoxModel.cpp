@@ -24,33 +24,51 @@ int TListBoxModel::CompareText(std::string_view A, std::string_view B) {
   return A.size() < B.size() ? -1 : (A.size() > B.size() ? 1 : 0);
 }
 
-int TListBoxModel::Add(TItem Item, bool Sorted) {
-  std::vector<TItem>& Items = FItems.Compact();
-  auto At = Items.end();
+void TListBoxModel::Delete(int Index) {
+  FTexts.Erase(At(Index));
+  FData.Erase(At(Index));
+  FHeights.Erase(At(Index));
+}
+
+void TListBoxModel::Clear() {
+  FTexts.clear();
+  FData.clear();
+  FHeights.clear();
+}
+
+void TListBoxModel::Resize(int N, int Height) {
+  FTexts.resize(At(N));
+  FData.resize(At(N), 0);
+  FHeights.resize(At(N), Height);
+}
+
+int TListBoxModel::Add(TItem Item, int Height, bool Sorted) {
+  std::vector<std::string>& Texts = FTexts.Compact();
+  auto Where = Texts.end();
   if (Sorted)
-    At = std::upper_bound(Items.begin(), Items.end(), Item,
-                          [](const TItem& A, const TItem& B) { return CompareText(A.Text, B.Text) < 0; });
-  const auto Index = At - Items.begin();
-  if (At == Items.end())
-    Items.push_back(std::move(Item)); // adding at the end, the common case, without insert's shuffle
+    Where = std::upper_bound(Texts.begin(), Texts.end(), Item.Text,
+                             [](const std::string& A, const std::string& B) { return CompareText(A, B) < 0; });
+  const auto Index = static_cast<int>(Where - Texts.begin());
+  if (Where == Texts.end())
+    Texts.push_back(std::move(Item.Text)); // adding at the end, the common case, without insert's shuffle
   else
-    Items.insert(At, std::move(Item));
-  return static_cast<int>(Index);
+    Texts.insert(Where, std::move(Item.Text));
+  Placed(Index, Item.Data, Height);
+  return Index;
 }
 
 int TListBoxModel::Append(std::string_view Text, LONG_PTR Data, int Height) {
-  std::vector<TItem>& Items = FItems.Compact();
-  TItem& Item = Items.emplace_back();
-  Item.Text.assign(Text);
-  Item.Data = Data;
-  Item.Height = Height;
-  return static_cast<int>(Items.size()) - 1;
+  FTexts.Compact().emplace_back(Text);
+  const int Index = Count() - 1;
+  Placed(Index, Data, Height);
+  return Index;
 }
 
-int TListBoxModel::Insert(int Index, TItem Item) {
+int TListBoxModel::Insert(int Index, TItem Item, int Height) {
   if (Index == -1) Index = Count();
   if (Index < 0 || Index > Count()) return -1;
-  FItems.Insert(static_cast<std::size_t>(Index), std::move(Item));
+  FTexts.Insert(At(Index), std::move(Item.Text));
+  Placed(Index, Item.Data, Height);
   return Index;
 }
 
@@ -61,21 +79,21 @@ int TListBoxModel::FindFrom(int Start, Match M) const {
   const int First = (Start < 0 || Start >= N) ? 0 : Start + 1;
   for (int K = 0; K < N; ++K) {
     const int I = (First + K) % N;
-    if (M(FItems[static_cast<std::size_t>(I)])) return I;
+    if (M(I)) return I;
   }
   return -1;
 }
 
 int TListBoxModel::FindPrefix(int Start, std::string_view Prefix) const {
-  return FindFrom(Start, [&](const TItem& I) { return StartsWith(I.Text, Prefix); });
+  return FindFrom(Start, [&](int I) { return StartsWith(Text(I), Prefix); });
 }
 
 int TListBoxModel::FindExact(int Start, std::string_view Text) const {
-  return FindFrom(Start, [&](const TItem& I) { return CompareText(I.Text, Text) == 0; });
+  return FindFrom(Start, [&](int I) { return CompareText(FTexts[At(I)], Text) == 0; });
 }
 
 int TListBoxModel::FindData(int Start, LONG_PTR Data) const {
-  return FindFrom(Start, [&](const TItem& I) { return I.Data == Data; });
+  return FindFrom(Start, [&](int I) { return FData[At(I)] == Data; });
 }
 
 } // namespace platform

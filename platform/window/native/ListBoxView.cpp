@@ -18,7 +18,7 @@
 namespace platform {
 
 int TListBoxWindow::HeightOf(int Index) const {
-  return Variable() && FItems.Valid(Index) ? FItems.Item(Index).Height : FItemHeight;
+  return Variable() && FItems.Valid(Index) ? FItems.Height(Index) : FItemHeight;
 }
 
 int TListBoxWindow::ClientHeight() const {
@@ -132,11 +132,11 @@ void TListBoxWindow::MeasureItem(int Index) {
   M.itemID = static_cast<UINT>(Index < 0 ? 0 : Index);
   M.itemWidth = static_cast<UINT>(std::max(0, Client.Width()));
   M.itemHeight = static_cast<UINT>(HeightOf(Index));
-  M.itemData = FItems.Valid(Index) ? static_cast<UINT_PTR>(FItems.Item(Index).Data) : 0;
+  M.itemData = FItems.Valid(Index) ? static_cast<UINT_PTR>(FItems.Data(Index)) : 0;
   SendMessage(Parent, WM_MEASUREITEM, M.CtlID, reinterpret_cast<LPARAM>(&M));
   const int H = std::clamp(static_cast<int>(M.itemHeight), 1, 255);
   if (FItems.Valid(Index) && Variable())
-    FItems.Item(Index).Height = H;
+    FItems.SetHeight(Index, H);
   else
     FItemHeight = H;
 }
@@ -194,7 +194,7 @@ void TListBoxWindow::DrawStandardItem(HDC DC, int Index, const TRect& R, UINT St
     FillRect(DC, R, Selected ? clHighlight : FBack);
     SetBkMode(DC, TRANSPARENT);
     SetTextColor(DC, (State & ODS_DISABLED) ? clGrayText : (Selected ? clHighlightText : FFore));
-    ExtTextOut(DC, R.Left + 2, R.Top, ETO_CLIPPED, &R, FItems.Item(Index).Text);
+    ExtTextOut(DC, R.Left + 2, R.Top, ETO_CLIPPED, &R, FItems.Text(Index));
   }
   if (State & ODS_FOCUS) DrawFocusRect(DC, R);
 }
@@ -211,7 +211,7 @@ void TListBoxWindow::DrawOwnerItem(HDC DC, int Index, const TRect& R, UINT Actio
   D.hwndItem = Handle();
   D.hDC = DC;
   D.rcItem = R;
-  D.itemData = Index >= 0 ? static_cast<UINT_PTR>(FItems.Item(Index).Data) : 0;
+  D.itemData = Index >= 0 ? static_cast<UINT_PTR>(FItems.Data(Index)) : 0;
   // The owner may draw anywhere; what it draws stays inside its item.
   const int Saved = SaveDC(DC);
   IntersectClipRect(DC, R.Left, R.Top, R.Right, R.Bottom);

@@ -109,12 +109,12 @@ LRESULT TListBoxWindow::ItemsMessage(UINT Msg, WPARAM WParam, LPARAM LParam, boo
   case LB_SETCOUNT: return SetCount(WParam);
   case LB_DIR: return Dir(WParam, LParam);
   case LB_ADDFILE: {
-    TListBoxModel::TItem Item{AsText(LParam), 0, FItemHeight};
-    return Inserted(FItems.Add(std::move(Item), Style() & LBS_SORT));
+    TListBoxModel::TItem Item{AsText(LParam), 0};
+    return Inserted(FItems.Add(std::move(Item), FItemHeight, Style() & LBS_SORT));
   }
   case LB_SETITEMDATA:
     if (!FItems.Valid(AsIndex(WParam))) return LB_ERR;
-    FItems.Item(AsIndex(WParam)).Data = LParam;
+    FItems.SetData(AsIndex(WParam), LParam);
     return LB_OKAY;
   case LB_SETCURSEL: return SetCurSel(WParam);
   case LB_SELECTSTRING: return SelectString(WParam, LParam);
@@ -135,7 +135,7 @@ LRESULT TListBoxWindow::QueryMessage(UINT Msg, WPARAM WParam, LPARAM LParam, boo
   case LB_GETTEXT: return GetText(WParam, LParam);
   case LB_GETTEXTLEN: return GetTextLen(WParam);
   case LB_GETITEMS: return CopyItems(WParam, LParam);
-  case LB_GETITEMDATA: return FItems.Valid(AsIndex(WParam)) ? FItems.Item(AsIndex(WParam)).Data : LB_ERR;
+  case LB_GETITEMDATA: return FItems.Valid(AsIndex(WParam)) ? FItems.Data(AsIndex(WParam)) : LB_ERR;
   case LB_GETCURSEL: return FCurSel;
   case LB_GETSEL:
     if (!FItems.Valid(AsIndex(WParam))) return LB_ERR;
@@ -153,7 +153,6 @@ LRESULT TListBoxWindow::QueryMessage(UINT Msg, WPARAM WParam, LPARAM LParam, boo
 
 TListBoxModel::TItem TListBoxWindow::NewItem(LPARAM LParam) const {
   TListBoxModel::TItem Item;
-  Item.Height = FItemHeight;
   // A list without strings keeps the parameter as the item's data.
   if (HasStrings())
     Item.Text = AsText(LParam);
@@ -165,13 +164,13 @@ TListBoxModel::TItem TListBoxWindow::NewItem(LPARAM LParam) const {
 LRESULT TListBoxWindow::AddString(LPARAM LParam) {
   // Sorting needs texts; a list of data only keeps the order of adding.
   const bool Strings = HasStrings();
-  if ((Style() & LBS_SORT) && Strings) return Inserted(FItems.Add(NewItem(LParam), true));
+  if ((Style() & LBS_SORT) && Strings) return Inserted(FItems.Add(NewItem(LParam), FItemHeight, true));
   // Made in its place, as NewItem would make it.
   return Inserted(Strings ? FItems.Append(AsText(LParam), 0, FItemHeight) : FItems.Append({}, LParam, FItemHeight));
 }
 
 LRESULT TListBoxWindow::InsertString(WPARAM Index, LPARAM LParam) {
-  const int At = FItems.Insert(AsIndex(Index), NewItem(LParam));
+  const int At = FItems.Insert(AsIndex(Index), NewItem(LParam), FItemHeight);
   return At < 0 ? LB_ERR : Inserted(At);
 }
 
@@ -183,9 +182,9 @@ LRESULT TListBoxWindow::InsertItems(WPARAM Index, LPARAM Items) {
   const bool Strings = HasStrings();
   const auto Make = [&](int I) {
     const TListBoxItem& From = In->Items[I];
-    return TListBoxModel::TItem{Strings ? std::string(From.Text) : std::string(), From.Data, FItemHeight};
+    return TListBoxModel::TItem{Strings ? std::string(From.Text) : std::string(), From.Data};
   };
-  const int At = FItems.InsertMade(AsIndex(Index), N, Make);
+  const int At = FItems.InsertMade(AsIndex(Index), N, FItemHeight, Make);
   if (At < 0) return LB_ERR;
   if (N == 0) return At;
   if (Variable())
@@ -204,9 +203,8 @@ LRESULT TListBoxWindow::CopyItems(WPARAM First, LPARAM Items) const {
   const int N = std::clamp(Out->Count, 0, FItems.Count() - F);
   const bool Strings = HasStrings();
   for (int I = 0; I < N; ++I) {
-    const TListBoxModel::TItem& Item = FItems.Item(F + I);
-    if (Out->Texts) Out->Texts[I] = Strings ? std::string_view(Item.Text) : std::string_view();
-    if (Out->Data) Out->Data[I] = Item.Data;
+    if (Out->Texts) Out->Texts[I] = Strings ? std::string_view(FItems.Text(F + I)) : std::string_view();
+    if (Out->Data) Out->Data[I] = FItems.Data(F + I);
   }
   return N;
 }
@@ -259,27 +257,28 @@ LRESULT TListBoxWindow::Dir(WPARAM Attributes, LPARAM PathPattern) {
   if (!Names) return LB_ERR;
   LRESULT Last = LB_ERR;
   const bool Sorted = Style() & LBS_SORT;
-  for (std::string& Name : *Names) Last = Inserted(FItems.Add({std::move(Name), 0, FItemHeight}, Sorted));
+  for (std::string& Name : *Names) Last = Inserted(FItems.Add({std::move(Name), 0}, FItemHeight, Sorted));
   return Last;
 }
 
 LRESULT TListBoxWindow::GetText(WPARAM Index, LPARAM Buffer) const {
   const int I = AsIndex(Index);
   if (!FItems.Valid(I) || !Buffer) return LB_ERR;
-  const auto& Item = FItems.Item(I);
   if (!HasStrings()) {
-    std::memcpy(reinterpret_cast<void*>(Buffer), &Item.Data, sizeof Item.Data);
-    return sizeof Item.Data;
+    const LONG_PTR Data = FItems.Data(I);
+    std::memcpy(reinterpret_cast<void*>(Buffer), &Data, sizeof Data);
+    return sizeof Data;
   }
   // The caller's buffer holds LB_GETTEXTLEN + 1 characters, as classic.
-  std::memcpy(reinterpret_cast<char*>(Buffer), Item.Text.c_str(), Item.Text.size() + 1);
-  return static_cast<LRESULT>(Item.Text.size());
+  const std::string& Text = FItems.Text(I);
+  std::memcpy(reinterpret_cast<char*>(Buffer), Text.c_str(), Text.size() + 1);
+  return static_cast<LRESULT>(Text.size());
 }
 
 LRESULT TListBoxWindow::GetTextLen(WPARAM Index) const {
   const int I = AsIndex(Index);
   if (!FItems.Valid(I)) return LB_ERR;
-  return HasStrings() ? static_cast<LRESULT>(FItems.Item(I).Text.size()) : LRESULT(sizeof(LONG_PTR));
+  return HasStrings() ? static_cast<LRESULT>(FItems.Text(I).size()) : LRESULT(sizeof(LONG_PTR));
 }
 
 LRESULT TListBoxWindow::Find(WPARAM Start, LPARAM What, bool Exact) const {
@@ -318,7 +317,7 @@ LRESULT TListBoxWindow::SetItemHeight(WPARAM Index, LPARAM Height) {
   if (H < 1 || H > 255) return LB_ERR;
   if (Variable()) {
     if (!FItems.Valid(AsIndex(Index))) return LB_ERR;
-    FItems.Item(AsIndex(Index)).Height = H;
+    FItems.SetHeight(AsIndex(Index), H);
   } else {
     FItemHeight = H;
   }
@@ -330,7 +329,7 @@ LRESULT TListBoxWindow::GetItemHeight(WPARAM Index) const {
   if (!Variable()) return FItemHeight;
   const int I = AsIndex(Index);
   if (FItems.Count() == 0 && I == 0) return FItemHeight;
-  return FItems.Valid(I) ? FItems.Item(I).Height : LB_ERR;
+  return FItems.Valid(I) ? FItems.Height(I) : LB_ERR;
 }
 
 LRESULT TListBoxWindow::SetTopIndex(WPARAM Index) {
