@@ -49,6 +49,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace platform {
@@ -283,5 +284,28 @@ private:
       FAfterEdit, FBeforePost, FAfterPost, FBeforeCancel, FAfterCancel, FBeforeDelete, FAfterDelete, FBeforeScroll,
       FAfterScroll;
 };
+
+// The events every data set publishes, in the order the inspector and form
+// files list them, after the set's own properties:
+//   Published<TMySet>::Props = std::tuple_cat(std::tuple{...}, DataSetEventProps<TMySet>());
+template <class T>
+constexpr auto DataSetEventProps() {
+  return std::tuple{Prop<&T::GetBeforeOpen, &T::SetBeforeOpen>("BeforeOpen"),
+                    Prop<&T::GetAfterOpen, &T::SetAfterOpen>("AfterOpen"),
+                    Prop<&T::GetBeforeClose, &T::SetBeforeClose>("BeforeClose"),
+                    Prop<&T::GetAfterClose, &T::SetAfterClose>("AfterClose"),
+                    Prop<&T::GetBeforeInsert, &T::SetBeforeInsert>("BeforeInsert"),
+                    Prop<&T::GetAfterInsert, &T::SetAfterInsert>("AfterInsert"),
+                    Prop<&T::GetBeforeEdit, &T::SetBeforeEdit>("BeforeEdit"),
+                    Prop<&T::GetAfterEdit, &T::SetAfterEdit>("AfterEdit"),
+                    Prop<&T::GetBeforePost, &T::SetBeforePost>("BeforePost"),
+                    Prop<&T::GetAfterPost, &T::SetAfterPost>("AfterPost"),
+                    Prop<&T::GetBeforeCancel, &T::SetBeforeCancel>("BeforeCancel"),
+                    Prop<&T::GetAfterCancel, &T::SetAfterCancel>("AfterCancel"),
+                    Prop<&T::GetBeforeDelete, &T::SetBeforeDelete>("BeforeDelete"),
+                    Prop<&T::GetAfterDelete, &T::SetAfterDelete>("AfterDelete"),
+                    Prop<&T::GetBeforeScroll, &T::SetBeforeScroll>("BeforeScroll"),
+                    Prop<&T::GetAfterScroll, &T::SetAfterScroll>("AfterScroll")};
+}
 
 } // namespace platform

@@ -61,25 +61,10 @@ private:
 template <>
 struct Published<TMemDataSet> {
   using T = TMemDataSet;
-  static constexpr auto Props = std::tuple{Prop<&T::GetActive, &T::SetActive>("Active", false),
-                                           Prop<&T::GetReadOnly, &T::SetReadOnly>("ReadOnly", false),
-                                           Prop<&T::GetSequenced, &T::SetSequenced>("Sequenced", true),
-                                           Prop<&T::GetBeforeOpen, &T::SetBeforeOpen>("BeforeOpen"),
-                                           Prop<&T::GetAfterOpen, &T::SetAfterOpen>("AfterOpen"),
-                                           Prop<&T::GetBeforeClose, &T::SetBeforeClose>("BeforeClose"),
-                                           Prop<&T::GetAfterClose, &T::SetAfterClose>("AfterClose"),
-                                           Prop<&T::GetBeforeInsert, &T::SetBeforeInsert>("BeforeInsert"),
-                                           Prop<&T::GetAfterInsert, &T::SetAfterInsert>("AfterInsert"),
-                                           Prop<&T::GetBeforeEdit, &T::SetBeforeEdit>("BeforeEdit"),
-                                           Prop<&T::GetAfterEdit, &T::SetAfterEdit>("AfterEdit"),
-                                           Prop<&T::GetBeforePost, &T::SetBeforePost>("BeforePost"),
-                                           Prop<&T::GetAfterPost, &T::SetAfterPost>("AfterPost"),
-                                           Prop<&T::GetBeforeCancel, &T::SetBeforeCancel>("BeforeCancel"),
-                                           Prop<&T::GetAfterCancel, &T::SetAfterCancel>("AfterCancel"),
-                                           Prop<&T::GetBeforeDelete, &T::SetBeforeDelete>("BeforeDelete"),
-                                           Prop<&T::GetAfterDelete, &T::SetAfterDelete>("AfterDelete"),
-                                           Prop<&T::GetBeforeScroll, &T::SetBeforeScroll>("BeforeScroll"),
-                                           Prop<&T::GetAfterScroll, &T::SetAfterScroll>("AfterScroll")};
+  static constexpr auto Props = std::tuple_cat(std::tuple{Prop<&T::GetActive, &T::SetActive>("Active", false),
+                                                          Prop<&T::GetReadOnly, &T::SetReadOnly>("ReadOnly", false),
+                                                          Prop<&T::GetSequenced, &T::SetSequenced>("Sequenced", true)},
+                                               DataSetEventProps<T>());
 };
 
 } // namespace platform

@@ -254,28 +254,13 @@ private:
 template <>
 struct Published<TSQLiteDataSet> {
   using T = TSQLiteDataSet;
-  static constexpr auto Props = std::tuple{Prop<&T::GetActive, &T::SetActive>("Active", false),
-                                           Prop<&T::GetBusyTimeout, &T::SetBusyTimeout>("BusyTimeout", 5000),
-                                           Prop<&T::GetDatabaseName, &T::SetDatabaseName>("DatabaseName"),
-                                           Prop<&T::GetReadOnly, &T::SetReadOnly>("ReadOnly", false),
-                                           Prop<&T::GetSQL, &T::SetSQL>("SQL"),
-                                           Prop<&T::GetTableName, &T::SetTableName>("TableName"),
-                                           Prop<&T::GetBeforeOpen, &T::SetBeforeOpen>("BeforeOpen"),
-                                           Prop<&T::GetAfterOpen, &T::SetAfterOpen>("AfterOpen"),
-                                           Prop<&T::GetBeforeClose, &T::SetBeforeClose>("BeforeClose"),
-                                           Prop<&T::GetAfterClose, &T::SetAfterClose>("AfterClose"),
-                                           Prop<&T::GetBeforeInsert, &T::SetBeforeInsert>("BeforeInsert"),
-                                           Prop<&T::GetAfterInsert, &T::SetAfterInsert>("AfterInsert"),
-                                           Prop<&T::GetBeforeEdit, &T::SetBeforeEdit>("BeforeEdit"),
-                                           Prop<&T::GetAfterEdit, &T::SetAfterEdit>("AfterEdit"),
-                                           Prop<&T::GetBeforePost, &T::SetBeforePost>("BeforePost"),
-                                           Prop<&T::GetAfterPost, &T::SetAfterPost>("AfterPost"),
-                                           Prop<&T::GetBeforeCancel, &T::SetBeforeCancel>("BeforeCancel"),
-                                           Prop<&T::GetAfterCancel, &T::SetAfterCancel>("AfterCancel"),
-                                           Prop<&T::GetBeforeDelete, &T::SetBeforeDelete>("BeforeDelete"),
-                                           Prop<&T::GetAfterDelete, &T::SetAfterDelete>("AfterDelete"),
-                                           Prop<&T::GetBeforeScroll, &T::SetBeforeScroll>("BeforeScroll"),
-                                           Prop<&T::GetAfterScroll, &T::SetAfterScroll>("AfterScroll")};
+  static constexpr auto Props = std::tuple_cat(
+      std::tuple{Prop<&T::GetActive, &T::SetActive>("Active", false),
+                 Prop<&T::GetBusyTimeout, &T::SetBusyTimeout>("BusyTimeout", 5000),
+                 Prop<&T::GetDatabaseName, &T::SetDatabaseName>("DatabaseName"),
+                 Prop<&T::GetReadOnly, &T::SetReadOnly>("ReadOnly", false), Prop<&T::GetSQL, &T::SetSQL>("SQL"),
+                 Prop<&T::GetTableName, &T::SetTableName>("TableName")},
+      DataSetEventProps<T>());
 };
 
 } // namespace platform
